@@ -1,0 +1,177 @@
+// The test double of the pc/ layer: a PC in memory. Video memory is plain
+// arrays, keys come from a script with the virtual time at which each is
+// pressed, the clock moves forward as the program polls it, the speaker ports
+// record tones, and ending the program throws so that a test can look at what
+// was left behind.
+#include "pc/fake/pc_fake.h"
+
+#include <deque>
+
+uint16_t video_colour_memory[screen_cells];
+uint16_t video_mono_memory[screen_cells];
+uint16_t* video_ptr;
+
+namespace {
+
+struct scripted_key {
+    int64_t at_ms;
+    uint8_t code;
+};
+
+constexpr int64_t clock_origin_ms = 1000000LL * 1000;
+
+int16_t cursor_row, cursor_col;
+int16_t blink_bit = 1;
+video_config config = {3, adapter_vga};
+uint16_t equipment = 0x0020;
+std::deque<scripted_key> keys;
+int64_t now_ms;
+
+uint8_t port_61;
+uint8_t pit_command;
+uint16_t pit_divisor;
+int pit_low_next = 1;
+int64_t tone_start = -1;
+uint32_t tone_hertz;
+std::vector<fake_tone> tones;
+std::vector<fake_port_write> port_writes;
+std::vector<std::string> error_lines;
+
+const uint16_t* shown_buffer() {
+    return video_ptr ? video_ptr : video_colour_memory;
+}
+
+} // namespace
+
+void fake_reset() {
+    for (int i = 0; i < screen_cells; i++) {
+        video_colour_memory[i] = 0;
+        video_mono_memory[i] = 0;
+    }
+    video_ptr = nullptr;
+    cursor_row = cursor_col = 0;
+    blink_bit = 1;
+    config = {3, adapter_vga};
+    equipment = 0x0020;
+    keys.clear();
+    now_ms = 0;
+    port_61 = 0;
+    pit_command = 0;
+    pit_divisor = 0;
+    pit_low_next = 1;
+    tone_start = -1;
+    tone_hertz = 0;
+    tones.clear();
+    port_writes.clear();
+    error_lines.clear();
+}
+
+void fake_set_video(int16_t mode, int16_t adapter, uint16_t equipment_word) {
+    config = {mode, adapter};
+    equipment = equipment_word;
+}
+
+void fake_key(int32_t at_ms, uint8_t code) { keys.push_back({at_ms, code}); }
+
+void fake_key_ext(int32_t at_ms, uint8_t scan) {
+    keys.push_back({at_ms, 0});
+    keys.push_back({at_ms, scan});
+}
+
+void fake_text(int32_t at_ms, const char* text) {
+    for (const char* p = text; *p; p++) fake_key(at_ms, static_cast<uint8_t>(*p));
+}
+
+int fake_keys_left() { return static_cast<int>(keys.size()); }
+
+int64_t fake_now_ms() { return now_ms; }
+void fake_advance_ms(int64_t ms) { now_ms += ms; }
+
+const std::vector<fake_tone>& fake_tones() { return tones; }
+const std::vector<fake_port_write>& fake_port_writes() { return port_writes; }
+const std::vector<std::string>& fake_error_lines() { return error_lines; }
+
+std::string fake_row(int row) {
+    std::string text;
+    for (int c = 0; c < screen_cols; c++) {
+        uint8_t ch = shown_buffer()[row * screen_cols + c] & 0xFF;
+        text += ch == 0 ? ' ' : static_cast<char>(ch);
+    }
+    return text;
+}
+
+uint8_t fake_attr(int row, int column) { return shown_buffer()[row * screen_cols + column] >> 8; }
+uint8_t fake_char(int row, int column) { return shown_buffer()[row * screen_cols + column] & 0xFF; }
+
+// ---- the services of pc/pc.h ----
+
+void bios_set_cursor(int16_t row, int16_t column) {
+    cursor_row = row;
+    cursor_col = column;
+}
+
+void bios_get_cursor(int16_t* row, int16_t* column) {
+    *row = cursor_row;
+    *column = cursor_col;
+}
+
+void bios_set_blink(int16_t blink) { blink_bit = blink ? 1 : 0; }
+int16_t bios_blink() { return blink_bit; }
+uint16_t bios_equipment_word() { return equipment; }
+void video_reset_mode() {}
+void video_get_config(video_config* out) { *out = config; }
+
+void console_error_line(const char* text) { error_lines.push_back(text); }
+
+int16_t kb_hit() {
+    now_ms += 1;
+    return !keys.empty() && keys.front().at_ms <= now_ms;
+}
+
+int16_t kb_read() {
+    if (keys.empty()) throw fake_no_key{};
+    if (keys.front().at_ms > now_ms) now_ms = keys.front().at_ms;
+    uint8_t code = keys.front().code;
+    keys.pop_front();
+    return code;
+}
+
+void clock_now(int32_t* seconds, int16_t* millis) {
+    now_ms += 1;
+    int64_t t = clock_origin_ms + now_ms;
+    *seconds = static_cast<int32_t>(t / 1000);
+    *millis = static_cast<int16_t>(t % 1000);
+}
+
+uint8_t port_in(uint16_t port) {
+    if (port == 0x61) return port_61;
+    return 0xFF;
+}
+
+void port_out(uint16_t port, uint8_t value) {
+    port_writes.push_back({port, value});
+    if (port == 0x43) {
+        pit_command = value;
+        pit_low_next = 1;
+    } else if (port == 0x42) {
+        if (pit_low_next) {
+            pit_divisor = static_cast<uint16_t>((pit_divisor & 0xFF00) | value);
+        } else {
+            pit_divisor = static_cast<uint16_t>((pit_divisor & 0x00FF) | (value << 8));
+        }
+        pit_low_next = !pit_low_next;
+    } else if (port == 0x61) {
+        int was_on = (port_61 & 3) == 3;
+        int is_on = (value & 3) == 3;
+        port_61 = value;
+        if (!was_on && is_on) {
+            tone_start = now_ms;
+            tone_hertz = pit_divisor ? 1193180u / pit_divisor : 0;
+        } else if (was_on && !is_on) {
+            tones.push_back({tone_hertz, tone_start, now_ms - tone_start});
+            tone_start = -1;
+        }
+    }
+}
+
+void dos_exit(int status) { throw fake_exit{status}; }

@@ -1,0 +1,64 @@
+// The test double's controls: what a unit test scripts (keys and the time at
+// which they are pressed, the video hardware) and what it reads back (tones,
+// port writes, how the program ended). The services themselves are those of
+// pc/pc.h.
+#pragma once
+
+#include "pc/pc.h"
+
+#include <string>
+#include <vector>
+
+// Everything back to a fresh PC: both video buffers cleared, video_ptr null,
+// cursor at (0, 0), blink on, a VGA in mode 3, the clock at 1,000,000 s, no
+// keys, nothing recorded.
+void fake_reset();
+
+// The video hardware that the display set-up will find.
+void fake_set_video(int16_t mode, int16_t adapter, uint16_t equipment_word);
+
+// Keys. at_ms is the virtual time (milliseconds since fake_reset) at which the
+// key is pressed; keys are delivered in the order given. A key pressed at a
+// time already past is waiting at once.
+void fake_key(int32_t at_ms, uint8_t code);   // an ordinary key
+void fake_key_ext(int32_t at_ms, uint8_t scan); // an extended key: 0, then scan
+void fake_text(int32_t at_ms, const char* text); // ordinary keys, one at at_ms each
+int fake_keys_left();                            // codes not yet read
+
+// The virtual clock, milliseconds since fake_reset. Every clock_now and kb_hit
+// moves it forward by one millisecond; kb_read with no key waiting jumps it to
+// the next key's time. Reading a key when none is left throws fake_no_key.
+int64_t fake_now_ms();
+void fake_advance_ms(int64_t ms);
+
+// A tone: from the moment the gate bits of port 0x61 are both set to the
+// moment either is cleared.
+struct fake_tone {
+    uint32_t hertz;   // 1193180 / divisor programmed on port 0x42
+    int64_t start_ms; // virtual time
+    int64_t length_ms;
+};
+const std::vector<fake_tone>& fake_tones();
+
+struct fake_port_write {
+    uint16_t port;
+    uint8_t value;
+};
+const std::vector<fake_port_write>& fake_port_writes();
+
+// Lines written through console_error_line.
+const std::vector<std::string>& fake_error_lines();
+
+// Thrown by dos_exit: the program has ended with this status.
+struct fake_exit {
+    int status;
+};
+// Thrown by kb_read when the script has no key left.
+struct fake_no_key {};
+
+// The text of one screen row (80 characters, code 0 shown as a blank) and the
+// attribute of one cell, read from the buffer that video_ptr points at (the
+// colour memory while it is null).
+std::string fake_row(int row);
+uint8_t fake_attr(int row, int column);
+uint8_t fake_char(int row, int column);

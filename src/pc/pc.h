@@ -1,0 +1,91 @@
+// The PC and DOS services that the system is written against: text-mode video
+// memory and the video BIOS, the keyboard, the time of day, the speaker ports,
+// program replacement, the console and the few DOS commands, DOS files, and
+// the end of the program. pc_linux gives them on a Linux terminal; pc_fake
+// gives the same names to the unit tests. Nothing above this header knows
+// which one it is linked with.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+constexpr int screen_rows = 25;
+constexpr int screen_cols = 80;
+constexpr int screen_cells = screen_rows * screen_cols;
+
+// ---- video.cpp: video memory, the video BIOS and the video library ----
+
+// Colour text memory (B800:0000) and monochrome text memory (B000:0000): one
+// 16-bit cell a character, character code (CP437) in the low byte, attribute
+// in the high byte, cell (row, column) at index row * 80 + column.
+extern uint16_t video_colour_memory[screen_cells];
+extern uint16_t video_mono_memory[screen_cells];
+// The buffer that the screen kit draws into; the display set-up points it at
+// one of the two above. Null until then (the presenter then shows the colour
+// memory).
+extern uint16_t* video_ptr;
+
+// Interrupt 0x10 function 0x02, page 0: the hardware cursor. Out-of-range
+// positions are the caller's business (the screen kit checks them).
+void bios_set_cursor(int16_t row, int16_t column);
+void bios_get_cursor(int16_t* row, int16_t* column);
+
+// Interrupt 0x10, AX = 0x1003: bit 7 of the attribute means blink (1) or a
+// bright background (0). The PC starts with blink.
+void bios_set_blink(int16_t blink);
+int16_t bios_blink();
+
+// The BIOS equipment word at 0040:0010; bits 4-5 are the initial video mode
+// (3 = 80x25 monochrome, 2 = 80x25 colour).
+uint16_t bios_equipment_word();
+
+// Adapter kinds of the video configuration query.
+constexpr int16_t adapter_mda = 0x01;
+constexpr int16_t adapter_cga = 0x02;
+constexpr int16_t adapter_ega = 0x04;
+constexpr int16_t adapter_vga = 0x08;
+constexpr int16_t adapter_mcga = 0x10;
+constexpr int16_t adapter_hgc = 0x20;
+constexpr int16_t adapter_ocga = 0x42;
+// The mode reported when the terminal cannot show a text screen at all.
+constexpr int16_t video_mode_unknown = -1;
+
+struct video_config {
+    int16_t mode;    // 2, 3 or 7 for the 80x25 text modes
+    int16_t adapter; // one of adapter_*
+};
+
+// Back to the video mode that was in force when the program started.
+void video_reset_mode();
+void video_get_config(video_config* config);
+
+// Writes one line of text to the standard error stream, readable whatever
+// state the terminal is in. For the messages that must reach the user when no
+// screen can be drawn.
+void console_error_line(const char* text);
+
+// ---- keyboard.cpp: the console keyboard ----
+
+// 1 when a key code is waiting, else 0 (kbhit).
+int16_t kb_hit();
+// Reads one code without echo, waiting for it (getch): an ordinary key is its
+// character, an extended key arrives as 0 followed by its PC scan code.
+int16_t kb_read();
+
+// ---- clock.cpp: the time of day ----
+
+// Seconds and milliseconds, from a monotonic source (ftime).
+void clock_now(int32_t* seconds, int16_t* millis);
+
+// ---- speaker.cpp: the I/O ports of the speaker ----
+
+// Port 0x42 (timer channel 2 data), 0x43 (timer command) and 0x61 (speaker
+// control, bits 0 and 1 the gate). Other ports read 0xFF and ignore writes.
+uint8_t port_in(uint16_t port);
+void port_out(uint16_t port, uint8_t value);
+
+// ---- dos.cpp: DOS services ----
+
+// Ends the program with the given status, putting the terminal back as it was.
+[[noreturn]] void dos_exit(int status);

@@ -1,0 +1,75 @@
+// The pure pieces inside the pc/ layer: the code page, the renderer and the
+// key decoder. They call nothing of the OS, so each is tested on its own with
+// tables of cases; the real layer (pc/linux) and the test double use them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// ---- cp437.cpp: code page 437 ----
+
+// The Unicode code point that the PC shows for a character code: code 0 as a
+// blank, 0x01-0x1F and 0x7F as the PC glyphs, 0x80-0xFF as code page 437.
+char32_t cp437_to_unicode(uint8_t code);
+// The same as UTF-8 bytes, written to out (at least 4 bytes); returns the count.
+int cp437_to_utf8(uint8_t code, char* out);
+// The CP437 code of a Unicode character, or -1 when the code page has none.
+// Printable ASCII maps to itself.
+int unicode_to_cp437(char32_t c);
+
+// ---- renderer.cpp: video cells to terminal bytes ----
+
+// How the terminal shows attributes.
+struct render_style {
+    int mono;      // 1: a monochrome display (bold, underline, reverse, blink)
+    int blink;     // 1: attribute bit 7 means blink; 0: a bright background
+    int truecolor; // 1: the exact VGA palette through 24-bit SGR colours
+};
+
+// What the terminal shows now, as far as the renderer knows.
+struct render_state {
+    uint16_t cells[2000]; // the cells on the terminal
+    int valid;            // 0: unknown (the next frame repaints everything)
+    int origin_row;       // terminal row and column (0-based) of screen cell (0, 0)
+    int origin_col;
+    int cursor_row;       // the terminal's cursor, in screen coordinates; -1 unknown
+    int cursor_col;
+    int attr;             // the attribute in force on the terminal; -1 unknown
+    render_style style;   // the style the cells were drawn with
+};
+
+// Forgets what the terminal shows: the next frame clears and repaints it.
+void render_invalidate(render_state* state);
+// Appends to out the bytes that bring the terminal from what state says it
+// shows to the cells of wanted, with the cursor at (cursor_row, cursor_col):
+// only changed cells, the cheapest cursor moves, an SGR change only where the
+// attribute changes. state then describes the new picture.
+void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, int cursor_col,
+                  render_style style, std::string* out);
+
+// ---- key_decoder.cpp: terminal input bytes to DOS key codes ----
+
+// Terminal families whose key sequences differ.
+enum key_family { keys_xterm, keys_rxvt, keys_linux };
+
+struct key_decoder {
+    key_family family;
+    unsigned char pending[32]; // bytes of a sequence not yet complete
+    int pending_count;
+    int32_t pending_since_ms; // when the first pending byte arrived
+    int timeout_ms;           // a sequence not completed within this is taken as keys
+};
+
+// Picks the family from the terminal name (TERM); timeout about 50 ms.
+void key_decoder_init(key_decoder* d, const char* term, int timeout_ms);
+// Feeds bytes that arrived at now_ms (count may be 0, just to let time pass)
+// and writes the DOS codes of every key completed to out: an ordinary key as
+// one code, an extended key as 0 and its scan code. Returns the number of
+// codes written; never more than out_size (bytes that would not fit stay
+// pending).
+int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t now_ms,
+               uint8_t* out, int out_size);
+// How many milliseconds after now_ms the decoder wants to be called again to
+// settle a pending sequence; -1 when nothing is pending.
+int key_decoder_wait_ms(const key_decoder* d, int32_t now_ms);
