@@ -27,3 +27,34 @@ struct digit_form {
 // as 1..20). Returns 0, or -1 for NaN and the infinities, which have no digit
 // form: form is then all zero digits, decpt 0, not negative.
 int16_t make_digit_form(double value, int16_t count, digit_form* form);
+
+// ---- fun_go.cpp: number display ----
+
+// Number kinds, the fourth argument of the display routines.
+constexpr int16_t kind_integer = 11;  // out_int
+constexpr int16_t kind_unsigned = 12; // out_unsign
+constexpr int16_t kind_float = 13;    // out_percent
+
+// Field widths.
+constexpr int16_t double_field = 14;
+constexpr int16_t int_field = 7;
+constexpr int16_t unsign_field = 6;
+constexpr int16_t percent_field = 7; // the per-cent sign stands one column beyond
+
+// x rounded to n decimals, halves away from zero.
+double round_decimals(double x, int16_t n);
+
+// Each routine blanks its field in the attribute and writes the number
+// right-aligned into it, with a comma between thousands. A number that does
+// not fit (or is not a number at all) is reported on the error line, leaves the
+// field blank and gives -1.
+int16_t out_double(double x, int16_t row, int16_t column, int16_t decimals, uint16_t attribute);
+int16_t out_int(int16_t value, int16_t row, int16_t column, int16_t kind, uint16_t attribute);
+int16_t out_unsign(uint16_t value, int16_t row, int16_t column, int16_t kind, uint16_t attribute);
+int16_t out_percent(double fraction, int16_t row, int16_t column, int16_t kind, uint16_t attribute);
+
+// The texts the display routines write, built into text (at least 15 bytes):
+// 0, or -1 with an empty text when the number does not fit.
+int16_t double_text(double x, int16_t decimals, char* text); // 14 columns
+void integer_text(int32_t value, int16_t width, char* text); // 7 or 6 columns
+int16_t percent_text(double fraction, char* text);           // 7 columns and "%"
