@@ -147,7 +147,11 @@ TEST(NumberText, PercentTable) {
 // C library groups the thousands itself with the ' flag.
 TEST(NumberText, GroupingAgreesWithTheCLibrary) {
     const char* grouping_locales[] = {"en_US.UTF-8", "en_US.utf8", "en_GB.UTF-8", "en_US"};
-    std::string old_locale = std::setlocale(LC_NUMERIC, nullptr);
+    // The C library's numeric locale is put back however the test ends.
+    struct locale_guard {
+        std::string old = std::setlocale(LC_NUMERIC, nullptr);
+        ~locale_guard() { std::setlocale(LC_NUMERIC, old.c_str()); }
+    } guard;
     const char* found = nullptr;
     for (const char* name : grouping_locales)
         if (std::setlocale(LC_NUMERIC, name) != nullptr) {
@@ -195,6 +199,5 @@ TEST(NumberText, GroupingAgreesWithTheCLibrary) {
         ASSERT_EQ(std::string(text), expected) << "value " << library << " decimals " << decimals;
         ++checked;
     }
-    std::setlocale(LC_NUMERIC, old_locale.c_str());
     EXPECT_EQ(checked, 20000);
 }
