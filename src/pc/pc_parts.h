@@ -83,3 +83,20 @@ int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t no
 // settle a pending sequence (0: keys are waiting for room); -1 when nothing is
 // pending.
 int key_decoder_wait_ms(const key_decoder* d, int32_t now_ms);
+
+// ---- dos_names.cpp: DOS file names ----
+
+// A DOS name on disk: up to 8 characters, a dot and up to 3 more, and the NUL.
+constexpr int dos_name_size = 13;
+
+// The name DOS gives on disk to the file a program asks for: letters in upper
+// case, the base name cut to 8 characters and the extension to 3. Returns 0,
+// or -1 when DOS refuses the name: an empty base name, a path separator, more
+// than one dot, or a character DOS does not allow in a name (control codes,
+// blank, " * + , / : ; < = > ? [ \ ] |, and codes 0x80 and above). out then
+// holds the empty text.
+int dos_disk_name(const char* asked, char out[dos_name_size]);
+
+// 1 when a directory entry names the file with this DOS name, letters compared
+// without regard to case (so "john.pro" on disk is JOHN.PRO), else 0.
+int dos_name_matches(const char* entry, const char* disk_name);
