@@ -12,8 +12,9 @@ namespace {
 
 // A reading within this many milliseconds of the last one counts as polling.
 constexpr int64_t polling_gap_ms = 1;
-// How long such a reading waits first: short enough to keep the hundredths.
-constexpr int polling_wait_ms = 4;
+// How long such a reading waits first. A fiftieth of a second keeps a polling
+// loop well under 1% of a core and is finer than the PC clock's own 55 ms tick.
+constexpr int polling_wait_ms = 20;
 
 int64_t last_reading_ms = -1000;
 

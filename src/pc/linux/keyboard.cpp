@@ -18,8 +18,9 @@ namespace {
 
 // A lone Esc is told from the start of a sequence by this silence.
 constexpr int escape_timeout_ms = 50;
-// How long kb_hit waits for a key when none is there.
-constexpr int hit_wait_ms = 8;
+// How long kb_hit waits for a key when none is there (a key ends the wait at
+// once; the length only bounds how late a pause can notice its end).
+constexpr int hit_wait_ms = 20;
 // How long kb_read sleeps at a time (a resize wakes it earlier).
 constexpr int read_wait_ms = 100;
 
