@@ -116,3 +116,26 @@ int16_t dos_system(const char* command);
 // and the terminal therefore never disagree.
 void dos_write(const char* bytes, size_t count);
 int dos_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// ---- dos_files.cpp: DOS files in the current folder ----
+
+// Files are named as DOS names them (dos_disk_name, pc/pc_parts.h): upper case
+// on disk, found whatever case the file on disk has, and a name DOS refuses (a
+// path, a reserved character) is a file that cannot be opened, so no name
+// reaches outside the current folder. A file is read or written whole, in one
+// call that opens and closes it.
+constexpr int dos_ok = 0;
+constexpr int dos_cannot_open = -1; // refused name, no such plain file, cannot be created
+constexpr int dos_io_error = -2;    // opened, but the transfer failed
+
+// 0 when the file exists and can be opened for reading and updating ("r+b").
+int dos_file_opens(const char* name);
+// Opens the file for reading and updating ("r+b") and reads up to size bytes
+// from its start; *got is the number read, fewer when the file is shorter.
+int dos_read_file(const char* name, void* buffer, size_t size, size_t* got);
+// Replaces the file with exactly these bytes, or creates it: the bytes go to a
+// temporary file in the same folder, are flushed to the disk and renamed over
+// the file. On any failure the file stays as it was and the temporary file is
+// removed. dos_cannot_open when the file cannot be created, dos_io_error when
+// a write fails.
+int dos_replace_file(const char* name, const void* data, size_t size);

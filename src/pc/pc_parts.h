@@ -94,3 +94,20 @@ int exec_candidates(const char* file, const char* own_dir, const char* path_var,
 // SECRET, PASSWORD, PASSWD, KEY, CREDENTIAL or AUTH in any case: its value is
 // shown as ******** in every listing on screen.
 int env_name_is_secret(const char* name, size_t length);
+
+// ---- dos_names.cpp: DOS file names ----
+
+// A DOS name on disk: up to 8 characters, a dot and up to 3 more, and the NUL.
+constexpr int dos_name_size = 13;
+
+// The name DOS gives on disk to the file a program asks for: letters in upper
+// case, the base name cut to 8 characters and the extension to 3. Returns 0,
+// or -1 when DOS refuses the name: an empty base name, a path separator, more
+// than one dot, or a character DOS does not allow in a name (control codes,
+// blank, " * + , / : ; < = > ? [ \ ] |, and codes 0x80 and above). out then
+// holds the empty text.
+int dos_disk_name(const char* asked, char out[dos_name_size]);
+
+// 1 when a directory entry names the file with this DOS name, letters compared
+// without regard to case (so "john.pro" on disk is JOHN.PRO), else 0.
+int dos_name_matches(const char* entry, const char* disk_name);

@@ -67,6 +67,7 @@ void fake_reset() {
     tones.clear();
     port_writes.clear();
     error_lines.clear();
+    fake_files_reset();
 }
 
 void fake_set_video(int16_t mode, int16_t adapter, uint16_t equipment_word) {

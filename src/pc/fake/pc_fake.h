@@ -81,3 +81,11 @@ void fake_exec_fails(int fails);
 void fake_set_environment(const std::vector<std::string>& entries);
 // The commands dos_system was given, in order.
 const std::vector<std::string>& fake_commands();
+
+// DOS files: the test double works on the real files of the current folder
+// (a test chdirs into a folder of its own), with failures made to order. Each
+// applies to the next file operation that reaches that step, once.
+void fake_fail_next_create();               // the temporary file of a replace cannot be made
+void fake_fail_next_write(int after_bytes); // a replace writes after_bytes, then the disk is full
+void fake_fail_next_read();                 // a read fails with an I/O error
+void fake_files_reset();                    // no failure pending (fake_reset does this too)

@@ -1,0 +1,91 @@
+// Source module 'm3', the profile file: the profile record and its working
+// copy, the profile's name, and the whole-record read and write of
+// <name>.PRO in the current folder, with the new-profile contents. A save
+// never leaves a damaged file behind: the file layer replaces the old file
+// only once the new one is complete on the disk.
+#include "profile/profile.h"
+
+#include "messages/messages.h"
+#include "pc/pc.h"
+
+#include <cstring>
+
+profile_record profile_rec;
+profile_record work_rec;
+char profile_name[profile_name_size];
+char profile_path[profile_path_size];
+int32_t day_scores;
+
+namespace {
+
+// The tune of a new profile: the A-major scale from A3 to A5, in hertz.
+const int16_t new_tune[profile_sets] = {220, 247, 277, 294, 330, 370, 415, 440,
+                                        494, 554, 587, 659, 740, 831, 880};
+constexpr int16_t new_tune_length = 15;
+constexpr double new_pi = 3.14;
+
+void build_profile_path() {
+    size_t length = strnlen(profile_name, profile_name_size - 1);
+    std::memcpy(profile_path, profile_name, length);
+    std::memcpy(profile_path + length, ".PRO", 5);
+}
+
+} // namespace
+
+int16_t read_profile() {
+    build_profile_path();
+    size_t got = 0;
+    int result = dos_read_file(profile_path, profile_rec.bytes, profile_size, &got);
+    if (result == dos_cannot_open) return -1;
+    day_scores = 0;
+    if (result != dos_ok) terminal_error("TERMINAL ERROR: Cannot Read *.pro  file");
+    // A file shorter than the record never supplied the check word that the
+    // record may still hold from before.
+    if (got < static_cast<size_t>(profile_size) || check_word(profile_rec) != profile_check) {
+        err_line("TERMINAL ERROR - File DAMAGED - Probably by FREE Memory ERROR!");
+        terminal_error("TERMINAL ERROR - Delete file - see Memory section of manual.  ");
+    }
+    return 0;
+}
+
+int16_t write_profile() {
+    set_check_word(profile_rec, profile_check);
+    build_profile_path();
+    int result = dos_replace_file(profile_path, profile_rec.bytes, profile_size);
+    if (result == dos_cannot_open) {
+        err_line("TERMINAL ERROR: File Does Not Yet Exit - Cannot Open");
+        terminal_error(" Do not specify a file name that has not yet been saved");
+    }
+    day_scores = 0;
+    if (result != dos_ok) {
+        err_line("TERMINAL ERROR: Is there adequate DISK space ??");
+        terminal_error("Write error in *.pro file ");
+    }
+    return 0;
+}
+
+int16_t read_named_profile(const char* name) {
+    if (strnlen(name, profile_name_size) >= static_cast<size_t>(profile_name_size)) {
+        profile_name[0] = 0;
+        return -1;
+    }
+    std::strcpy(profile_name, name);
+    return read_profile();
+}
+
+void new_profile() {
+    std::memset(profile_rec.bytes, 0, profile_size);
+    set_tune_100(profile_rec, 0, 1);
+    for (int i = 0; i < profile_sets; i++) {
+        set_tune_100(profile_rec, 1 + 2 * i, new_tune[i]);
+        set_tune_100(profile_rec, 2 + 2 * i, new_tune_length);
+    }
+    set_custom_pi(profile_rec, new_pi);
+}
+
+void copy_to_work() {
+    std::memcpy(work_rec.bytes, profile_rec.bytes, profile_size);
+}
+void copy_from_work() {
+    std::memcpy(profile_rec.bytes, work_rec.bytes, profile_size);
+}

@@ -1,0 +1,117 @@
+// The student profile: the profile record and its .PRO file, and the screens
+// that name a profile and describe a new student.
+#pragma once
+
+#include <cstdint>
+
+// ---- profile_record.cpp: the record and its fields ----
+
+// The record is the file: 29,506 bytes, stored byte for byte, 16-bit integers
+// and doubles little-endian, no alignment gaps. It is kept as bytes and its
+// fields are reached through the accessors below, which copy values in and
+// out, so no field is ever read through a misaligned pointer.
+constexpr int profile_size = 29506;
+constexpr int module_slots = 445;     // per-module arrays, indexed by the module number
+constexpr int profile_words = 45;     // tune_100, pre_program
+constexpr int profile_sets = 15;      // pre-program sets 1..15
+constexpr int profile_text_size = 62; // student_name, comment_1, comment_2
+constexpr int16_t profile_check = 351;
+
+struct profile_record {
+    uint8_t bytes[profile_size];
+};
+static_assert(sizeof(profile_record) == profile_size);
+
+// Byte offsets of the named fields.
+constexpr int offset_student_name = 62;
+constexpr int offset_comment_1 = 124;
+constexpr int offset_comment_2 = 186;
+constexpr int offset_tune_100 = 822;
+constexpr int offset_pre_program = 1002;
+constexpr int offset_module_mark = 1902;
+constexpr int offset_module_count = 2792;
+constexpr int offset_life_right = 22372;
+constexpr int offset_life_wrong = 25932;
+constexpr int offset_custom_pi = 29492;
+constexpr int offset_check_word = 29504;
+
+// A text field read out of a record: always NUL-terminated, even when the
+// field in the record has no NUL of its own.
+struct profile_text {
+    char text[profile_text_size + 1];
+};
+
+profile_text student_name(const profile_record& r);
+profile_text comment_1(const profile_record& r);
+profile_text comment_2(const profile_record& r);
+// The text field itself, for the editor that works in place in work_rec: 62
+// bytes, of which the editor uses at most 50 and the NUL.
+char* student_name_field(profile_record& r);
+char* comment_1_field(profile_record& r);
+char* comment_2_field(profile_record& r);
+// Stores a text, cut to 61 characters, the rest of the field filled with 0.
+void set_student_name(profile_record& r, const char* text);
+void set_comment_1(profile_record& r, const char* text);
+void set_comment_2(profile_record& r, const char* text);
+
+// Words 0..44; an index outside that reads 0, and a store there does nothing
+// and returns -1.
+int16_t tune_100(const profile_record& r, int word);
+int16_t set_tune_100(profile_record& r, int word, int16_t value);
+int16_t pre_program(const profile_record& r, int word);
+int16_t set_pre_program(profile_record& r, int word, int16_t value);
+// Set k = 1..15 of the pre-program: its module and its count (words 2k-1 and
+// 2k); a set outside 1..15 reads 0.
+int16_t pre_program_module(const profile_record& r, int set);
+int16_t pre_program_count(const profile_record& r, int set);
+
+// Per-module values, modules 0..444; a module outside that reads 0, and a
+// store there does nothing and returns -1.
+int16_t module_mark(const profile_record& r, int module);
+int16_t set_module_mark(profile_record& r, int module, int16_t value);
+int16_t module_count(const profile_record& r, int module);
+int16_t set_module_count(profile_record& r, int module, int16_t value);
+double life_right(const profile_record& r, int module);
+int16_t set_life_right(profile_record& r, int module, double value);
+double life_wrong(const profile_record& r, int module);
+int16_t set_life_wrong(profile_record& r, int module, double value);
+
+double custom_pi(const profile_record& r);
+void set_custom_pi(profile_record& r, double value);
+int16_t check_word(const profile_record& r);
+void set_check_word(profile_record& r, int16_t value);
+
+// 1 when module m of the record has been worked at: its mark and its count are
+// not 0 and at least one answer was ever given (life_right + life_wrong >=
+// 1.0); else 0, also for a module outside the record and for scores that are
+// not numbers.
+int16_t module_used(const profile_record& r, int module);
+
+// ---- m3.cpp: the profile file ----
+
+constexpr int profile_name_size = 18; // 17 characters and the NUL
+constexpr int profile_path_size = profile_name_size + 4;
+
+extern profile_record profile_rec; // the profile, as read from and written to the file
+extern profile_record work_rec;    // the copy the general-information screen edits
+extern char profile_name[profile_name_size];
+extern char profile_path[profile_path_size]; // profile_name + ".PRO", rebuilt before every open
+extern int32_t day_scores;                   // 0 after every read and every write
+
+// Reads <profile_name>.PRO from the current folder into profile_rec. Returns 0,
+// or -1 when the file cannot be opened (nothing else has changed). A read
+// error, a file shorter than the record or a wrong check word ends the program.
+int16_t read_profile();
+// Replaces <profile_name>.PRO with profile_rec as a whole: the old file stays as
+// it was until the new one is complete on the disk. Returns 0; every failure
+// ends the program.
+int16_t write_profile();
+// The profile named by a command-line argument: copies the name into
+// profile_name and reads it. A name longer than 17 characters is no profile
+// (profile_name is emptied); like every name the file layer refuses, it gives -1.
+int16_t read_named_profile(const char* name);
+// Every field of profile_rec to its value in a new profile; check_word stays 0
+// until the first write.
+void new_profile();
+void copy_to_work();
+void copy_from_work();
