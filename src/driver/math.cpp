@@ -51,23 +51,13 @@ int16_t arg_number(int argc, char** argv, int position, int16_t* value) {
     return read_arg(argv[position], value);
 }
 
-// Argument 1: a profile name, never a path. A name longer than profile_name
-// holds, or one that the DOS file layer refuses, is a profile that cannot be
-// opened.
-int16_t load_named_profile(const char* name) {
-    size_t length = std::strlen(name);
-    if (length == 0 || length >= sizeof profile_name) return -1;
-    std::memcpy(profile_name, name, length + 1);
-    return read_profile();
-}
-
 // Step 4: the create-or-retrieve screen, for a start without a readable
 // profile.
 void create_or_retrieve() {
     profile_name[0] = '\0';
     enter_file_name();
     if (profile_name[0] == '\0') terminal_error("TERMINAL ERROR:  No file name entered");
-    if (!profile_file_exists()) {
+    if (dos_file_opens(profile_path) != 0) {
         new_profile();
         copy_to_work();
         enter_general_info();
@@ -151,7 +141,9 @@ int16_t read_arg(const char* text, int16_t* value) {
 
 void read_command_line(int argc, char** argv) {
     if (argc <= 1 || argv[1] == nullptr) return;
-    if (load_named_profile(argv[1]) != 0) {
+    // Argument 1 is a profile name, never a path: a name longer than 17
+    // characters, or one that the DOS file layer refuses, cannot be opened.
+    if (read_named_profile(argv[1]) != 0) {
         profile_name[0] = '\0';
         warning_box("The file name you entered has NOT", "been properly created YET");
         drop_module_and_codes();
@@ -197,7 +189,7 @@ void start_decision() {
     if (run_code >= 9000 && run_code <= 9015) main_loop();
     if (menu_flag == 1) direct_start();
     if (run_code == 8888) {
-        if (!module_used(current_module)) {
+        if (!module_used(profile_rec, current_module)) {
             warning_box("'8888' option cannot be used", "on previously UNUSED modules");
             run_code = 0;
         }

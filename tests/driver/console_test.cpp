@@ -47,11 +47,12 @@ TEST(Console, WrapsAtColumn80AndScrollsAtTheBottom) {
     fake_reset();
     fill_screen(0x1F);
     for (int r = 0; r < screen_rows; r++) video_colour_memory[r * screen_cols] = 0x1F00 | ('A' + r);
-    video_colour_memory[24 * 80 + 5] = 0x4F00 | ' ';
+    video_colour_memory[24 * 80] = 0x4F00 | 'Y';
     bios_set_cursor(24, 5);
     dos_printf("end\n");
     // Everything moved up one row; the new bottom row is blank in the
-    // attribute of the cell where the line feed happened.
+    // attribute of the cell where the line feed happened (column 0, after the
+    // carriage return).
     EXPECT_EQ(fake_char(0, 0), 'B');
     EXPECT_EQ(trimmed_row(23), "Y    end");
     EXPECT_EQ(trimmed_row(24), "");
