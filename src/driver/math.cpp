@@ -86,7 +86,7 @@ void save_without_exit() {
     // Pending buffered standard input is discarded here on DOS: that drops the
     // C library's stdin buffer, not the BIOS keyboard buffer. Keys reach this
     // program through the keyboard service and never through stdio, so there
-    // is nothing to discard, and keys typed ahead stay for the main menu.
+    // is nothing to discard and the keyboard is left alone.
     current_module = 0;
 }
 
@@ -158,7 +158,10 @@ void read_command_line(int argc, char** argv) {
     int16_t m;
     if (arg_number(argc, argv, 2, &m) != 0) m = 0; // out of 16 bits: out of range
     if (m == 384 || m == 386 || m == 388 || m == 390) m = 1;
-    if (m < 1 || m > 380) {
+    // The utilities 381..390 count as in range here and are refused by the
+    // next test as no module: "381" reads as no such module, "391" as out of
+    // range.
+    if (m < 1 || m > 390) {
         drop_module_and_codes();
         warning_box("Module Number Out of Range,", "Module # & Code Ignored");
         return;
