@@ -232,7 +232,9 @@ TEST_F(Messages, WarningBoxOverLongLineIsATerminalError) {
     const std::string long_line = letters(42);
     const std::vector<std::pair<std::string, std::string>> cases = {{long_line, "ok"},
                                                                     {"ok", long_line}};
-    for (const auto& [line1, line2] : cases) {
+    for (const auto& lines : cases) {
+        const std::string& line1 = lines.first;
+        const std::string& line2 = lines.second;
         SetUp();
         fake_key(0, 'x');
         EXPECT_EQ(exit_status([&] { warning_box(line1.c_str(), line2.c_str()); }), 1);
