@@ -4,4 +4,6 @@
 
 #include "messages/messages.h"
 
-void customize_pi() { err_line("Customize pi is not available yet"); }
+void customize_pi() {
+    err_line("Customize pi is not available yet");
+}

@@ -79,8 +79,7 @@ void create_or_retrieve() {
 
 void save_without_exit() {
     write_profile();
-    put_text(" NOTE: Current Day's Scores Have Been ZERO'd Out                    ", col_a0, 23,
-             3);
+    put_text(" NOTE: Current Day's Scores Have Been ZERO'd Out                    ", col_a0, 23, 3);
     tone(1000, 50);
     timed_pause(150);
     // Pending buffered standard input is discarded here on DOS: that drops the
@@ -98,7 +97,9 @@ void end_program(int status) {
     dos_exit(status);
 }
 
-void exit_program() { end_program(0); }
+void exit_program() {
+    end_program(0);
+}
 
 int16_t wait_key() {
     set_cursor(24, 77);
@@ -123,7 +124,8 @@ int16_t wait_key() {
 int16_t read_arg(const char* text, int16_t* value) {
     *value = 0;
     const char* p = text;
-    while (*p == ' ' || *p == '\t') p++;
+    while (*p == ' ' || *p == '\t')
+        p++;
     int negative = 0;
     if (*p == '+' || *p == '-') negative = *p++ == '-';
     // The magnitude saturates just above the 16-bit range, so digit strings
@@ -286,7 +288,8 @@ void diagnostic_listing() {
     set_cursor(24, 77);
     dos_printf("\n\n\nSaved File in 'math'  \n\n");
     dos_system("set");
-    for (int i = 0; i < 5; i++) dos_printf("\n%s   ", arg_vector[i] ? arg_vector[i] : "(null)");
+    for (int i = 0; i < 5; i++)
+        dos_printf("\n%s   ", arg_vector[i] ? arg_vector[i] : "(null)");
     dos_printf("\n%s \n", arg_vector[5] ? arg_vector[5] : "(null)");
     timed_pause(300);
 }
@@ -321,7 +324,8 @@ void hand_over_notice() {
     fill_rect(0, 0, 24, 79, col_6e);
     frame_box(0, 0, 24, 79, col_6e);
     put_text(" SWAPPING FILES - IF PROGRAM STOPS FOR > 30 SECONDS, READ BELOW:", col_6f, 3, 5);
-    for (int i = 0; i < 16; i++) put_text(notice_rows[i], col_6b, static_cast<int16_t>(5 + i), 5);
+    for (int i = 0; i < 16; i++)
+        put_text(notice_rows[i], col_6b, static_cast<int16_t>(5 + i), 5);
     timed_pause(40);
 }
 

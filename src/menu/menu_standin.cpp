@@ -40,7 +40,8 @@ int16_t main_menu(int16_t module, uint16_t) {
             digits[--count] = '\0';
         } else if (key == 13 && count > 0) {
             int value = 0;
-            for (int i = 0; i < count; i++) value = value * 10 + (digits[i] - '0');
+            for (int i = 0; i < count; i++)
+                value = value * 10 + (digits[i] - '0');
             return static_cast<int16_t>(value);
         }
     }

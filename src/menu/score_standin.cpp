@@ -4,4 +4,6 @@
 
 #include "messages/messages.h"
 
-void score_screen(int16_t) { err_line("Life scores are not available yet"); }
+void score_screen(int16_t) {
+    err_line("Life scores are not available yet");
+}

@@ -7,15 +7,14 @@
 
 namespace {
 
-const char* const secret_words[] = {"TOKEN", "SECRET", "PASSWORD", "PASSWD",
+const char* const secret_words[] = {"TOKEN", "SECRET",     "PASSWORD", "PASSWD",
                                     "KEY",   "CREDENTIAL", "AUTH"};
 
 int contains_word(const char* name, size_t length, const char* word) {
     size_t word_length = std::strlen(word);
     for (size_t i = 0; i + word_length <= length; i++) {
         size_t k = 0;
-        while (k < word_length &&
-               std::toupper(static_cast<unsigned char>(name[i + k])) == word[k])
+        while (k < word_length && std::toupper(static_cast<unsigned char>(name[i + k])) == word[k])
             k++;
         if (k == word_length) return 1;
     }

@@ -24,7 +24,8 @@ int exec_candidates(const char* file, const char* own_dir, const char* path_var,
         if (file[0] == '/') out->push_back(file);
         return static_cast<int>(out->size() - before);
     }
-    if (own_dir != nullptr && own_dir[0] == '/') add_candidate(own_dir, std::strlen(own_dir), file, out);
+    if (own_dir != nullptr && own_dir[0] == '/')
+        add_candidate(own_dir, std::strlen(own_dir), file, out);
     const char* path = path_var != nullptr ? path_var : "/bin:/usr/bin";
     const char* start = path;
     for (;;) {

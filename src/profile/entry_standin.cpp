@@ -5,4 +5,6 @@
 
 void enter_file_name() {}
 
-int16_t enter_general_info() { return 0; }
+int16_t enter_general_info() {
+    return 0;
+}

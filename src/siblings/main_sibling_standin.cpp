@@ -21,7 +21,8 @@ void module_title(int16_t m, char* out, size_t size) {
     int position = m - 20 * group;
     const char* name = module_names + 630 * group + 30 * (position - 1);
     int length = 30;
-    while (length > 0 && name[length - 1] == ' ') length--;
+    while (length > 0 && name[length - 1] == ' ')
+        length--;
     std::snprintf(out, size, "%.*s", length, name);
 }
 
@@ -39,8 +40,8 @@ int main(int argc, char** argv) {
     char line[80];
     std::snprintf(line, sizeof line, "Module %d %s", module, name);
     put_text(line, col_7f, 10, 10);
-    put_text("This drill is not available yet. Press any key to return to the menu.", col_07,
-             12, 5);
+    put_text("This drill is not available yet. Press any key to return to the menu.", col_07, 12,
+             5);
     set_cursor(24, 77);
     if (kb_read() == 0) kb_read();
 

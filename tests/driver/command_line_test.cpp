@@ -9,7 +9,9 @@ constexpr uint8_t scan_f8 = 0x42;
 
 // A scripted F8 freezes the first pause that is running at that time; with no
 // key after it the run ends right there, with that screen still showing.
-void freeze_at(int32_t ms) { fake_key_ext(ms, scan_f8); }
+void freeze_at(int32_t ms) {
+    fake_key_ext(ms, scan_f8);
+}
 
 } // namespace
 
@@ -19,11 +21,25 @@ TEST(ReadArg, Table) {
         int16_t result;
         int16_t value;
     } cases[] = {
-        {"5", 0, 5},          {" 5", 0, 5},         {"\t 5", 0, 5},      {"+5", 0, 5},
-        {"-7", 0, -7},        {"5x", 0, 5},         {"abc", 0, 0},       {"", 0, 0},
-        {"-", 0, 0},          {"+-5", 0, 0},        {"\n5", 0, 0},       {"0005", 0, 5},
-        {"32767", 0, 32767},  {"-32768", 0, -32768}, {"32768", -1, 0},   {"-32769", -1, 0},
-        {"65659", -1, 0},     {"-65659", -1, 0},    {"65536", -1, 0},
+        {"5", 0, 5},
+        {" 5", 0, 5},
+        {"\t 5", 0, 5},
+        {"+5", 0, 5},
+        {"-7", 0, -7},
+        {"5x", 0, 5},
+        {"abc", 0, 0},
+        {"", 0, 0},
+        {"-", 0, 0},
+        {"+-5", 0, 0},
+        {"\n5", 0, 0},
+        {"0005", 0, 5},
+        {"32767", 0, 32767},
+        {"-32768", 0, -32768},
+        {"32768", -1, 0},
+        {"-32769", -1, 0},
+        {"65659", -1, 0},
+        {"-65659", -1, 0},
+        {"65536", -1, 0},
         {"99999999999999999999999999999999999999", -1, 0},
         {"-99999999999999999999999999999999999999", -1, 0},
         {"000000000000000000000000000000000000005", 0, 5},
@@ -55,10 +71,10 @@ TEST_F(CommandLine, ModuleStartsAtOnce) {
 TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
     struct {
         std::vector<std::string> args;
-        const char* file;      // the sibling started, or null for the main menu
-        const char* run_code;  // its run code
+        const char* file;     // the sibling started, or null for the main menu
+        const char* run_code; // its run code
         const char* flag;
-        int16_t menu_module;   // the module the menu shows when no sibling starts
+        int16_t menu_module; // the module the menu shows when no sibling starts
     } cases[] = {
         {{"john", "386"}, "elm_q17.exe", "0", "0", 0},
         {{"john", "5x"}, "elm_q17.exe", "0", "0", 0},
@@ -88,7 +104,8 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
     };
     for (auto& c : cases) {
         std::string label;
-        for (auto& a : c.args) label += "[" + a + "]";
+        for (auto& a : c.args)
+            label += "[" + a + "]";
         fake_reset();
         run_result r = run(c.args);
         if (c.file != nullptr) {
@@ -127,7 +144,8 @@ TEST_F(CommandLine, WarningTexts) {
         freeze_at(1000);
         run_result r = run(c.args);
         std::string label;
-        for (auto& a : c.args) label += "[" + a + "]";
+        for (auto& a : c.args)
+            label += "[" + a + "]";
         ASSERT_EQ(r.how, waiting_for_key) << label;
         std::string l1 = c.line1, l2 = c.line2;
         EXPECT_EQ(fake_row(12).substr(39 - l1.size() / 2, l1.size()), l1) << label;
@@ -144,8 +162,9 @@ TEST_F(CommandLine, FirstArgumentIsANameNotAPath) {
     write_bytes("sub/JOHN.PRO", fixture_profile());
     write_bytes(parent / "JOHN.PRO", fixture_profile());
     std::string long_name(5000, 'a');
-    const char* names[] = {"sub/john", "../john", "/tmp/john", "jo hn", "jo*n", "",
-                           "abcdefghijklmnopqr", long_name.c_str(), "\xff\xfe", "a:b"};
+    const char* names[] = {"sub/john", "../john", "/tmp/john",          "jo hn",
+                           "jo*n",     "",        "abcdefghijklmnopqr", long_name.c_str(),
+                           "\xff\xfe", "a:b"};
     for (const char* name : names) {
         fake_reset();
         freeze_at(1000);

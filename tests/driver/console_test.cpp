@@ -13,7 +13,8 @@ void fill_screen(uint16_t attribute) {
 
 std::string trimmed_row(int row) {
     std::string text = fake_row(row);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
     return text;
 }
 
@@ -46,7 +47,8 @@ TEST(Console, CarriageReturnLineFeedBackspaceTab) {
 TEST(Console, WrapsAtColumn80AndScrollsAtTheBottom) {
     fake_reset();
     fill_screen(0x1F);
-    for (int r = 0; r < screen_rows; r++) video_colour_memory[r * screen_cols] = 0x1F00 | ('A' + r);
+    for (int r = 0; r < screen_rows; r++)
+        video_colour_memory[r * screen_cols] = 0x1F00 | ('A' + r);
     video_colour_memory[24 * 80] = 0x4F00 | 'Y';
     bios_set_cursor(24, 5);
     dos_printf("end\n");
@@ -104,8 +106,8 @@ TEST(Console, LongOutput) {
 TEST(DosCommands, SetListsTheEnvironmentWithSecretsMasked) {
     fake_reset();
     fill_screen(0x07);
-    fake_set_environment({"HOME=/home/pupil", "MY_API_KEY=abc123", "GITHUB_TOKEN=ghp_zz",
-                          "PATH=/usr/bin"});
+    fake_set_environment(
+        {"HOME=/home/pupil", "MY_API_KEY=abc123", "GITHUB_TOKEN=ghp_zz", "PATH=/usr/bin"});
     bios_set_cursor(0, 0);
     EXPECT_EQ(dos_system("set"), 0);
     EXPECT_EQ(trimmed_row(0), "HOME=/home/pupil");

@@ -27,15 +27,18 @@ using bytes = std::vector<uint8_t>;
 // reserved fields so that any byte that moves shows.
 inline bytes fixture_profile(size_t size = 29506) {
     bytes data(size, 0);
-    for (int i = 0; i < 50; i++) data[i] = static_cast<uint8_t>(0xA0 + i);
-    for (int i = 6352; i < 6352 + 64; i++) data[i] = static_cast<uint8_t>(i * 13);
-    data[1902 + 2 * 5] = 1;  // module_mark[5]
-    data[2792 + 2 * 5] = 4;  // module_count[5]
+    for (int i = 0; i < 50; i++)
+        data[i] = static_cast<uint8_t>(0xA0 + i);
+    for (int i = 6352; i < 6352 + 64; i++)
+        data[i] = static_cast<uint8_t>(i * 13);
+    data[1902 + 2 * 5] = 1;         // module_mark[5]
+    data[2792 + 2 * 5] = 4;         // module_count[5]
     data[22372 + 8 * 5 + 6] = 0x08; // life_right[5] = 3.0: 00 .. 00 08 40
     data[22372 + 8 * 5 + 7] = 0x40;
     data[29504] = 0x5F; // check word 351
     data[29505] = 0x01;
-    for (size_t i = 29506; i < size; i++) data[i] = 0xEE;
+    for (size_t i = 29506; i < size; i++)
+        data[i] = 0xEE;
     return data;
 }
 
@@ -55,8 +58,8 @@ enum run_end { ended, replaced, waiting_for_key };
 
 struct run_result {
     run_end how;
-    int status;      // when ended
-    fake_exec exec;  // when replaced
+    int status;     // when ended
+    fake_exec exec; // when replaced
 };
 
 class driver_run : public ::testing::Test {
@@ -82,7 +85,8 @@ class driver_run : public ::testing::Test {
         std::memset(profile_rec.bytes, 0, sizeof profile_rec.bytes);
         args.insert(args.begin(), "tv_sums");
         std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
+        for (std::string& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         return run_argv(static_cast<int>(args.size()), argv.data());
     }
@@ -107,7 +111,8 @@ class driver_run : public ::testing::Test {
 // The text of a screen row without its trailing blanks.
 inline std::string row_text(int row) {
     std::string text = fake_row(row);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
     return text;
 }
 

@@ -164,18 +164,26 @@ TEST_F(MainLoop, SiblingThatCannotStart) {
 }
 
 TEST_F(MainLoop, DiagnosticListing5353) {
-    fake_set_environment({"HOME=/home/pupil", "MY_API_KEY=sk-live-123", "GITHUB_TOKEN=ghp_abc",
-                          "LANG=C"});
+    fake_set_environment(
+        {"HOME=/home/pupil", "MY_API_KEY=sk-live-123", "GITHUB_TOKEN=ghp_abc", "LANG=C"});
     run_result r = run({"john", "205", "5353"});
     ASSERT_EQ(r.how, replaced);
-    EXPECT_EQ(r.exec.argv,
-              (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0"}));
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0"}));
     EXPECT_EQ(fake_commands(), std::vector<std::string>{"set"});
-    const char* expected_rows[] = {
-        "HOME=/home/pupil", "MY_API_KEY=********", "GITHUB_TOKEN=********", "LANG=C", "",
-        "upr_q17.exe",      "john",                "205",                   "5353",   "0",
-        "(null)",           ""};
-    for (int i = 0; i < 12; i++) EXPECT_EQ(row_text(13 + i), expected_rows[i]) << 13 + i;
+    const char* expected_rows[] = {"HOME=/home/pupil",
+                                   "MY_API_KEY=********",
+                                   "GITHUB_TOKEN=********",
+                                   "LANG=C",
+                                   "",
+                                   "upr_q17.exe",
+                                   "john",
+                                   "205",
+                                   "5353",
+                                   "0",
+                                   "(null)",
+                                   ""};
+    for (int i = 0; i < 12; i++)
+        EXPECT_EQ(row_text(13 + i), expected_rows[i]) << 13 + i;
     EXPECT_FALSE(screen_shows("sk-live-123"));
     EXPECT_FALSE(screen_shows("ghp_abc"));
     // Written on top of the notice, in its colours.
@@ -279,9 +287,9 @@ TEST(WaitKey, Codes) {
         int extended;
         uint8_t code;
         int16_t result;
-    } cases[] = {{0, 'a', 'a'},   {0, 13, 13},    {0, ' ', ' '},   {1, 0x3D, -3},
-                 {1, 0x3E, -4},   {1, 0x3F, -5},  {1, 0x43, -6},   {1, 0x44, -2},
-                 {1, 0x3B, 0},    {1, 0x48, 0},   {1, 0x42, 0}};
+    } cases[] = {{0, 'a', 'a'}, {0, 13, 13},   {0, ' ', ' '}, {1, 0x3D, -3},
+                 {1, 0x3E, -4}, {1, 0x3F, -5}, {1, 0x43, -6}, {1, 0x44, -2},
+                 {1, 0x3B, 0},  {1, 0x48, 0},  {1, 0x42, 0}};
     for (auto& c : cases) {
         fake_reset();
         if (c.extended)

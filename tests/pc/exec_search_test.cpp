@@ -18,9 +18,9 @@ using list = std::vector<std::string>;
 } // namespace
 
 TEST(ExecSearch, OwnFolderFirstThenPath) {
-    EXPECT_EQ(candidates("elm_q17.exe", "/opt/tv/bin", "/usr/local/bin:/usr/bin"),
-              (list{"/opt/tv/bin/elm_q17.exe", "/usr/local/bin/elm_q17.exe",
-                    "/usr/bin/elm_q17.exe"}));
+    EXPECT_EQ(
+        candidates("elm_q17.exe", "/opt/tv/bin", "/usr/local/bin:/usr/bin"),
+        (list{"/opt/tv/bin/elm_q17.exe", "/usr/local/bin/elm_q17.exe", "/usr/bin/elm_q17.exe"}));
 }
 
 TEST(ExecSearch, NeverTheCurrentDirectory) {
@@ -38,7 +38,8 @@ TEST(ExecSearch, NeverTheCurrentDirectory) {
         {"./bin:bin:../bin:/a", {"/own/x", "/a/x"}},
         {"/a/", {"/own/x", "/a/x"}},
     };
-    for (auto& c : cases) EXPECT_EQ(candidates("x", "/own", c.path), c.expected) << c.path;
+    for (auto& c : cases)
+        EXPECT_EQ(candidates("x", "/own", c.path), c.expected) << c.path;
 }
 
 TEST(ExecSearch, UnknownOwnFolderAndUnsetPath) {
@@ -59,9 +60,19 @@ TEST(EnvNames, Secrets) {
         const char* name;
         int secret;
     } cases[] = {
-        {"MY_API_KEY", 1}, {"GITHUB_TOKEN", 1}, {"db_password", 1}, {"PASSWD", 1},
-        {"AWS_SECRET_ACCESS_KEY", 1}, {"GOOGLE_CREDENTIALS", 1}, {"Authorization", 1},
-        {"KEYBOARD", 1}, {"HOME", 0}, {"PATH", 0}, {"TERM", 0}, {"KE", 0}, {"", 0},
+        {"MY_API_KEY", 1},
+        {"GITHUB_TOKEN", 1},
+        {"db_password", 1},
+        {"PASSWD", 1},
+        {"AWS_SECRET_ACCESS_KEY", 1},
+        {"GOOGLE_CREDENTIALS", 1},
+        {"Authorization", 1},
+        {"KEYBOARD", 1},
+        {"HOME", 0},
+        {"PATH", 0},
+        {"TERM", 0},
+        {"KE", 0},
+        {"", 0},
     };
     for (auto& c : cases)
         EXPECT_EQ(env_name_is_secret(c.name, strlen(c.name)), c.secret) << c.name;

@@ -26,15 +26,18 @@ namespace {
 // module 5 used, module 6 never answered, a pattern in reserved fields.
 bytes fixture_profile(size_t size = 29506) {
     bytes data(size, 0);
-    for (int i = 0; i < 50; i++) data[i] = static_cast<uint8_t>(0xA0 + i);
-    for (int i = 6352; i < 6352 + 64; i++) data[i] = static_cast<uint8_t>(i * 13);
+    for (int i = 0; i < 50; i++)
+        data[i] = static_cast<uint8_t>(0xA0 + i);
+    for (int i = 6352; i < 6352 + 64; i++)
+        data[i] = static_cast<uint8_t>(i * 13);
     data[1902 + 2 * 5] = 1;
     data[2792 + 2 * 5] = 4;
     data[22372 + 8 * 5 + 6] = 0x08; // life_right[5] = 3.0
     data[22372 + 8 * 5 + 7] = 0x40;
     data[29504] = 0x5F;
     data[29505] = 0x01;
-    for (size_t i = 29506; i < size; i++) data[i] = 0xEE;
+    for (size_t i = 29506; i < size; i++)
+        data[i] = 0xEE;
     return data;
 }
 
@@ -52,7 +55,8 @@ void write_bytes(const fs::path& path, const bytes& data) {
 std::vector<std::string> read_lines(const fs::path& path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -61,6 +65,29 @@ std::vector<std::string> read_lines(const fs::path& path) {
 int terminal_colour(int pc) {
     static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     return order[pc & 7] + (pc & 8);
+}
+
+// n cells of a captured row from column col, one glyph a cell (row_text is
+// UTF-8, so its byte offsets move after a frame character).
+std::string cells_text(const tmux_capture& c, int row, int col, int n) {
+    std::string text;
+    for (int i = col; i < col + n && i < c.cols; i++)
+        text += c.at(row, i).glyph;
+    return text;
+}
+
+// The warning box lines, each centred on column 39.
+bool box_shows(const tmux_capture& c, const std::string& line1, const std::string& line2) {
+    int n1 = static_cast<int>(line1.size()), n2 = static_cast<int>(line2.size());
+    return cells_text(c, 12, 39 - n1 / 2, n1) == line1 &&
+           cells_text(c, 14, 39 - n2 / 2, n2) == line2 &&
+           cells_text(c, 10, 19, 43) == "             N O T I C E  ! !              ";
+}
+
+// The stand-in menu's line for module, exactly (not a longer number).
+bool menu_shows(const tmux_capture& c, int module) {
+    std::string line = "  Main menu stand-in - module " + std::to_string(module) + " ";
+    return cells_text(c, 1, 0, static_cast<int>(line.size())) == line;
 }
 
 // One run: a bin folder with copies of tv_sums and (unless left out) the
@@ -96,7 +123,8 @@ class DriverEndToEnd : public ::testing::Test {
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}, {"TV_TEST_RECORD", records.string()}};
         if (!next.empty()) options.env.push_back({"TV_TEST_NEXT", next});
-        for (auto& e : env) options.env.push_back(e);
+        for (auto& e : env)
+            options.env.push_back(e);
         ASSERT_TRUE(screen.start(argv, options));
     }
 
@@ -115,19 +143,15 @@ class DriverEndToEnd : public ::testing::Test {
 
     // The warning box: both lines, then the space bar to end its pause.
     void expect_warning(const std::string& line1, const std::string& line2) {
-        ASSERT_TRUE(screen.wait_for_text(line1)) << screen.screen_text();
-        tmux_capture c = screen.capture();
-        EXPECT_EQ(c.row_text(12).substr(39 - line1.size() / 2, line1.size()), line1);
-        EXPECT_EQ(c.row_text(14).substr(39 - line2.size() / 2, line2.size()), line2);
-        EXPECT_NE(c.row_text(10).find("N O T I C E  ! !"), std::string::npos);
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            return box_shows(c, line1, line2);
+        })) << screen.screen_text();
         screen.send_keys({"Space"});
     }
 
     void expect_menu(int module) {
-        std::string line = "Main menu stand-in - module " + std::to_string(module);
-        ASSERT_TRUE(screen.wait_for_text(line)) << screen.screen_text();
-        // The exact line, not a longer number that starts the same.
-        EXPECT_EQ(screen.capture().row_text(1).substr(0, line.size() + 3), "  " + line + " ");
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return menu_shows(c, module); }))
+            << screen.screen_text();
     }
 
     tmux_screen screen;
@@ -160,12 +184,11 @@ TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
         options.env = {{"PATH", "/usr/bin:/bin"}, {"TV_TEST_RECORD", records.string()}};
         ASSERT_TRUE(one.start(argv, options));
         std::string l1 = c.line1, l2 = c.line2;
-        ASSERT_TRUE(one.wait_for_text(l1)) << one.screen_text();
-        tmux_capture cap = one.capture();
-        EXPECT_EQ(cap.row_text(12).substr(39 - l1.size() / 2, l1.size()), l1);
-        EXPECT_EQ(cap.row_text(14).substr(39 - l2.size() / 2, l2.size()), l2);
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return box_shows(cap, l1, l2); }))
+            << one.screen_text();
         one.send_keys({"Space"});
-        ASSERT_TRUE(one.wait_for_text("Main menu stand-in - module 0 ")) << one.screen_text();
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
+            << one.screen_text();
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
         // 65659 must not have wrapped into module 123: no sibling ever started.
@@ -184,17 +207,19 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
         {{"john", "386"}, nullptr, nullptr, {"elm_q17.exe", "john", "1", "0", "0"}},
         {{"john", "5x"}, nullptr, nullptr, {"elm_q17.exe", "john", "5", "0", "0"}},
         {{"john", "5", "-7"}, nullptr, nullptr, {"elm_q17.exe", "john", "5", "0", "0"}},
-        {{"john", "6", "8888"}, "'8888' option cannot be used", "on previously UNUSED modules",
+        {{"john", "6", "8888"},
+         "'8888' option cannot be used",
+         "on previously UNUSED modules",
          {"elm_q17.exe", "john", "6", "0", "0"}},
-        {{"john", "5", "8888", "1"}, nullptr, nullptr,
-         {"elm_q17.exe", "john", "5", "8888", "1"}},
+        {{"john", "5", "8888", "1"}, nullptr, nullptr, {"elm_q17.exe", "john", "5", "8888", "1"}},
         {{"john", "205"}, nullptr, nullptr, {"upr_q17.exe", "john", "205", "0", "0"}},
     };
     install_siblings();
     int n = 0;
     for (auto& c : cases) {
         std::string label;
-        for (auto& a : c.args) label += a + " ";
+        for (auto& a : c.args)
+            label += a + " ";
         SCOPED_TRACE(label);
         tmux_screen one;
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
@@ -205,10 +230,9 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
         ASSERT_TRUE(one.start(argv, options));
         if (c.line1 != nullptr) {
             std::string l1 = c.line1, l2 = c.line2;
-            ASSERT_TRUE(one.wait_for_text(l1)) << one.screen_text();
-            tmux_capture cap = one.capture();
-            EXPECT_EQ(cap.row_text(12).substr(39 - l1.size() / 2, l1.size()), l1);
-            EXPECT_EQ(cap.row_text(14).substr(39 - l2.size() / 2, l2.size()), l2);
+            ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) {
+                return box_shows(cap, l1, l2);
+            })) << one.screen_text();
             one.send_keys({"Space"});
         }
         n++;
@@ -225,10 +249,9 @@ TEST_F(DriverEndToEnd, UnknownProfile) {
     start({"nosuch"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
     // The name entry is a stand-in that enters no name.
-    ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR:  No file name entered"))
+    ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
         << screen.screen_text();
-    EXPECT_NE(screen.capture().row_text(15).find("There Has Been a TERMINAL ERROR: Hit Any Key"),
-              std::string::npos);
+    EXPECT_EQ(cells_text(screen.capture(), 19, 2, 37), "TERMINAL ERROR:  No file name entered");
     screen.send_keys({"a"});
     EXPECT_EQ(screen.wait_exit(), 1);
     EXPECT_FALSE(fs::exists(profiles / "NOSUCH.PRO"));
@@ -240,7 +263,7 @@ TEST_F(DriverEndToEnd, NameThatIsAPath) {
     install_siblings();
     start({"sub/john", "5"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
-    ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR:  No file name entered"));
+    ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"));
     screen.send_keys({"Enter"});
     EXPECT_EQ(screen.wait_exit(), 1);
     EXPECT_FALSE(fs::exists(records / "run1.argv"));
@@ -278,11 +301,12 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
     std::vector<std::string> tail;
     for (int r = 18; r <= 23; r++) {
         std::string t = c.row_text(r);
-        while (!t.empty() && t.back() == ' ') t.pop_back();
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
         tail.push_back(t);
     }
-    EXPECT_EQ(tail, (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0",
-                                              "(null)"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0", "(null)"}));
     ASSERT_TRUE(wait_for_record(1));
     EXPECT_EQ(record_argv(1),
               (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0"}));
@@ -295,9 +319,11 @@ TEST_F(DriverEndToEnd, SiblingReturnsWithFlag1) {
     expect_menu(123);
     ASSERT_TRUE(wait_for_record(1));
     EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "123", "0", "0"}));
-    // Choose module 201 from the menu: the upper sibling gets it, flag as before.
-    screen.send_text("201");
-    screen.send_keys({"Enter"});
+    // Choose module 201 from the menu (a wrong digit taken back with
+    // Backspace): the upper sibling gets it, the flag as before.
+    screen.send_text("209");
+    ASSERT_TRUE(screen.wait_for_text("[F10] to end: 209"));
+    screen.send_keys({"BSpace", "1", "Enter"});
     ASSERT_TRUE(wait_for_record(2));
     EXPECT_EQ(record_argv(2), (std::vector<std::string>{"upr_q17.exe", "john", "201", "0", "1"}));
     EXPECT_EQ(screen.wait_exit(), 0);
@@ -340,8 +366,7 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     expect_menu(5);
     screen.send_text("383");
     screen.send_keys({"Enter"});
-    const std::string note =
-        " NOTE: Current Day's Scores Have Been ZERO'd Out                    ";
+    const std::string note = " NOTE: Current Day's Scores Have Been ZERO'd Out                    ";
     ASSERT_TRUE(screen.wait_for_text("NOTE: Current Day's Scores Have Been ZERO'd Out"))
         << screen.screen_text();
     tmux_capture c = screen.capture();
@@ -351,10 +376,8 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     display_setup();
     int attr = col_a0 >> 8;
     for (int col = 3; col < 3 + static_cast<int>(note.size()); col++) {
-        EXPECT_EQ(c.at(23, col).fg, (tmux_colour{colour_index, terminal_colour(attr & 15)}))
-            << col;
-        EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, terminal_colour(attr >> 4)}))
-            << col;
+        EXPECT_EQ(c.at(23, col).fg, (tmux_colour{colour_index, terminal_colour(attr & 15)})) << col;
+        EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, terminal_colour(attr >> 4)})) << col;
     }
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
     // Then the menu again, with nothing selected.
@@ -394,4 +417,21 @@ TEST_F(DriverEndToEnd, SiblingNotTakenFromTheCurrentFolder) {
     screen.send_keys({"Space"});
     EXPECT_EQ(screen.wait_exit(), 1);
     EXPECT_FALSE(fs::exists(records / "run1.argv"));
+}
+
+TEST_F(DriverEndToEnd, SiblingStandInScreen) {
+    // The stand-in that make run installs for the drills: its screen, then
+    // back to the menu on the module, the profile untouched.
+    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+    start({"john", "123"});
+    ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
+    tmux_capture c = screen.capture();
+    EXPECT_EQ(cells_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
+    EXPECT_EQ(cells_text(c, 12, 5, 69),
+              "This drill is not available yet. Press any key to return to the menu.");
+    screen.send_keys({"Enter"});
+    expect_menu(123);
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
 }

@@ -28,11 +28,13 @@ void record(int argc, char** argv) {
     const char* folder = std::getenv("TV_TEST_RECORD");
     if (folder == nullptr) return;
     int n = 1;
-    while (fs::exists(fs::path(folder) / ("run" + std::to_string(n) + ".argv"))) n++;
+    while (fs::exists(fs::path(folder) / ("run" + std::to_string(n) + ".argv")))
+        n++;
     std::string base = (fs::path(folder) / ("run" + std::to_string(n))).string();
     if (argc > 1) {
         std::string name = argv[1];
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         std::ifstream in(name + ".PRO", std::ios::binary);
         if (in) {
             std::ofstream out(base + ".pro", std::ios::binary);
@@ -43,7 +45,8 @@ void record(int argc, char** argv) {
     std::string temp = base + ".tmp";
     {
         std::ofstream out(temp);
-        for (int i = 0; i < argc; i++) out << argv[i] << '\n';
+        for (int i = 0; i < argc; i++)
+            out << argv[i] << '\n';
     }
     fs::rename(temp, base + ".argv");
 }
@@ -58,15 +61,17 @@ int main(int argc, char** argv) {
         unsetenv("TV_TEST_NEXT");
         std::vector<std::string> words = {"tv_sums"};
         std::istringstream split(line);
-        for (std::string w; split >> w;) words.push_back(w);
+        for (std::string w; split >> w;)
+            words.push_back(w);
         std::vector<char*> args;
-        for (std::string& w : words) args.push_back(w.data());
+        for (std::string& w : words)
+            args.push_back(w.data());
         args.push_back(nullptr);
         char self[PATH_MAX];
         ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
         if (n > 0) {
-            std::string driver = fs::path(std::string(self, static_cast<size_t>(n)))
-                                     .parent_path() / "tv_sums";
+            std::string driver =
+                fs::path(std::string(self, static_cast<size_t>(n))).parent_path() / "tv_sums";
             execv(driver.c_str(), args.data());
         }
         return 127;

@@ -18,7 +18,9 @@ namespace {
 constexpr uint16_t bell_divisor = 1331;
 constexpr int32_t bell_ms = 100;
 
-uint16_t* console_buffer() { return video_ptr != nullptr ? video_ptr : video_colour_memory; }
+uint16_t* console_buffer() {
+    return video_ptr != nullptr ? video_ptr : video_colour_memory;
+}
 
 int32_t now_ms() {
     int32_t seconds;
@@ -79,7 +81,8 @@ void write_byte(unsigned char ch, int16_t* row, int16_t* column) {
         if (*column > 0) (*column)--;
         break;
     case '\t':
-        do put_char(' ', row, column);
+        do
+            put_char(' ', row, column);
         while (*column % 8 != 0);
         break;
     case '\a':
@@ -101,7 +104,8 @@ void dos_write(const char* bytes, size_t count) {
     if (row >= screen_rows) row = screen_rows - 1;
     if (column < 0) column = 0;
     if (column >= screen_cols) column = screen_cols - 1;
-    for (size_t i = 0; i < count; i++) write_byte(static_cast<unsigned char>(bytes[i]), &row, &column);
+    for (size_t i = 0; i < count; i++)
+        write_byte(static_cast<unsigned char>(bytes[i]), &row, &column);
     bios_set_cursor(row, column);
 }
 
@@ -144,7 +148,8 @@ void console_list_environment(char* const* env) {
 
 int console_is_set_command(const char* command) {
     if (command == nullptr) return -1;
-    while (*command == ' ' || *command == '\t') command++;
+    while (*command == ' ' || *command == '\t')
+        command++;
     if (std::tolower(static_cast<unsigned char>(command[0])) != 's' ||
         std::tolower(static_cast<unsigned char>(command[1])) != 'e' ||
         std::tolower(static_cast<unsigned char>(command[2])) != 't')

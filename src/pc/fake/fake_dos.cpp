@@ -24,19 +24,26 @@ void fake_dos_reset() {
     commands.clear();
 }
 
-const std::vector<fake_exec>& fake_execs() { return execs; }
-void fake_exec_fails(int fails) { exec_fails = fails; }
+const std::vector<fake_exec>& fake_execs() {
+    return execs;
+}
+void fake_exec_fails(int fails) {
+    exec_fails = fails;
+}
 
 void fake_set_environment(const std::vector<std::string>& entries) {
     environment = entries;
     environment_set = 1;
 }
 
-const std::vector<std::string>& fake_commands() { return commands; }
+const std::vector<std::string>& fake_commands() {
+    return commands;
+}
 
 int16_t dos_execvp(const char* file, char* const argv[]) {
     fake_exec exec{file != nullptr ? file : "", {}};
-    for (int i = 0; argv != nullptr && argv[i] != nullptr; i++) exec.argv.push_back(argv[i]);
+    for (int i = 0; argv != nullptr && argv[i] != nullptr; i++)
+        exec.argv.push_back(argv[i]);
     execs.push_back(exec);
     if (exec_fails) return -1;
     throw exec;
@@ -50,7 +57,8 @@ int16_t dos_system(const char* command) {
         return 0;
     }
     std::vector<char*> env;
-    for (std::string& entry : environment) env.push_back(entry.data());
+    for (std::string& entry : environment)
+        env.push_back(entry.data());
     env.push_back(nullptr);
     console_list_environment(env.data());
     return 0;

@@ -41,7 +41,8 @@ int16_t dos_execvp(const char* file, char* const argv[]) {
     if (runnable.empty()) return -1;
     presenter_show();
     terminal_restore();
-    for (const std::string* path : runnable) execv(path->c_str(), argv);
+    for (const std::string* path : runnable)
+        execv(path->c_str(), argv);
     terminal_retake();
     presenter_invalidate();
     presenter_show();
