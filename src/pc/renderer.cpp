@@ -208,7 +208,7 @@ struct frame {
 
 // The glyph a cell shows: blank for a monochrome black-on-black cell.
 const glyph& glyph_of(const frame& f, uint16_t cell) {
-    if (f.style.mono && mono_blank(cell >> 8)) return f.glyphs[' '];
+    if (f.style.mono && mono_blank(cell >> 8)) return f.glyphs[0x20];
     return f.glyphs[cell & 0xFF];
 }
 
