@@ -34,10 +34,10 @@ struct render_state {
     int valid;            // 0: unknown (the next frame repaints everything)
     int origin_row;       // terminal row and column (0-based) of screen cell (0, 0)
     int origin_col;
-    int cursor_row; // the terminal's cursor, in screen coordinates; -1 unknown
+    int cursor_row;       // the terminal's cursor, in screen coordinates; -1 unknown
     int cursor_col;
-    int attr;           // the attribute in force on the terminal; -1 unknown
-    render_style style; // the style the cells were drawn with
+    int attr;             // the attribute in force on the terminal; -1 unknown
+    render_style style;   // the style the cells were drawn with
 };
 
 // Forgets what the terminal shows: the next frame clears and repaints it.
@@ -78,8 +78,8 @@ void key_decoder_init(key_decoder* d, const char* term, int timeout_ms);
 // out of 2 * (count + 32) codes always holds everything; with less room, bytes
 // beyond what pending can hold are lost. The time is only compared, never
 // read: a pending sequence older than timeout_ms is first taken as keys.
-int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t now_ms, uint8_t* out,
-               int out_size);
+int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t now_ms,
+               uint8_t* out, int out_size);
 // How many milliseconds after now_ms the decoder wants to be called again to
 // settle a pending sequence (0: keys are waiting for room); -1 when nothing is
 // pending.
