@@ -57,7 +57,7 @@ tmux_cell expected_cell(uint16_t cell, scheme s) {
     if (s == scheme_mono) {
         t.fg = t.bg = {colour_default, 0};
         t.reverse = (attr & 0x70) == 0x70;
-        t.underline = !t.reverse && (attr & 7) == 1;
+        t.underline = (attr & 0x77) == 0x01;
         t.bold = (attr & 8) != 0;
         t.blink = (attr & 0x80) != 0;
         return t;
