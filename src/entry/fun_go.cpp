@@ -50,7 +50,7 @@ int put_decimals(const digit_form& form, int count, char* out) {
 
 // Puts body (length n) right-aligned in width columns of text.
 void right_align(const char* body, int n, int width, char* text) {
-    int pad = width - n;
+    int pad = width > n ? width - n : 0;
     for (int i = 0; i < pad; ++i)
         text[i] = ' ';
     for (int i = 0; i < n; ++i)
@@ -102,7 +102,7 @@ int16_t double_text(double x, int16_t decimals, char* text) {
 void integer_text(int32_t value, int16_t width, char* text) {
     digit_form form;
     make_digit_form(value, display_digits, &form);
-    char body[int_field + 1];
+    char body[16]; // room for any 32-bit value: sign, 10 digits, 3 commas
     int n = 0;
     if (form.negative) body[n++] = '-';
     if (form.decpt <= 0)

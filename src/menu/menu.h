@@ -23,7 +23,8 @@ extern const int16_t group_counts[group_total];
 
 // The names of every slot in code page 437: group g's block of 21 entries
 // starts at 630 * (g - 1), module m's name at 630 * (g - 1) + 30 * (p - 1).
-// Entries are exactly 30 characters and carry no terminator.
+// Entries are exactly 30 characters and carry no terminator. (A reference to
+// the 12,600-byte table that catalogue.cpp assembles from its list of names.)
 extern const char (&module_names)[module_names_size];
 
 // The group titles: entry g - 1 is group g's title, 28 characters terminated

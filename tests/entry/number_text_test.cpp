@@ -105,9 +105,20 @@ TEST(NumberText, IntegerTable) {
         const char* text;
     };
     const int_case cases[] = {
-        {0, 7, "      0"},     {1000, 7, "  1,000"}, {999, 7, "    999"},  {-32768, 7, "-32,768"},
-        {32767, 7, " 32,767"}, {-1, 7, "     -1"},   {-999, 7, "   -999"}, {12345, 6, "12,345"},
-        {65535, 6, "65,535"},  {0, 6, "     0"},     {1, 6, "     1"},     {1000, 6, " 1,000"},
+        {0, 7, "      0"},
+        {1000, 7, "  1,000"},
+        {999, 7, "    999"},
+        {-32768, 7, "-32,768"},
+        {32767, 7, " 32,767"},
+        {-1, 7, "     -1"},
+        {-999, 7, "   -999"},
+        {12345, 6, "12,345"},
+        {65535, 6, "65,535"},
+        {0, 6, "     0"},
+        {1, 6, "     1"},
+        {1000, 6, " 1,000"},
+        // Wider than its field: the text grows, the buffer holds it.
+        {-2147483647 - 1, 7, "-2,147,483,648"},
     };
     for (const int_case& c : cases) {
         char text[30];
@@ -147,7 +158,11 @@ TEST(NumberText, PercentTable) {
 // C library groups the thousands itself with the ' flag.
 TEST(NumberText, GroupingAgreesWithTheCLibrary) {
     const char* grouping_locales[] = {"en_US.UTF-8", "en_US.utf8", "en_GB.UTF-8", "en_US"};
-    std::string old_locale = std::setlocale(LC_NUMERIC, nullptr);
+    // The C library's numeric locale is put back however the test ends.
+    struct locale_guard {
+        std::string old = std::setlocale(LC_NUMERIC, nullptr);
+        ~locale_guard() { std::setlocale(LC_NUMERIC, old.c_str()); }
+    } guard;
     const char* found = nullptr;
     for (const char* name : grouping_locales)
         if (std::setlocale(LC_NUMERIC, name) != nullptr) {
@@ -195,6 +210,5 @@ TEST(NumberText, GroupingAgreesWithTheCLibrary) {
         ASSERT_EQ(std::string(text), expected) << "value " << library << " decimals " << decimals;
         ++checked;
     }
-    std::setlocale(LC_NUMERIC, old_locale.c_str());
     EXPECT_EQ(checked, 20000);
 }
