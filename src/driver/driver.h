@@ -10,12 +10,63 @@
 extern int16_t current_module;
 extern int16_t run_code;
 extern int16_t menu_flag;
+extern int16_t module_given; // 1 when the command line named a module that exists
+extern int16_t file_loaded;  // 1 when the profile named on the command line was read
+extern int16_t valid_modules[401];
+
+// The argument vector handed to a sibling: program, profile name, module,
+// run code, flag, null; the three numbers in buffers of the driver's own.
+constexpr int arg_count = 6;
+constexpr int number_text_size = 10;
+extern char* arg_vector[arg_count];
 
 // Restores the display and ends the program with status 0.
 [[noreturn]] void exit_program();
 // The same with another status: a terminal error ends with 1.
 [[noreturn]] void end_program(int status);
 
+// Moves the cursor to row 24, column 77 and waits for one key: the character
+// of an ordinary key; for an extended key -3 (F3), -4 (F4), -5 (F5), -6 (F9),
+// -2 (F10) or 0 (any other).
+int16_t wait_key();
+
+// A number of the command line: blanks and tabs skipped, an optional sign,
+// digits up to the first non-digit; no digits read as 0. Returns 0 with the
+// value, or -1 with value 0 when the number does not fit a signed 16-bit
+// integer.
+int16_t read_arg(const char* text, int16_t* value);
+
+// The command line (argument 1 the profile, 2 the module, 3 the run code, 4
+// the flag), read into the driver's state with its warnings.
+void read_command_line(int argc, char** argv);
+// What the driver does after reading the command line: title screen,
+// create-or-retrieve screen, direct start or main loop. Does not return.
+[[noreturn]] void start_decision();
+// The main loop: pre-program steps and main-menu choices. Does not return.
+[[noreturn]] void main_loop();
+// Carries out main-menu choice current_module (utilities 381, 382, 383, 385,
+// 387 and 389 here, everything else handed over).
+void dispatch_module();
+// Fills entries 1..5 of arg_vector for module m.
+void fill_arg_vector(int16_t m);
+// The sibling program that runs module m, or null when none does.
+const char* sibling_program(int16_t m);
+// Saves the profile and replaces the driver by the sibling that runs m.
+[[noreturn]] void hand_over(int16_t m);
+// The full-screen notice shown before every start of a sibling.
+void hand_over_notice();
+// Run code 5353: the environment and the argument vector on screen.
+void diagnostic_listing();
+
 // The driver's main: never returns; the program ends through exit_program,
 // terminal_error or its replacement by a sibling.
 int tv_main(int argc, char** argv);
+
+// ---- preprogram_standin.cpp: the pre-program runner ----
+
+// One step of the pre-program runner while run_code is 9000..9015.
+void preprogram_step();
+
+// ---- custom_pi_standin.cpp: utility 385 ----
+
+void customize_pi();

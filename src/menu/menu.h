@@ -34,3 +34,27 @@ extern const char group_names[group_total + 1][group_name_size];
 // Fills the caller's table of 401 entries: entry m = m for a drill module that
 // exists, 9999 for a utility 381..390, 0 for everything else (index 0 too).
 void fill_valid_modules(int16_t valid_modules[valid_modules_size]);
+
+// ---- menu_standin.cpp: the main menu ----
+
+// The module chosen (1..400), or -1 when the student ended the menu. module is
+// the one shown selected first; the attribute is not used.
+int16_t main_menu(int16_t module, uint16_t attribute);
+
+// ---- score_standin.cpp: the lifetime score screens ----
+
+// caller 9: utility 387 (the driver repaints its own screen afterwards); any
+// other value: the screen underneath comes back.
+void score_screen(int16_t caller);
+
+// ---- themes.cpp: the screen themes ----
+
+// The current theme: body text, entry fields, notes (0 until the first
+// selection); the title colour goes into col_07.
+extern uint16_t theme_body;
+extern uint16_t theme_field;
+extern uint16_t theme_note;
+
+// Copies theme 3 or 6 from the colour roles in force; returns the title
+// colour. Any other number changes nothing.
+uint16_t select_theme(int16_t number);

@@ -90,6 +90,33 @@ void port_out(uint16_t port, uint8_t value);
 // Ends the program with the given status, putting the terminal back as it was.
 [[noreturn]] void dos_exit(int status);
 
+// ---- dos_exec.cpp, dos_commands.cpp, common/console.cpp: programs, commands, console ----
+
+// Replaces the program by another one (execvp): file is looked for in the
+// programs' own folder (the folder of the running program), then on the PATH,
+// never in the current directory. argv ends with a null entry. The terminal
+// is put back as the program found it before the new one starts, and taken
+// over again when the start fails. Returns -1, and only when the program
+// could not be started.
+int16_t dos_execvp(const char* file, char* const argv[]);
+
+// Runs a command of the DOS command processor without starting any shell.
+// "set" lists the environment on standard output, one NAME=value a line, the
+// values of variables that hold secrets (TOKEN, SECRET, PASSWORD, PASSWD, KEY,
+// CREDENTIAL, AUTH in the name) shown as ********. Returns 0; an unknown
+// command does nothing and returns -1.
+int16_t dos_system(const char* command);
+
+// Standard output, as the DOS console writes it: into the video buffer that
+// video_ptr points at (the colour memory while it is null), at the BIOS
+// cursor, keeping the attribute of each cell. "\n" is a carriage return and a
+// line feed (text mode); "\r" goes to column 0; a line feed on row 24 scrolls
+// the screen up one row; backspace moves left without erasing; a tab writes
+// blanks to the next multiple of 8; the bell sounds the speaker. The screen
+// and the terminal therefore never disagree.
+void dos_write(const char* bytes, size_t count);
+int dos_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // ---- dos_files.cpp: DOS files in the current folder ----
 
 // Files are named as DOS names them (dos_disk_name, pc/pc_parts.h): upper case

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // ---- cp437.cpp: code page 437 ----
 
@@ -83,6 +84,26 @@ int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t no
 // settle a pending sequence (0: keys are waiting for room); -1 when nothing is
 // pending.
 int key_decoder_wait_ms(const key_decoder* d, int32_t now_ms);
+
+// ---- exec_search.cpp: where a program to start is looked for ----
+
+// The paths at which program `file` is tried, in order, appended to out: first
+// own_dir (the folder of the running program; null or empty when unknown),
+// then each element of path_var (the PATH; null when unset, which means
+// "/bin:/usr/bin"). The current directory is never searched: empty elements,
+// "." and every relative element are skipped, since the current directory
+// holds the students' files and nothing that runs. A file name with a '/' is
+// taken as it stands when absolute and refused when relative. Returns the
+// number of candidates.
+int exec_candidates(const char* file, const char* own_dir, const char* path_var,
+                    std::vector<std::string>* out);
+
+// ---- env_names.cpp: environment variables that must not be shown ----
+
+// 1 when the variable name (the first length bytes of name) contains TOKEN,
+// SECRET, PASSWORD, PASSWD, KEY, CREDENTIAL or AUTH in any case: its value is
+// shown as ******** in every listing on screen.
+int env_name_is_secret(const char* name, size_t length);
 
 // ---- dos_names.cpp: DOS file names ----
 

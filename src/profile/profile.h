@@ -115,3 +115,12 @@ int16_t read_named_profile(const char* name);
 void new_profile();
 void copy_to_work();
 void copy_from_work();
+
+// ---- entry_standin.cpp: the profile entry screens ----
+
+// The file-name part of the create-or-retrieve screen: sets profile_name and
+// profile_path, or ends the program.
+void enter_file_name();
+// The general-information screen, editing work_rec: the code of the key that
+// ended it.
+int16_t enter_general_info();

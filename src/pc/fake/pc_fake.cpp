@@ -43,7 +43,10 @@ const uint16_t* shown_buffer() {
 
 } // namespace
 
+void fake_dos_reset();
+
 void fake_reset() {
+    fake_dos_reset();
     for (int i = 0; i < screen_cells; i++) {
         video_colour_memory[i] = 0;
         video_mono_memory[i] = 0;

@@ -63,6 +63,25 @@ std::string fake_row(int row);
 uint8_t fake_attr(int row, int column);
 uint8_t fake_char(int row, int column);
 
+// ---- fake_dos.cpp: program replacement and DOS commands ----
+
+// A program replacement that dos_execvp was asked for: the file and every
+// entry of the argument vector up to its null entry. dos_execvp records it
+// and throws it, as the real one never returns; with fake_exec_fails(1) it
+// records it and returns -1 instead, as when the program cannot be started.
+struct fake_exec {
+    std::string file;
+    std::vector<std::string> argv;
+};
+const std::vector<fake_exec>& fake_execs();
+void fake_exec_fails(int fails);
+
+// The environment that the DOS command "set" lists (NAME=value entries).
+// Until a test sets one, the listing shows this process's environment.
+void fake_set_environment(const std::vector<std::string>& entries);
+// The commands dos_system was given, in order.
+const std::vector<std::string>& fake_commands();
+
 // DOS files: the test double works on the real files of the current folder
 // (a test chdirs into a folder of its own), with failures made to order. Each
 // applies to the next file operation that reaches that step, once.

@@ -20,6 +20,9 @@ void terminal_take();
 // Puts the terminal back as it was (termios, main screen, cursor, colours).
 // Safe to call any number of times.
 void terminal_restore();
+// Takes the terminal over again after terminal_restore (a replacement by
+// another program that failed); nothing before the first take-over.
+void terminal_retake();
 int terminal_is_raw();
 int terminal_input_fd();
 // Writes all bytes to the terminal (short writes and EINTR taken care of), with

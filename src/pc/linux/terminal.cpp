@@ -179,6 +179,25 @@ void terminal_restore() {
     hold_end_signals(0, &old);
 }
 
+// Takes the terminal over again after terminal_restore, when a program that
+// was to replace this one could not be started: raw input and the alternate
+// screen as at the first take-over. Does nothing before the first one.
+void terminal_retake() {
+    if (!taken || restore_pending) return;
+    sigset_t old;
+    hold_end_signals(1, &old);
+    if (modes_saved) {
+        termios raw = saved_modes;
+        cfmakeraw(&raw);
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
+    }
+    restore_pending = 1;
+    if (!enter_sequence.empty()) write_all(enter_sequence.data(), enter_sequence.size());
+    hold_end_signals(0, &old);
+}
+
 int terminal_is_raw() {
     return restore_pending && modes_saved;
 }

@@ -1,0 +1,160 @@
+// The DOS console on video memory: standard output written at the BIOS cursor
+// as the console device writes it, and the listing of the DOS command "set".
+// The same code serves the real layer and the test double, so what a unit
+// test sees on the fake screen is what a student sees on the terminal.
+#include "pc/common/console.h"
+#include "pc/pc.h"
+#include "pc/pc_parts.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The BIOS beep: timer channel 2 at 1193180 / 1331 (about 896 Hz) for a
+// tenth of a second.
+constexpr uint16_t bell_divisor = 1331;
+constexpr int32_t bell_ms = 100;
+
+uint16_t* console_buffer() {
+    return video_ptr != nullptr ? video_ptr : video_colour_memory;
+}
+
+int32_t now_ms() {
+    int32_t seconds;
+    int16_t millis;
+    clock_now(&seconds, &millis);
+    return seconds * 1000 + millis;
+}
+
+void console_bell() {
+    port_out(0x43, 0xB6);
+    port_out(0x42, bell_divisor & 0xFF);
+    port_out(0x42, bell_divisor >> 8);
+    port_out(0x61, static_cast<uint8_t>(port_in(0x61) | 3));
+    int32_t start = now_ms();
+    while (now_ms() - start < bell_ms) {
+    }
+    port_out(0x61, static_cast<uint8_t>(port_in(0x61) & ~3));
+}
+
+// Rows 1..24 move up one row; row 24 becomes blanks in the attribute of the
+// cell at the cursor, as the BIOS teletype scrolls.
+void scroll_up(uint16_t attribute) {
+    uint16_t* cells = console_buffer();
+    std::memmove(cells, cells + screen_cols, sizeof(uint16_t) * screen_cols * (screen_rows - 1));
+    for (int c = 0; c < screen_cols; c++)
+        cells[(screen_rows - 1) * screen_cols + c] = static_cast<uint16_t>(attribute | ' ');
+}
+
+void line_feed(int16_t* row, int16_t column) {
+    if (*row < screen_rows - 1) {
+        (*row)++;
+        return;
+    }
+    *row = screen_rows - 1;
+    scroll_up(console_buffer()[*row * screen_cols + column] & 0xFF00);
+}
+
+void put_char(unsigned char ch, int16_t* row, int16_t* column) {
+    uint16_t* cells = console_buffer();
+    uint16_t* cell = &cells[*row * screen_cols + *column];
+    *cell = static_cast<uint16_t>((*cell & 0xFF00) | ch);
+    if (++*column >= screen_cols) {
+        *column = 0;
+        line_feed(row, 0);
+    }
+}
+
+void write_byte(unsigned char ch, int16_t* row, int16_t* column) {
+    switch (ch) {
+    case '\n':
+        *column = 0;
+        line_feed(row, *column);
+        break;
+    case '\r':
+        *column = 0;
+        break;
+    case '\b':
+        if (*column > 0) (*column)--;
+        break;
+    case '\t':
+        do
+            put_char(' ', row, column);
+        while (*column % 8 != 0);
+        break;
+    case '\a':
+        console_bell();
+        break;
+    default:
+        put_char(ch, row, column);
+        break;
+    }
+}
+
+} // namespace
+
+void dos_write(const char* bytes, size_t count) {
+    int16_t row, column;
+    bios_get_cursor(&row, &column);
+    // A cursor parked off the screen writes from the nearest cell.
+    if (row < 0) row = 0;
+    if (row >= screen_rows) row = screen_rows - 1;
+    if (column < 0) column = 0;
+    if (column >= screen_cols) column = screen_cols - 1;
+    for (size_t i = 0; i < count; i++)
+        write_byte(static_cast<unsigned char>(bytes[i]), &row, &column);
+    bios_set_cursor(row, column);
+}
+
+int dos_printf(const char* format, ...) {
+    char small[256];
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int length = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    if (length < 0) {
+        va_end(again);
+        return length;
+    }
+    if (static_cast<size_t>(length) < sizeof small) {
+        dos_write(small, static_cast<size_t>(length));
+    } else {
+        std::string big(static_cast<size_t>(length) + 1, '\0');
+        std::vsnprintf(big.data(), big.size(), format, again);
+        dos_write(big.data(), static_cast<size_t>(length));
+    }
+    va_end(again);
+    return length;
+}
+
+void console_list_environment(char* const* env) {
+    for (char* const* entry = env; entry != nullptr && *entry != nullptr; entry++) {
+        const char* text = *entry;
+        const char* equals = std::strchr(text, '=');
+        if (equals != nullptr && env_name_is_secret(text, static_cast<size_t>(equals - text))) {
+            dos_write(text, static_cast<size_t>(equals - text) + 1);
+            dos_write("********", 8);
+        } else {
+            dos_write(text, std::strlen(text));
+        }
+        dos_write("\n", 1);
+    }
+}
+
+int console_is_set_command(const char* command) {
+    if (command == nullptr) return -1;
+    while (*command == ' ' || *command == '\t')
+        command++;
+    if (std::tolower(static_cast<unsigned char>(command[0])) != 's' ||
+        std::tolower(static_cast<unsigned char>(command[1])) != 'e' ||
+        std::tolower(static_cast<unsigned char>(command[2])) != 't')
+        return -1;
+    for (const char* p = command + 3; *p != '\0'; p++)
+        if (*p != ' ' && *p != '\t') return -1;
+    return 0;
+}

@@ -1,0 +1,50 @@
+// Program replacement on Linux: execvp as the suite needs it. The program is
+// looked for in the programs' own folder (the folder of /proc/self/exe), then
+// on the PATH, never in the current directory, which holds the students'
+// files. The terminal is put back as the program found it for the new
+// program, and taken over again if none could be started.
+#include "pc/linux/linux_parts.h"
+
+#include "pc/pc.h"
+#include "pc/pc_parts.h"
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+std::string own_folder() {
+    char path[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "";
+    std::string folder(path, static_cast<size_t>(n));
+    size_t slash = folder.rfind('/');
+    if (slash == std::string::npos) return "";
+    return slash == 0 ? "/" : folder.substr(0, slash);
+}
+
+} // namespace
+
+int16_t dos_execvp(const char* file, char* const argv[]) {
+    std::vector<std::string> paths;
+    std::string own = own_folder();
+    exec_candidates(file, own.c_str(), std::getenv("PATH"), &paths);
+    std::vector<const std::string*> runnable;
+    for (const std::string& path : paths)
+        if (access(path.c_str(), X_OK) == 0) runnable.push_back(&path);
+    // Nothing to start: the terminal stays as it is for the message that
+    // follows.
+    if (runnable.empty()) return -1;
+    presenter_show();
+    terminal_restore();
+    for (const std::string* path : runnable)
+        execv(path->c_str(), argv);
+    terminal_retake();
+    presenter_invalidate();
+    presenter_show();
+    return -1;
+}

@@ -1,0 +1,241 @@
+// The driver's command line: how numbers are read, what each argument leads
+// to (the warnings, the main menu, the hand-over), and outside input of any
+// shape.
+#include "driver_support.h"
+
+namespace {
+
+constexpr uint8_t scan_f8 = 0x42;
+
+// A scripted F8 freezes the first pause that is running at that time; with no
+// key after it the run ends right there, with that screen still showing.
+void freeze_at(int32_t ms) {
+    fake_key_ext(ms, scan_f8);
+}
+
+} // namespace
+
+TEST(ReadArg, Table) {
+    struct {
+        const char* text;
+        int16_t result;
+        int16_t value;
+    } cases[] = {
+        {"5", 0, 5},
+        {" 5", 0, 5},
+        {"\t 5", 0, 5},
+        {"+5", 0, 5},
+        {"-7", 0, -7},
+        {"5x", 0, 5},
+        {"abc", 0, 0},
+        {"", 0, 0},
+        {"-", 0, 0},
+        {"+-5", 0, 0},
+        {"\n5", 0, 0},
+        {"0005", 0, 5},
+        {"32767", 0, 32767},
+        {"-32768", 0, -32768},
+        {"32768", -1, 0},
+        {"-32769", -1, 0},
+        {"65659", -1, 0},
+        {"-65659", -1, 0},
+        {"65536", -1, 0},
+        {"99999999999999999999999999999999999999", -1, 0},
+        {"-99999999999999999999999999999999999999", -1, 0},
+        {"000000000000000000000000000000000000005", 0, 5},
+    };
+    for (auto& c : cases) {
+        int16_t value = 99;
+        EXPECT_EQ(read_arg(c.text, &value), c.result) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+    }
+}
+
+class CommandLine : public driver_run {
+  protected:
+    void SetUp() override {
+        driver_run::SetUp();
+        write_bytes("JOHN.PRO", fixture_profile());
+    }
+};
+
+TEST_F(CommandLine, ModuleStartsAtOnce) {
+    run_result r = run({"john", "5"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.file, "elm_q17.exe");
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"elm_q17.exe", "john", "5", "0", "0"}));
+    // The sibling finds the profile exactly as the driver held it.
+    EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile());
+}
+
+TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
+    struct {
+        std::vector<std::string> args;
+        const char* file;     // the sibling started, or null for the main menu
+        const char* run_code; // its run code
+        const char* flag;
+        int16_t menu_module; // the module the menu shows when no sibling starts
+    } cases[] = {
+        {{"john", "386"}, "elm_q17.exe", "0", "0", 0},
+        {{"john", "5x"}, "elm_q17.exe", "0", "0", 0},
+        {{"john", " +5"}, "elm_q17.exe", "0", "0", 0},
+        {{"john", "5", "-7"}, "elm_q17.exe", "0", "0", 0},
+        {{"john", "5", "32768"}, "elm_q17.exe", "0", "0", 0},
+        {{"john", "5", "77"}, "elm_q17.exe", "77", "0", 0},
+        {{"john", "5", "0", "70000"}, "elm_q17.exe", "0", "0", 0},
+        {{"john", "5", "0", "2"}, "elm_q17.exe", "0", "2", 0},
+        {{"john", "5", "8888"}, "elm_q17.exe", "8888", "0", 0}, // module 5 is used
+        {{"john", "6", "8888"}, "elm_q17.exe", "0", "0", 0},    // module 6 is not
+        {{"john", "6", "8888", "1"}, "elm_q17.exe", "8888", "1", 0},
+        {{"john", "205", "0", "0", "extra", "more"}, "upr_q17.exe", "0", "0", 0},
+        {{"john", "5", "0", "1"}, nullptr, nullptr, nullptr, 5},
+        {{"john"}, nullptr, nullptr, nullptr, 0},
+        {{"john", "12"}, nullptr, nullptr, nullptr, 0},
+        {{"john", "381"}, nullptr, nullptr, nullptr, 0},
+        {{"john", "0"}, nullptr, nullptr, nullptr, 0},
+        {{"john", "abc"}, nullptr, nullptr, nullptr, 0},
+        {{"john", ""}, nullptr, nullptr, nullptr, 0},
+        {{"john", "391"}, nullptr, nullptr, nullptr, 0},
+        {{"john", "380"}, nullptr, nullptr, nullptr, 0},
+        {{"john", "65659"}, nullptr, nullptr, nullptr, 0}, // not module 123
+        {{"john", "-65659"}, nullptr, nullptr, nullptr, 0},
+        {{"john", "12", "0", "1"}, nullptr, nullptr, nullptr, 0},
+        {{"john", "9999999999999999999999", "5353", "1"}, nullptr, nullptr, nullptr, 0},
+    };
+    for (auto& c : cases) {
+        std::string label;
+        for (auto& a : c.args)
+            label += "[" + a + "]";
+        fake_reset();
+        run_result r = run(c.args);
+        if (c.file != nullptr) {
+            ASSERT_EQ(r.how, replaced) << label;
+            EXPECT_EQ(r.exec.file, c.file) << label;
+            ASSERT_EQ(r.exec.argv.size(), 5u) << label;
+            EXPECT_EQ(r.exec.argv[3], c.run_code) << label;
+            EXPECT_EQ(r.exec.argv[4], c.flag) << label;
+        } else {
+            ASSERT_EQ(r.how, waiting_for_key) << label;
+            EXPECT_EQ(row_text(1), "  Main menu stand-in - module " + std::to_string(c.menu_module))
+                << label;
+            EXPECT_TRUE(fake_execs().empty()) << label;
+        }
+    }
+}
+
+TEST_F(CommandLine, WarningTexts) {
+    struct {
+        std::vector<std::string> args;
+        const char* line1;
+        const char* line2;
+    } cases[] = {
+        {{"nosuch"}, "The file name you entered has NOT", "been properly created YET"},
+        {{"john", "12"}, "No Such Module Number,", " Module # & Code Ignored"},
+        {{"john", "381"}, "No Such Module Number,", " Module # & Code Ignored"},
+        {{"john", "0"}, "Module Number Out of Range,", "Module # & Code Ignored"},
+        {{"john", "391"}, "Module Number Out of Range,", "Module # & Code Ignored"},
+        {{"john", "385"}, "No Such Module Number,", " Module # & Code Ignored"},
+        {{"john", "380"}, "No Such Module Number,", " Module # & Code Ignored"},
+        {{"john", "65659"}, "Module Number Out of Range,", "Module # & Code Ignored"},
+        {{"john", "6", "8888"}, "'8888' option cannot be used", "on previously UNUSED modules"},
+    };
+    for (auto& c : cases) {
+        fake_reset();
+        freeze_at(1000);
+        run_result r = run(c.args);
+        std::string label;
+        for (auto& a : c.args)
+            label += "[" + a + "]";
+        ASSERT_EQ(r.how, waiting_for_key) << label;
+        std::string l1 = c.line1, l2 = c.line2;
+        EXPECT_EQ(fake_row(12).substr(39 - l1.size() / 2, l1.size()), l1) << label;
+        EXPECT_EQ(fake_row(14).substr(39 - l2.size() / 2, l2.size()), l2) << label;
+        EXPECT_EQ(fake_attr(12, 39), 0x4F);
+    }
+}
+
+// A name that is not a plain DOS name is a profile that cannot be opened,
+// even when a file of that name exists elsewhere; nothing is ever written
+// past profile_name.
+TEST_F(CommandLine, FirstArgumentIsANameNotAPath) {
+    fs::create_directory("sub");
+    write_bytes("sub/JOHN.PRO", fixture_profile());
+    write_bytes(parent / "JOHN.PRO", fixture_profile());
+    std::string long_name(5000, 'a');
+    const char* names[] = {"sub/john", "../john", "/tmp/john",          "jo hn",
+                           "jo*n",     "",        "abcdefghijklmnopqr", long_name.c_str(),
+                           "\xff\xfe", "a:b"};
+    for (const char* name : names) {
+        fake_reset();
+        freeze_at(1000);
+        run_result r = run({name, "5"});
+        ASSERT_EQ(r.how, waiting_for_key) << name;
+        EXPECT_EQ(fake_row(12).substr(23, 33), "The file name you entered has NOT") << name;
+        EXPECT_EQ(profile_name[0], '\0') << name;
+        EXPECT_TRUE(fake_execs().empty()) << name;
+    }
+}
+
+TEST_F(CommandLine, UnknownProfileLeadsToTheNameEntry) {
+    // The name entry is not built yet: it enters no name, which the driver
+    // reports as a terminal error.
+    fake_key(20000, ' ');
+    run_result r = run({"nosuch", "5", "0", "1"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(fake_row(19).substr(2, 37), "TERMINAL ERROR:  No file name entered");
+    EXPECT_FALSE(fs::exists("NOSUCH.PRO"));
+}
+
+TEST_F(CommandLine, NoArgumentsAtAll) {
+    fake_key(0, ' ');
+    char* argv[] = {nullptr};
+    run_result r = run_argv(0, argv);
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(fake_row(19).substr(2, 37), "TERMINAL ERROR:  No file name entered");
+}
+
+TEST_F(CommandLine, DamagedProfileEndsTheProgram) {
+    bytes damaged = fixture_profile();
+    damaged[29504] = 0;
+    write_bytes("JOHN.PRO", damaged);
+    fake_key(30000, ' ');
+    run_result r = run({"john", "5"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(fake_execs().empty());
+}
+
+TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
+    // The key read by the listing; then the main menu opens on module 5.
+    fake_key(0, 'x');
+    run_result r = run({"john", "5", "2686", "1"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 5");
+    EXPECT_EQ(fake_keys_left(), 0);
+
+    fake_reset();
+    run({"john", "5", "2686", "1"}); // no key: stops in the listing's wait
+    EXPECT_EQ(fake_row(11).substr(30, 7), "      5");
+    EXPECT_EQ(fake_row(12).substr(30, 7), "  2,686");
+    EXPECT_EQ(fake_row(13).substr(30, 7), "      1");
+    EXPECT_EQ(fake_attr(12, 36), col_cf >> 8);
+    int16_t row, column;
+    bios_get_cursor(&row, &column);
+    EXPECT_EQ(row, 24);
+    EXPECT_EQ(column, 77);
+}
+
+TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
+    // Set 3 came back: the runner (a stand-in for now) stops the pre-program
+    // with its notice and the main menu follows on the module.
+    run_result r = run({"john", "5", "9003", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 5");
+    EXPECT_EQ(run_code, 0);
+    fake_reset();
+    freeze_at(1000);
+    run({"john", "5", "9003", "0"});
+    EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
+}

@@ -1,0 +1,134 @@
+// The DOS console on video memory: carriage return, line feed, scrolling at
+// the bottom, backspace, tab and the bell; and the DOS command "set".
+#include "pc/fake/pc_fake.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void fill_screen(uint16_t attribute) {
+    for (int i = 0; i < screen_cells; i++)
+        video_colour_memory[i] = static_cast<uint16_t>((attribute << 8) | ' ');
+}
+
+std::string trimmed_row(int row) {
+    std::string text = fake_row(row);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+TEST(Console, WritesAtTheCursorKeepingAttributes) {
+    fake_reset();
+    fill_screen(0x6E);
+    bios_set_cursor(2, 10);
+    dos_printf("ab%dc", 42);
+    EXPECT_EQ(fake_row(2).substr(10, 5), "ab42c");
+    EXPECT_EQ(fake_attr(2, 10), 0x6E);
+    int16_t row, column;
+    bios_get_cursor(&row, &column);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 15);
+}
+
+TEST(Console, CarriageReturnLineFeedBackspaceTab) {
+    fake_reset();
+    fill_screen(0x07);
+    bios_set_cursor(0, 0);
+    dos_printf("hello\rJ\nx\tY\b\bZ");
+    EXPECT_EQ(trimmed_row(0), "Jello");
+    // "\n" is a carriage return and a line feed; the tab runs to column 8;
+    // backspace moves back without erasing.
+    EXPECT_EQ(trimmed_row(1), "x      ZY");
+}
+
+TEST(Console, WrapsAtColumn80AndScrollsAtTheBottom) {
+    fake_reset();
+    fill_screen(0x1F);
+    for (int r = 0; r < screen_rows; r++)
+        video_colour_memory[r * screen_cols] = 0x1F00 | ('A' + r);
+    video_colour_memory[24 * 80] = 0x4F00 | 'Y';
+    bios_set_cursor(24, 5);
+    dos_printf("end\n");
+    // Everything moved up one row; the new bottom row is blank in the
+    // attribute of the cell where the line feed happened (column 0, after the
+    // carriage return).
+    EXPECT_EQ(fake_char(0, 0), 'B');
+    EXPECT_EQ(trimmed_row(23), "Y    end");
+    EXPECT_EQ(trimmed_row(24), "");
+    EXPECT_EQ(fake_attr(24, 0), 0x4F);
+    int16_t row, column;
+    bios_get_cursor(&row, &column);
+    EXPECT_EQ(row, 24);
+    EXPECT_EQ(column, 0);
+
+    bios_set_cursor(10, 78);
+    dos_printf("pqr");
+    EXPECT_EQ(fake_row(10).substr(78), "pq");
+    EXPECT_EQ(fake_row(11).substr(0, 1), "r");
+}
+
+TEST(Console, WritesIntoTheBufferTheProgramDrawsIn) {
+    fake_reset();
+    video_ptr = video_mono_memory;
+    bios_set_cursor(0, 0);
+    dos_printf("mono");
+    EXPECT_EQ(video_mono_memory[0] & 0xFF, 'm');
+    EXPECT_EQ(video_colour_memory[0], 0);
+}
+
+TEST(Console, BellSoundsTheSpeakerAndWritesNothing) {
+    fake_reset();
+    fill_screen(0x07);
+    bios_set_cursor(3, 3);
+    dos_printf("\a");
+    ASSERT_EQ(fake_tones().size(), 1u);
+    EXPECT_EQ(fake_tones()[0].hertz, 1193180u / 1331);
+    EXPECT_GE(fake_tones()[0].length_ms, 100);
+    EXPECT_EQ(trimmed_row(3), "");
+    int16_t row, column;
+    bios_get_cursor(&row, &column);
+    EXPECT_EQ(column, 3);
+}
+
+TEST(Console, LongOutput) {
+    fake_reset();
+    fill_screen(0x07);
+    bios_set_cursor(0, 0);
+    std::string text(300, 'z');
+    text += "!";
+    dos_printf("%s", text.c_str());
+    EXPECT_EQ(fake_char(3, 60), '!');
+}
+
+TEST(DosCommands, SetListsTheEnvironmentWithSecretsMasked) {
+    fake_reset();
+    fill_screen(0x07);
+    fake_set_environment(
+        {"HOME=/home/pupil", "MY_API_KEY=abc123", "GITHUB_TOKEN=ghp_zz", "PATH=/usr/bin"});
+    bios_set_cursor(0, 0);
+    EXPECT_EQ(dos_system("set"), 0);
+    EXPECT_EQ(trimmed_row(0), "HOME=/home/pupil");
+    EXPECT_EQ(trimmed_row(1), "MY_API_KEY=********");
+    EXPECT_EQ(trimmed_row(2), "GITHUB_TOKEN=********");
+    EXPECT_EQ(trimmed_row(3), "PATH=/usr/bin");
+    EXPECT_EQ(trimmed_row(4), "");
+}
+
+TEST(DosCommands, CaseAndBlanksButNothingElse) {
+    fake_reset();
+    fill_screen(0x07);
+    fake_set_environment({"A=1"});
+    bios_set_cursor(0, 0);
+    EXPECT_EQ(dos_system(" SeT "), 0);
+    EXPECT_EQ(trimmed_row(0), "A=1");
+    for (const char* command : {"set x", "sets", "se", "", "set;rm -rf /", "cls"}) {
+        fake_reset();
+        fill_screen(0x07);
+        fake_set_environment({"A=1"});
+        EXPECT_EQ(dos_system(command), -1) << command;
+        EXPECT_EQ(trimmed_row(0), "") << command;
+    }
+}

@@ -1,0 +1,123 @@
+// Helpers of the driver tests: a fresh folder of profiles as the current
+// directory, a profile built from known bytes, and one run of the driver with
+// a command line, ended by the program's end, its replacement or the end of
+// the scripted keys.
+#pragma once
+
+#include "driver/driver.h"
+#include "pc/fake/pc_fake.h"
+#include "profile/profile.h"
+#include "screen/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using bytes = std::vector<uint8_t>;
+
+// A stored profile: 29,506 bytes, check word 351, module 5 used (mark, count
+// and three right answers), module 6 never answered, and a pattern in the
+// reserved fields so that any byte that moves shows.
+inline bytes fixture_profile(size_t size = 29506) {
+    bytes data(size, 0);
+    for (int i = 0; i < 50; i++)
+        data[i] = static_cast<uint8_t>(0xA0 + i);
+    for (int i = 6352; i < 6352 + 64; i++)
+        data[i] = static_cast<uint8_t>(i * 13);
+    data[1902 + 2 * 5] = 1;         // module_mark[5]
+    data[2792 + 2 * 5] = 4;         // module_count[5]
+    data[22372 + 8 * 5 + 6] = 0x08; // life_right[5] = 3.0: 00 .. 00 08 40
+    data[22372 + 8 * 5 + 7] = 0x40;
+    data[29504] = 0x5F; // check word 351
+    data[29505] = 0x01;
+    for (size_t i = 29506; i < size; i++)
+        data[i] = 0xEE;
+    return data;
+}
+
+inline bytes read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void write_bytes(const fs::path& path, const bytes& data) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
+}
+
+// How a run of the driver ended.
+enum run_end { ended, replaced, waiting_for_key };
+
+struct run_result {
+    run_end how;
+    int status;     // when ended
+    fake_exec exec; // when replaced
+};
+
+class driver_run : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        old_cwd = fs::current_path();
+        char pattern[] = "/tmp/driver_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        parent = pattern;
+        folder = parent / "profiles";
+        fs::create_directory(folder);
+        fs::current_path(folder);
+        fake_reset();
+    }
+    void TearDown() override {
+        fs::current_path(old_cwd);
+        fs::remove_all(parent);
+    }
+
+    // One start of tv_sums with these arguments (argv[0] is added).
+    run_result run(std::vector<std::string> args) {
+        profile_name[0] = '\0';
+        std::memset(profile_rec.bytes, 0, sizeof profile_rec.bytes);
+        args.insert(args.begin(), "tv_sums");
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        return run_argv(static_cast<int>(args.size()), argv.data());
+    }
+
+    run_result run_argv(int argc, char** argv) {
+        try {
+            tv_main(argc, argv);
+        } catch (const fake_exit& e) {
+            return {ended, e.status, {}};
+        } catch (const fake_exec& e) {
+            return {replaced, 0, e};
+        } catch (const fake_no_key&) {
+            return {waiting_for_key, 0, {}};
+        }
+        ADD_FAILURE() << "tv_main returned";
+        return {ended, -1, {}};
+    }
+
+    fs::path old_cwd, parent, folder;
+};
+
+// The text of a screen row without its trailing blanks.
+inline std::string row_text(int row) {
+    std::string text = fake_row(row);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+inline bool screen_shows(const std::string& text) {
+    for (int r = 0; r < screen_rows; r++)
+        if (fake_row(r).find(text) != std::string::npos) return true;
+    return false;
+}

@@ -1,0 +1,341 @@
+// The main loop and its dispatch (381, 382, 383, 385, 387, 389 and the
+// hand-over), the hand-over itself with its argument vector, notice and
+// diagnostic listing, and the driver's small services.
+#include "driver_support.h"
+
+#include "menu/menu.h"
+
+namespace {
+
+constexpr uint8_t scan_f8 = 0x42;
+constexpr uint8_t scan_f10 = 0x44;
+
+// The profile on disk is 4 bytes longer than the record: a save cuts it to
+// the record's size, so the length shows whether the driver saved.
+constexpr size_t long_file = 29510;
+
+} // namespace
+
+class MainLoop : public driver_run {
+  protected:
+    void SetUp() override {
+        driver_run::SetUp();
+        write_bytes("JOHN.PRO", fixture_profile(long_file));
+    }
+    size_t file_size() { return fs::file_size("JOHN.PRO"); }
+};
+
+TEST_F(MainLoop, SaveAndExit381) {
+    fake_text(0, "381\r");
+    run_result r = run({"john"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile());
+}
+
+TEST_F(MainLoop, ExitWithoutSaving382) {
+    fake_text(0, "382\r");
+    run_result r = run({"john"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(file_size(), long_file);
+}
+
+TEST_F(MainLoop, F10EndsTheProgram) {
+    fake_text(0, "38");
+    fake_key_ext(0, scan_f10);
+    run_result r = run({"john"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(file_size(), long_file);
+}
+
+TEST_F(MainLoop, SaveWithoutExit383) {
+    fake_text(0, "383\r");
+    fake_key_ext(300, scan_f8); // freezes the pause after the note
+    run_result r = run({"john", "5", "0", "1"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(file_size(), 29506u);
+    EXPECT_EQ(fake_row(23).substr(3, 68),
+              " NOTE: Current Day's Scores Have Been ZERO'd Out                    ");
+    EXPECT_EQ(fake_attr(23, 3), col_a0 >> 8);
+    ASSERT_FALSE(fake_tones().empty());
+    EXPECT_EQ(fake_tones().back().hertz, 1193180u / (1193180u / 1000));
+    EXPECT_NEAR(static_cast<double>(fake_tones().back().length_ms), 500, 20);
+
+    // Afterwards the main menu comes back with nothing selected.
+    fake_reset();
+    write_bytes("JOHN.PRO", fixture_profile(long_file));
+    fake_text(0, "383\r");
+    run_result again = run({"john", "5", "0", "1"});
+    ASSERT_EQ(again.how, waiting_for_key);
+    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0");
+    EXPECT_GE(fake_now_ms(), 2000);
+}
+
+TEST_F(MainLoop, UtilitiesNotBuiltYetReturnToTheMenu) {
+    for (const char* choice : {"385\r", "387\r"}) {
+        fake_reset();
+        fake_text(0, choice);
+        run_result r = run({"john", "5", "0", "1"});
+        ASSERT_EQ(r.how, waiting_for_key) << choice;
+        EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0") << choice;
+        // The error line's three tones say that it was shown.
+        ASSERT_EQ(fake_tones().size(), 3u) << choice;
+        EXPECT_EQ(file_size(), long_file) << choice;
+    }
+}
+
+TEST_F(MainLoop, ExecutePreProgram389) {
+    fake_text(0, "389\r");
+    fake_key_ext(2000, scan_f8); // freezes the runner's notice
+    run_result r = run({"john"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
+}
+
+TEST_F(MainLoop, ImpossibleMenuResults) {
+    struct {
+        const char* keys;
+        const char* message;
+    } cases[] = {
+        {"0\r", "ERROR:  Impossible Module Number - Out of Range"},
+        {"401\r", "ERROR:  Impossible Module Number - Out of Range"},
+        {"999\r", "ERROR:  Impossible Module Number - Out of Range"},
+        {"12\r", "ERROR:  Impossible Module Number - Program Error"},
+        {"380\r", "ERROR:  Impossible Module Number - Program Error"},
+        {"400\r", "ERROR:  Impossible Module Number - Program Error"},
+    };
+    for (auto& c : cases) {
+        fake_reset();
+        fake_text(0, c.keys);
+        fake_key(0, ' ');
+        run_result r = run({"john"});
+        ASSERT_EQ(r.how, ended) << c.keys;
+        EXPECT_EQ(r.status, 1) << c.keys;
+        EXPECT_EQ(row_text(19), std::string("  ") + c.message) << c.keys;
+        EXPECT_EQ(file_size(), long_file) << c.keys;
+    }
+}
+
+TEST_F(MainLoop, MenuChoicesHandedOver) {
+    struct {
+        const char* keys;
+        const char* file;
+        const char* module;
+    } cases[] = {
+        {"1\r", "elm_q17.exe", "1"},     {"199\r", "elm_q17.exe", "199"},
+        {"201\r", "upr_q17.exe", "201"}, {"363\r", "upr_q17.exe", "363"},
+        {"384\r", "hlp_q17.exe", "384"}, {"386\r", "hlp_q17.exe", "386"},
+        {"388\r", "hlp_q17.exe", "388"}, {"390\r", "hlp_q17.exe", "390"},
+    };
+    for (auto& c : cases) {
+        fake_reset();
+        write_bytes("JOHN.PRO", fixture_profile(long_file));
+        fake_text(0, c.keys);
+        run_result r = run({"john", "123", "77", "1"});
+        ASSERT_EQ(r.how, replaced) << c.keys;
+        EXPECT_EQ(r.exec.file, c.file);
+        EXPECT_EQ(r.exec.argv, (std::vector<std::string>{c.file, "john", c.module, "77", "1"}));
+        // Saved before the start: the sibling reads what the driver held.
+        EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile());
+    }
+}
+
+TEST_F(MainLoop, SiblingThatCannotStart) {
+    fake_exec_fails(1);
+    fake_text(0, "5\r");
+    fake_key(10000, ' '); // after the notice's pause: the key of the terminal error
+    run_result r = run({"john"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 1);
+    // Written on top of the notice.
+    EXPECT_EQ(fake_row(19).substr(2, 39), "TERMINAL ERROR: 'execvp' in math failed");
+
+    // The utility program ends quietly: no terminal error, status 0.
+    fake_reset();
+    fake_exec_fails(1);
+    fake_text(0, "386\r");
+    r = run({"john"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(fake_execs().size(), 1u);
+    EXPECT_EQ(fake_row(19).find("TERMINAL"), std::string::npos) << fake_row(19);
+}
+
+TEST_F(MainLoop, DiagnosticListing5353) {
+    fake_set_environment(
+        {"HOME=/home/pupil", "MY_API_KEY=sk-live-123", "GITHUB_TOKEN=ghp_abc", "LANG=C"});
+    run_result r = run({"john", "205", "5353"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0"}));
+    EXPECT_EQ(fake_commands(), std::vector<std::string>{"set"});
+    const char* expected_rows[] = {"HOME=/home/pupil",
+                                   "MY_API_KEY=********",
+                                   "GITHUB_TOKEN=********",
+                                   "LANG=C",
+                                   "",
+                                   "upr_q17.exe",
+                                   "john",
+                                   "205",
+                                   "5353",
+                                   "0",
+                                   "(null)",
+                                   ""};
+    for (int i = 0; i < 12; i++)
+        EXPECT_EQ(row_text(13 + i), expected_rows[i]) << 13 + i;
+    EXPECT_FALSE(screen_shows("sk-live-123"));
+    EXPECT_FALSE(screen_shows("ghp_abc"));
+    // Written on top of the notice, in its colours.
+    EXPECT_EQ(fake_attr(18, 0), col_6e >> 8);
+}
+
+TEST_F(MainLoop, NoListingWithoutItsRunCode) {
+    run_result r = run({"john", "205"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_TRUE(fake_commands().empty());
+    EXPECT_EQ(fake_row(3).substr(5, 64),
+              " SWAPPING FILES - IF PROGRAM STOPS FOR > 30 SECONDS, READ BELOW:");
+}
+
+TEST(HandOverNotice, Rows) {
+    fake_reset();
+    display_setup();
+    hand_over_notice();
+    EXPECT_EQ(fake_row(3).substr(5, 64),
+              " SWAPPING FILES - IF PROGRAM STOPS FOR > 30 SECONDS, READ BELOW:");
+    EXPECT_EQ(fake_attr(3, 5), col_6f >> 8);
+    // Rows 5, 6 and 10 are this build's own wording, at their fixed widths.
+    struct {
+        int row;
+        std::string text;
+    } rows[] = {
+        {5, " Tavorin Sums is written in the C++20 language and compiled with"},
+        {6, " g++ or clang. Since Tavorin Sums is such a huge program, it can-   "},
+        {7, " not reside in one 'exe' file (i.e. program).  This means that    "},
+        {8, " Tavorin Sums constantly is switching back and forth between pro- "},
+        {9, " grams.  The internal command which does this is called 'execvp'. "},
+        {10, " Replacing one program by another is the one step that may hang with"},
+        {11, " memory resident programs, EXCEPT 'himem' and 'smartdrv'.  Memory  "},
+        {12, " resident programs are also called 'TSR's (Terminate Stay Resident)."},
+        {13, " If this program freezes on this screen, then one of your TSR     "},
+        {14, " programs is conflicting in memory with Tavorin Sums.  To solve this"},
+        {15, " problem, you must eliminate the TSR program which is causing the "},
+        {16, " conflict.  This could be an anti-virus program, a DOS shell, or "},
+        {17, " any other TSR.  It is best to eliminate ALL of them (except 'himem'"},
+        {18, " and 'smartdrv') and restore them one at a time to see which one is"},
+        {19, " causing the problem.  It is most likely that newer name brand pro-  "},
+        {20, " grams are NOT causing the problem.  (Reboot your computer) "},
+    };
+    for (auto& r : rows) {
+        EXPECT_EQ(fake_row(r.row).substr(5, r.text.size()), r.text) << r.row;
+        EXPECT_EQ(fake_attr(r.row, 5), col_6b >> 8) << r.row;
+        EXPECT_EQ(fake_attr(r.row, 4), col_6e >> 8) << r.row;
+    }
+    EXPECT_EQ(rows[0].text.size(), 64u);
+    EXPECT_EQ(rows[1].text.size(), 68u);
+    EXPECT_EQ(rows[5].text.size(), 68u);
+    EXPECT_EQ(fake_char(0, 0), 0xC9); // the frame
+    EXPECT_EQ(fake_char(24, 79), 0xBC);
+    EXPECT_EQ(fake_attr(22, 40), col_6e >> 8);
+    EXPECT_GE(fake_now_ms(), 400); // timed_pause(40)
+}
+
+TEST(ArgVector, NumbersInTheirOwnBuffers) {
+    std::strcpy(profile_name, "ABCDEFGHIJKLMNOPQ");
+    run_code = 32767;
+    menu_flag = -32768;
+    fill_arg_vector(-32768);
+    EXPECT_STREQ(arg_vector[1], "ABCDEFGHIJKLMNOPQ");
+    EXPECT_EQ(arg_vector[1], profile_name);
+    EXPECT_STREQ(arg_vector[2], "-32768");
+    EXPECT_STREQ(arg_vector[3], "32767");
+    EXPECT_STREQ(arg_vector[4], "-32768");
+    EXPECT_EQ(arg_vector[5], nullptr);
+    EXPECT_NE(arg_vector[2], arg_vector[3]);
+    EXPECT_NE(arg_vector[3], arg_vector[4]);
+    // A later fill replaces the texts, leaving nothing of the longer ones.
+    run_code = 0;
+    menu_flag = 1;
+    fill_arg_vector(5);
+    EXPECT_STREQ(arg_vector[2], "5");
+    EXPECT_STREQ(arg_vector[3], "0");
+    EXPECT_STREQ(arg_vector[4], "1");
+    profile_name[0] = '\0';
+}
+
+TEST(SiblingProgram, ByModule) {
+    struct {
+        int16_t m;
+        const char* program;
+    } cases[] = {{1, "elm_q17.exe"},   {200, "elm_q17.exe"}, {201, "upr_q17.exe"},
+                 {379, "upr_q17.exe"}, {380, nullptr},       {381, nullptr},
+                 {384, "hlp_q17.exe"}, {385, nullptr},       {386, "hlp_q17.exe"},
+                 {388, "hlp_q17.exe"}, {390, "hlp_q17.exe"}, {391, nullptr},
+                 {0, nullptr},         {-1, nullptr}};
+    for (auto& c : cases) {
+        const char* program = sibling_program(c.m);
+        if (c.program == nullptr)
+            EXPECT_EQ(program, nullptr) << c.m;
+        else
+            EXPECT_STREQ(program, c.program) << c.m;
+    }
+}
+
+TEST(WaitKey, Codes) {
+    struct {
+        int extended;
+        uint8_t code;
+        int16_t result;
+    } cases[] = {{0, 'a', 'a'}, {0, 13, 13},   {0, ' ', ' '}, {1, 0x3D, -3},
+                 {1, 0x3E, -4}, {1, 0x3F, -5}, {1, 0x43, -6}, {1, 0x44, -2},
+                 {1, 0x3B, 0},  {1, 0x48, 0},  {1, 0x42, 0}};
+    for (auto& c : cases) {
+        fake_reset();
+        if (c.extended)
+            fake_key_ext(0, c.code);
+        else
+            fake_key(0, c.code);
+        EXPECT_EQ(wait_key(), c.result) << int(c.code);
+        EXPECT_EQ(fake_keys_left(), 0);
+        int16_t row, column;
+        bios_get_cursor(&row, &column);
+        EXPECT_EQ(row, 24);
+        EXPECT_EQ(column, 77);
+    }
+}
+
+TEST(SelectTheme, CopiesTheRolesAtTheCall) {
+    fake_reset();
+    display_setup();
+    uint16_t body6 = col_0f, title6 = col_1b;
+    EXPECT_EQ(select_theme(6), title6);
+    EXPECT_EQ(theme_body, body6);
+    EXPECT_EQ(theme_field, col_0b);
+    EXPECT_EQ(theme_note, col_0e);
+    EXPECT_EQ(col_07, title6);
+    EXPECT_EQ(select_theme(3), col_8d);
+    EXPECT_EQ(theme_body, col_5f);
+    EXPECT_EQ(theme_field, col_5e);
+    EXPECT_EQ(theme_note, col_5d);
+    EXPECT_EQ(col_07, col_8d);
+    // Values, not references: a later change of a role leaves the theme alone.
+    uint16_t saved = col_5f;
+    col_5f = 0x1234;
+    EXPECT_EQ(theme_body, saved);
+    col_5f = saved;
+    // Numbers of themes not in use change nothing.
+    EXPECT_EQ(select_theme(4), col_8d);
+    EXPECT_EQ(theme_body, col_5f);
+}
+
+TEST(SelectTheme, DriverStartsInTheme6) {
+    fake_reset();
+    fake_key_ext(0, scan_f10);
+    char name[] = "tv_sums";
+    char* argv[] = {name, nullptr};
+    profile_name[0] = '\0';
+    EXPECT_THROW(tv_main(1, argv), fake_exit); // the name entry stand-in ends it
+    EXPECT_EQ(theme_body, col_0f);
+    EXPECT_EQ(col_07, col_1b);
+}

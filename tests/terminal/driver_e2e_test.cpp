@@ -1,0 +1,437 @@
+// tv_sums end to end in tmux at 80x25: the command line and its warnings, the
+// main loop's own utilities, the hand-over to a sibling (a recording stand-in
+// installed beside a copy of tv_sums) and the way back, and a sibling that
+// cannot be started. Each run has a fresh folder of profiles.
+#include "tmux_screen.h"
+
+#include "pc/fake/pc_fake.h"
+#include "screen/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using bytes = std::vector<uint8_t>;
+
+namespace {
+
+// A stored profile from known bytes: 29,506 bytes (or more), check word 351,
+// module 5 used, module 6 never answered, a pattern in reserved fields.
+bytes fixture_profile(size_t size = 29506) {
+    bytes data(size, 0);
+    for (int i = 0; i < 50; i++)
+        data[i] = static_cast<uint8_t>(0xA0 + i);
+    for (int i = 6352; i < 6352 + 64; i++)
+        data[i] = static_cast<uint8_t>(i * 13);
+    data[1902 + 2 * 5] = 1;
+    data[2792 + 2 * 5] = 4;
+    data[22372 + 8 * 5 + 6] = 0x08; // life_right[5] = 3.0
+    data[22372 + 8 * 5 + 7] = 0x40;
+    data[29504] = 0x5F;
+    data[29505] = 0x01;
+    for (size_t i = 29506; i < size; i++)
+        data[i] = 0xEE;
+    return data;
+}
+
+bytes read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_bytes(const fs::path& path, const bytes& data) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
+}
+
+std::vector<std::string> read_lines(const fs::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The bright colour scheme's attribute of a colour role, as the tmux pane
+// (tmux-256color, a VGA) gets it.
+int terminal_colour(int pc) {
+    static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return order[pc & 7] + (pc & 8);
+}
+
+// n cells of a captured row from column col, one glyph a cell (row_text is
+// UTF-8, so its byte offsets move after a frame character).
+std::string cells_text(const tmux_capture& c, int row, int col, int n) {
+    std::string text;
+    for (int i = col; i < col + n && i < c.cols; i++)
+        text += c.at(row, i).glyph;
+    return text;
+}
+
+// The warning box lines, each centred on column 39.
+bool box_shows(const tmux_capture& c, const std::string& line1, const std::string& line2) {
+    int n1 = static_cast<int>(line1.size()), n2 = static_cast<int>(line2.size());
+    return cells_text(c, 12, 39 - n1 / 2, n1) == line1 &&
+           cells_text(c, 14, 39 - n2 / 2, n2) == line2 &&
+           cells_text(c, 10, 19, 43) == "             N O T I C E  ! !              ";
+}
+
+// The stand-in menu's line for module, exactly (not a longer number).
+bool menu_shows(const tmux_capture& c, int module) {
+    std::string line = "  Main menu stand-in - module " + std::to_string(module) + " ";
+    return cells_text(c, 1, 0, static_cast<int>(line.size())) == line;
+}
+
+// One run: a bin folder with copies of tv_sums and (unless left out) the
+// recording sibling under the three names, a record folder, and the screen
+// whose folder is the folder of profiles.
+class DriverEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tv-driver-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        bin = root / "bin";
+        records = root / "records";
+        fs::create_directory(bin);
+        fs::create_directory(records);
+        fs::copy_file(TV_SUMS_PATH, bin / "tv_sums");
+        profiles = screen.folder();
+        write_bytes(profiles / "JOHN.PRO", fixture_profile());
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void install_siblings() {
+        for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+            fs::copy_file(TEST_SIBLING_PATH, bin / name);
+    }
+
+    // Starts tv_sums with the arguments; next is the command line with which
+    // the sibling starts tv_sums again (empty: it just ends).
+    void start(const std::vector<std::string>& args, const std::string& next = "",
+               std::vector<std::pair<std::string, std::string>> env = {}) {
+        std::vector<std::string> argv = {(bin / "tv_sums").string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}, {"TV_TEST_RECORD", records.string()}};
+        if (!next.empty()) options.env.push_back({"TV_TEST_NEXT", next});
+        for (auto& e : env)
+            options.env.push_back(e);
+        ASSERT_TRUE(screen.start(argv, options));
+    }
+
+    bool wait_for_record(int n, int timeout_ms = tmux_timeout_ms) {
+        fs::path file = records / ("run" + std::to_string(n) + ".argv");
+        long long end = tmux_now_ms() + timeout_ms;
+        while (!fs::exists(file)) {
+            if (tmux_now_ms() > end) return false;
+            tmux_poll_pause();
+        }
+        return true;
+    }
+    std::vector<std::string> record_argv(int n) {
+        return read_lines(records / ("run" + std::to_string(n) + ".argv"));
+    }
+
+    // The warning box: both lines, then the space bar to end its pause.
+    void expect_warning(const std::string& line1, const std::string& line2) {
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            return box_shows(c, line1, line2);
+        })) << screen.screen_text();
+        screen.send_keys({"Space"});
+    }
+
+    void expect_menu(int module) {
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return menu_shows(c, module); }))
+            << screen.screen_text();
+    }
+
+    tmux_screen screen;
+    fs::path root, bin, records, profiles;
+};
+
+} // namespace
+
+TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
+    struct {
+        std::vector<std::string> args;
+        const char* line1;
+        const char* line2;
+    } cases[] = {
+        {{"john", "381"}, "No Such Module Number,", " Module # & Code Ignored"},
+        {{"john", "12"}, "No Such Module Number,", " Module # & Code Ignored"},
+        {{"john", "0"}, "Module Number Out of Range,", "Module # & Code Ignored"},
+        {{"john", "abc"}, "Module Number Out of Range,", "Module # & Code Ignored"},
+        {{"john", "391"}, "Module Number Out of Range,", "Module # & Code Ignored"},
+        {{"john", "65659"}, "Module Number Out of Range,", "Module # & Code Ignored"},
+    };
+    install_siblings();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        std::vector<std::string> argv = {(bin / "tv_sums").string()};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}, {"TV_TEST_RECORD", records.string()}};
+        ASSERT_TRUE(one.start(argv, options));
+        std::string l1 = c.line1, l2 = c.line2;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return box_shows(cap, l1, l2); }))
+            << one.screen_text();
+        one.send_keys({"Space"});
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
+            << one.screen_text();
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        // 65659 must not have wrapped into module 123: no sibling ever started.
+        EXPECT_FALSE(fs::exists(records / "run1.argv"));
+    }
+}
+
+TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
+    struct {
+        std::vector<std::string> args;
+        const char* line1; // a warning first, or null
+        const char* line2;
+        std::vector<std::string> argv; // what the sibling gets
+    } cases[] = {
+        {{"john", "5"}, nullptr, nullptr, {"elm_q17.exe", "john", "5", "0", "0"}},
+        {{"john", "386"}, nullptr, nullptr, {"elm_q17.exe", "john", "1", "0", "0"}},
+        {{"john", "5x"}, nullptr, nullptr, {"elm_q17.exe", "john", "5", "0", "0"}},
+        {{"john", "5", "-7"}, nullptr, nullptr, {"elm_q17.exe", "john", "5", "0", "0"}},
+        {{"john", "6", "8888"},
+         "'8888' option cannot be used",
+         "on previously UNUSED modules",
+         {"elm_q17.exe", "john", "6", "0", "0"}},
+        {{"john", "5", "8888", "1"}, nullptr, nullptr, {"elm_q17.exe", "john", "5", "8888", "1"}},
+        {{"john", "205"}, nullptr, nullptr, {"upr_q17.exe", "john", "205", "0", "0"}},
+    };
+    install_siblings();
+    int n = 0;
+    for (auto& c : cases) {
+        std::string label;
+        for (auto& a : c.args)
+            label += a + " ";
+        SCOPED_TRACE(label);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        std::vector<std::string> argv = {(bin / "tv_sums").string()};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}, {"TV_TEST_RECORD", records.string()}};
+        ASSERT_TRUE(one.start(argv, options));
+        if (c.line1 != nullptr) {
+            std::string l1 = c.line1, l2 = c.line2;
+            ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) {
+                return box_shows(cap, l1, l2);
+            })) << one.screen_text();
+            one.send_keys({"Space"});
+        }
+        n++;
+        ASSERT_TRUE(wait_for_record(n));
+        EXPECT_EQ(record_argv(n), c.argv);
+        EXPECT_EQ(one.wait_exit(), 0);
+        // The profile reached the sibling exactly as the driver held it.
+        EXPECT_EQ(read_bytes(records / ("run" + std::to_string(n) + ".pro")), fixture_profile());
+        EXPECT_EQ(one.read_file("stty_before"), one.read_file("stty_after"));
+    }
+}
+
+TEST_F(DriverEndToEnd, UnknownProfile) {
+    start({"nosuch"});
+    expect_warning("The file name you entered has NOT", "been properly created YET");
+    // The name entry is a stand-in that enters no name.
+    ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
+        << screen.screen_text();
+    EXPECT_EQ(cells_text(screen.capture(), 19, 2, 37), "TERMINAL ERROR:  No file name entered");
+    screen.send_keys({"a"});
+    EXPECT_EQ(screen.wait_exit(), 1);
+    EXPECT_FALSE(fs::exists(profiles / "NOSUCH.PRO"));
+}
+
+TEST_F(DriverEndToEnd, NameThatIsAPath) {
+    fs::create_directory(profiles / "sub");
+    write_bytes(profiles / "sub" / "JOHN.PRO", fixture_profile());
+    install_siblings();
+    start({"sub/john", "5"});
+    expect_warning("The file name you entered has NOT", "been properly created YET");
+    ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"));
+    screen.send_keys({"Enter"});
+    EXPECT_EQ(screen.wait_exit(), 1);
+    EXPECT_FALSE(fs::exists(records / "run1.argv"));
+}
+
+TEST_F(DriverEndToEnd, Listing2686) {
+    start({"john", "5", "2686", "1"});
+    ASSERT_TRUE(screen.wait_for_text("2,686")) << screen.screen_text();
+    tmux_capture c = screen.capture();
+    EXPECT_EQ(c.row_text(11).substr(30, 7), "      5");
+    EXPECT_EQ(c.row_text(12).substr(30, 7), "  2,686");
+    EXPECT_EQ(c.row_text(13).substr(30, 7), "      1");
+    int col, row;
+    screen.cursor(&col, &row);
+    EXPECT_EQ(row, 24);
+    EXPECT_EQ(col, 77);
+    screen.send_keys({"x"});
+    expect_menu(5);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+TEST_F(DriverEndToEnd, DiagnosticListing5353) {
+    install_siblings();
+    start({"john", "205", "5353"}, "",
+          {{"MY_API_KEY", "sk-live-secret"}, {"GITHUB_TOKEN", "ghp_secret"}});
+    ASSERT_TRUE(screen.wait_for_text("(null)")) << screen.screen_text();
+    std::string text = screen.screen_text();
+    EXPECT_NE(text.find("MY_API_KEY=********"), std::string::npos) << text;
+    EXPECT_NE(text.find("GITHUB_TOKEN=********"), std::string::npos) << text;
+    EXPECT_EQ(text.find("sk-live-secret"), std::string::npos);
+    EXPECT_EQ(text.find("ghp_secret"), std::string::npos);
+    // The last lines: the argument vector, one entry a line.
+    tmux_capture c = screen.capture();
+    std::vector<std::string> tail;
+    for (int r = 18; r <= 23; r++) {
+        std::string t = c.row_text(r);
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
+        tail.push_back(t);
+    }
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0", "(null)"}));
+    ASSERT_TRUE(wait_for_record(1));
+    EXPECT_EQ(record_argv(1),
+              (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0"}));
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+TEST_F(DriverEndToEnd, SiblingReturnsWithFlag1) {
+    install_siblings();
+    start({"john", "123"}, "john 123 0 1");
+    expect_menu(123);
+    ASSERT_TRUE(wait_for_record(1));
+    EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "123", "0", "0"}));
+    // Choose module 201 from the menu (a wrong digit taken back with
+    // Backspace): the upper sibling gets it, the flag as before.
+    screen.send_text("209");
+    ASSERT_TRUE(screen.wait_for_text("[F10] to end: 209"));
+    screen.send_keys({"BSpace", "1", "Enter"});
+    ASSERT_TRUE(wait_for_record(2));
+    EXPECT_EQ(record_argv(2), (std::vector<std::string>{"upr_q17.exe", "john", "201", "0", "1"}));
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+TEST_F(DriverEndToEnd, SiblingReturnsDuringAPreProgram) {
+    install_siblings();
+    start({"john", "5"}, "john 5 9003 0");
+    ASSERT_TRUE(wait_for_record(1));
+    expect_warning("End of Pre-Program", "Pre-programs are not available yet");
+    expect_menu(5);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+TEST_F(DriverEndToEnd, SaveAndExit381) {
+    write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
+    start({"john"});
+    expect_menu(0);
+    screen.send_text("381");
+    screen.send_keys({"Enter"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
+    EXPECT_EQ(screen.read_file("stty_before"), screen.read_file("stty_after"));
+}
+
+TEST_F(DriverEndToEnd, ExitWithoutSaving382) {
+    write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
+    start({"john"});
+    expect_menu(0);
+    screen.send_text("382");
+    screen.send_keys({"Enter"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile(29510));
+}
+
+TEST_F(DriverEndToEnd, SaveWithoutExit383) {
+    write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
+    start({"john", "5", "0", "1"});
+    expect_menu(5);
+    screen.send_text("383");
+    screen.send_keys({"Enter"});
+    const std::string note = " NOTE: Current Day's Scores Have Been ZERO'd Out                    ";
+    ASSERT_TRUE(screen.wait_for_text("NOTE: Current Day's Scores Have Been ZERO'd Out"))
+        << screen.screen_text();
+    tmux_capture c = screen.capture();
+    EXPECT_EQ(c.row_text(23).substr(3, note.size()), note);
+    fake_reset();
+    fake_set_video(3, adapter_vga, 0x20);
+    display_setup();
+    int attr = col_a0 >> 8;
+    for (int col = 3; col < 3 + static_cast<int>(note.size()); col++) {
+        EXPECT_EQ(c.at(23, col).fg, (tmux_colour{colour_index, terminal_colour(attr & 15)})) << col;
+        EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, terminal_colour(attr >> 4)})) << col;
+    }
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
+    // Then the menu again, with nothing selected.
+    expect_menu(0);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
+    // No sibling in the bin folder, none on the PATH.
+    start({"john", "5"});
+    ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
+        << screen.screen_text();
+    // Drawn on top of the notice, on a terminal still in the program's hands.
+    EXPECT_NE(screen.screen_text().find("SWAPPING FILES"), std::string::npos);
+    screen.send_keys({"Space"});
+    EXPECT_EQ(screen.wait_exit(), 1);
+    EXPECT_EQ(screen.read_file("stty_before"), screen.read_file("stty_after"));
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
+}
+
+TEST_F(DriverEndToEnd, UtilityProgramThatCannotStartEndsQuietly) {
+    start({"john"});
+    expect_menu(0);
+    screen.send_text("386");
+    screen.send_keys({"Enter"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_before"), screen.read_file("stty_after"));
+}
+
+TEST_F(DriverEndToEnd, SiblingNotTakenFromTheCurrentFolder) {
+    // A program of the sibling's name in the folder of profiles never runs.
+    fs::copy_file(TEST_SIBLING_PATH, profiles / "elm_q17.exe");
+    start({"john", "5"}, "", {{"PATH", ".::/usr/bin:/bin"}});
+    ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
+        << screen.screen_text();
+    screen.send_keys({"Space"});
+    EXPECT_EQ(screen.wait_exit(), 1);
+    EXPECT_FALSE(fs::exists(records / "run1.argv"));
+}
+
+TEST_F(DriverEndToEnd, SiblingStandInScreen) {
+    // The stand-in that make run installs for the drills: its screen, then
+    // back to the menu on the module, the profile untouched.
+    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+    start({"john", "123"});
+    ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
+    tmux_capture c = screen.capture();
+    EXPECT_EQ(cells_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
+    EXPECT_EQ(cells_text(c, 12, 5, 69),
+              "This drill is not available yet. Press any key to return to the menu.");
+    screen.send_keys({"Enter"});
+    expect_menu(123);
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
