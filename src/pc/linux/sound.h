@@ -1,0 +1,26 @@
+// The sound outputs of the Linux pc/ layer: what the speaker gate sounds its
+// square-wave tones on. In order of preference: the Linux console's own tone
+// generator (a virtual console that lets us use it), ALSA (libasound.so.2,
+// loaded on demand, so the programs run without it), else nothing, and the
+// speaker rings the terminal bell instead. The speaker's port state machine
+// calls these; nothing else does.
+#pragma once
+
+#include <cstdint>
+
+// Starts a square tone of the given frequency, ending any tone still sounding.
+// Returns 1 when an output sounds it, 0 when none can (the caller rings the
+// bell). Never blocks for long and never fails otherwise.
+int sound_on(uint32_t hertz);
+// Ends the tone, if any, promptly.
+void sound_off();
+// Ends any tone and lets go of the output (closes the ALSA device, which
+// completes what it was writing). Safe to call any number of times; also run
+// at exit once an output was opened.
+void sound_close();
+// The environment may pick the output: TV_SUMS_SOUND=console, alsa or bell,
+// and TV_SUMS_ALSA_DEVICE names the ALSA device ("default" when unset).
+//
+// The output chosen at the first tone: "console", "alsa", "none", or
+// "undecided" before any tone.
+const char* sound_output();
