@@ -1,0 +1,109 @@
+// The keyboard: terminal input decoded into DOS key codes (an ordinary key is
+// its character, an extended key 0 and its scan code) and kept in a queue, as
+// the BIOS keeps its keyboard buffer. Waiting for input blocks in poll, so a
+// program that polls the keyboard sleeps between its polls.
+#include "pc/linux/linux_parts.h"
+
+#include "pc/pc.h"
+#include "pc/pc_parts.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+// A lone Esc is told from the start of a sequence by this silence.
+constexpr int escape_timeout_ms = 50;
+// How long kb_hit waits for a key when none is there.
+constexpr int hit_wait_ms = 4;
+// How long kb_read sleeps at a time (a resize wakes it earlier).
+constexpr int read_wait_ms = 100;
+
+constexpr int queue_size = 256;
+// Input is read only while the queue has room for everything that many bytes
+// and a full pending sequence can make.
+constexpr int read_chunk = 16;
+constexpr int read_room = 2 * (read_chunk + 32);
+
+key_decoder decoder;
+int decoder_ready;
+uint8_t queue[queue_size];
+int queue_head, queue_count;
+
+void queue_add(const uint8_t* codes, int count) {
+    for (int i = 0; i < count; i++) {
+        queue[(queue_head + queue_count) % queue_size] = codes[i];
+        queue_count++;
+    }
+}
+
+void decode(const unsigned char* bytes, int count) {
+    uint8_t codes[read_room];
+    int room = queue_size - queue_count;
+    if (room > read_room) room = read_room;
+    int n = key_decode(&decoder, bytes, count, static_cast<int32_t>(clock_ms()), codes, room);
+    queue_add(codes, n);
+}
+
+void sleep_ms(int ms) {
+    timespec pause = {0, static_cast<long>(ms) * 1000000L};
+    nanosleep(&pause, nullptr);
+}
+
+// The input has ended (the terminal is gone): the program ends as on F10.
+[[noreturn]] void input_gone() {
+    dos_exit(0);
+}
+
+} // namespace
+
+void keyboard_pump(int wait_ms) {
+    terminal_take();
+    if (!decoder_ready) {
+        key_decoder_init(&decoder, std::getenv("TERM"), escape_timeout_ms);
+        decoder_ready = 1;
+    }
+    int settle = key_decoder_wait_ms(&decoder, static_cast<int32_t>(clock_ms()));
+    if (settle >= 0 && settle < wait_ms) wait_ms = settle;
+
+    if (queue_size - queue_count < read_room) {
+        // No room to read: leave the input where it is.
+        if (wait_ms > 0) sleep_ms(wait_ms);
+    } else {
+        pollfd input = {terminal_input_fd(), POLLIN, 0};
+        int ready = poll(&input, 1, wait_ms);
+        if (ready > 0) {
+            unsigned char bytes[read_chunk];
+            ssize_t n = read(terminal_input_fd(), bytes, sizeof bytes);
+            if (n > 0) {
+                decode(bytes, static_cast<int>(n));
+            } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+                input_gone();
+            }
+        }
+    }
+    // Let time pass for a pending sequence.
+    if (decoder.pending_count > 0 && queue_size - queue_count >= read_room) decode(nullptr, 0);
+}
+
+int16_t kb_hit() {
+    presenter_tick();
+    if (queue_count == 0) keyboard_pump(hit_wait_ms);
+    return queue_count > 0;
+}
+
+int16_t kb_read() {
+    presenter_show();
+    while (queue_count == 0) {
+        keyboard_pump(read_wait_ms);
+        presenter_show();
+    }
+    uint8_t code = queue[queue_head];
+    queue_head = (queue_head + 1) % queue_size;
+    queue_count--;
+    return code;
+}

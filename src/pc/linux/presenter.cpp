@@ -1,0 +1,96 @@
+// The presenter: shows the video buffer (the one video_ptr points at, the
+// colour memory while it is null) on the terminal through the renderer, with
+// the cursor at the BIOS cursor. Only changed cells are sent, one write a
+// frame; the screen is centred on a larger terminal, a smaller one is asked to
+// grow, and a resize repaints everything. Nothing is sent to a terminal that
+// cannot show a screen.
+#include "pc/linux/linux_parts.h"
+
+#include "pc/pc.h"
+#include "pc/pc_parts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The presenter's least interval between frames while the program polls.
+constexpr int64_t tick_ms = 10;
+
+render_state state;
+int geometry_known; // 0: the terminal's size must be asked again
+int too_small;      // 1: the terminal is smaller than the screen
+int message_shown;  // 1: the enlarge message is on the terminal
+int64_t last_tick_ms = -1000;
+std::string frame;
+
+void read_geometry() {
+    int rows = 0, cols = 0;
+    terminal_size(&rows, &cols);
+    if (rows == 0 || cols == 0) { // not a size we can ask: take the screen's
+        rows = screen_rows;
+        cols = screen_cols;
+    }
+    render_invalidate(&state);
+    too_small = rows < screen_rows || cols < screen_cols;
+    message_shown = 0;
+    if (!too_small) {
+        state.origin_row = (rows - screen_rows) / 2;
+        state.origin_col = (cols - screen_cols) / 2;
+    }
+    geometry_known = 1;
+}
+
+void show_enlarge_message() {
+    int rows = 0, cols = 0;
+    terminal_size(&rows, &cols);
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "\033[0m\033[H\033[2J\033[?25h"
+                  "Please enlarge this window to at least %d x %d\r\n(it is %d x %d now).",
+                  screen_cols, screen_rows, cols, rows);
+    terminal_write(text, std::strlen(text));
+    message_shown = 1;
+}
+
+int same_picture(const uint16_t* cells, int row, int col, render_style style) {
+    return state.valid && state.cursor_row == row && state.cursor_col == col &&
+           state.style.mono == style.mono && state.style.blink == style.blink &&
+           state.style.truecolor == style.truecolor &&
+           std::memcmp(state.cells, cells, sizeof state.cells) == 0;
+}
+
+} // namespace
+
+void presenter_show() {
+    const video_hardware* hardware = terminal_hardware();
+    if (hardware->mode == video_mode_unknown) return;
+    terminal_take();
+    if (terminal_resized() || !geometry_known) read_geometry();
+    if (too_small) {
+        if (!message_shown) show_enlarge_message();
+        return;
+    }
+
+    const uint16_t* cells = video_ptr ? video_ptr : video_colour_memory;
+    int16_t row, col;
+    bios_get_cursor(&row, &col);
+    render_style style = {hardware->mono, bios_blink(), hardware->truecolor};
+    if (same_picture(cells, row, col, style)) return;
+
+    frame.clear();
+    render_frame(&state, cells, row, col, style, &frame);
+    terminal_write(frame.data(), frame.size());
+}
+
+void presenter_tick() {
+    int64_t now = clock_ms();
+    if (now - last_tick_ms < tick_ms) return;
+    last_tick_ms = now;
+    presenter_show();
+}
+
+void presenter_invalidate() {
+    geometry_known = 0;
+}

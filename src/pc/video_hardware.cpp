@@ -1,0 +1,73 @@
+// Which PC display a terminal stands for. A terminal that shows 16 or more
+// colours is a VGA in mode 3, one that shows 8 a CGA in mode 3, one with fewer
+// (or NO_COLOR) a monochrome adapter in mode 7; a dumb, unset or unknown
+// terminal cannot show the screen at all. TV_SUMS_DISPLAY names the display
+// outright, for any terminal that can take escape sequences.
+#include "pc/video_hardware.h"
+
+#include "pc/pc.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint16_t equipment_colour = 0x0020; // initial mode field 2: 80x25 colour
+constexpr uint16_t equipment_mono = 0x0030;   // initial mode field 3: 80x25 monochrome
+
+int is_set(const char* value) {
+    return value && value[0];
+}
+
+int same(const char* a, const char* b) {
+    return a && std::strcmp(a, b) == 0;
+}
+
+void set_colour(video_hardware* out, int16_t adapter) {
+    out->mode = 3;
+    out->adapter = adapter;
+    out->equipment = equipment_colour;
+    out->mono = 0;
+}
+
+void set_mono(video_hardware* out) {
+    out->mode = 7;
+    out->adapter = adapter_mda;
+    out->equipment = equipment_mono;
+    out->mono = 1;
+}
+
+} // namespace
+
+void choose_video_hardware(const terminal_facts* facts, video_hardware* out) {
+    out->truecolor = 0;
+    if (!is_set(facts->term) || same(facts->term, "dumb")) {
+        out->mode = video_mode_unknown;
+        out->adapter = adapter_vga;
+        out->equipment = equipment_colour;
+        out->mono = 0;
+        return;
+    }
+
+    if (same(facts->display, "vga")) {
+        set_colour(out, adapter_vga);
+    } else if (same(facts->display, "cga")) {
+        set_colour(out, adapter_cga);
+    } else if (same(facts->display, "mono")) {
+        set_mono(out);
+    } else if (!facts->known) {
+        out->mode = video_mode_unknown;
+        out->adapter = adapter_vga;
+        out->equipment = equipment_colour;
+        out->mono = 0;
+        return;
+    } else if (is_set(facts->no_color) || facts->colours < 8) {
+        set_mono(out);
+    } else if (facts->colours < 16) {
+        set_colour(out, adapter_cga);
+    } else {
+        set_colour(out, adapter_vga);
+    }
+
+    if (!out->mono && (same(facts->colorterm, "truecolor") || same(facts->colorterm, "24bit")))
+        out->truecolor = 1;
+}

@@ -1,0 +1,44 @@
+// Source module 'lib_vid': the standard screen layouts (the framed layout of
+// the driver and profile screens, a whole-screen clear) and the filled
+// rectangles of the off-screen canvas saved_screen_2 on which a picture is
+// composed out of sight.
+#include "screen/screen.h"
+
+#include "messages/messages.h"
+
+namespace {
+
+void layout_fill(int16_t top, int16_t left, int16_t bottom, int16_t right, uint16_t attribute) {
+    if (fill_rect(top, left, bottom, right, attribute) != 0)
+        terminal_error(" scr_2ptr()  in 'lib_vid'");
+}
+
+} // namespace
+
+// Title bar, bands, a work area with one-column margins, bottom bar.
+void scr_2ptr(uint16_t work_attribute) {
+    layout_fill(0, 0, 0, 79, col_7f);
+    layout_fill(1, 0, 3, 79, col_07);
+    layout_fill(4, 0, 20, 0, col_07);
+    layout_fill(4, 79, 20, 79, col_07);
+    layout_fill(4, 1, 20, 78, work_attribute);
+    layout_fill(21, 0, 23, 79, col_07);
+    layout_fill(24, 0, 24, 79, col_7f_2);
+}
+
+void cls_sq(uint16_t attribute) {
+    if (fill_rect(0, 0, 24, 79, attribute) != 0) terminal_error(" cls_sq()  in 'lib_vid'");
+}
+
+int16_t fan_sq(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t background,
+               int16_t foreground, uint16_t character) {
+    if (top < 0 || left < 0 || bottom > 24 || right > 79 || bottom < top || right < left) return -1;
+    // Unsigned, so that negative colours fail the same check.
+    if (static_cast<uint16_t>(background) > 15 || static_cast<uint16_t>(foreground) > 15)
+        terminal_error("'fan_sq() in 'lib_vid'");
+    uint16_t cell = static_cast<uint16_t>(background << 12 | foreground << 8 | character);
+    for (int r = top; r <= bottom; r++)
+        for (int c = left; c <= right; c++)
+            saved_screen_2[r * screen_cols + c] = cell;
+    return 0;
+}

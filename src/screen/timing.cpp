@@ -1,0 +1,88 @@
+// The interval timer, timed pauses and tones. One polled timer measures time
+// in hundredths of a second from the time-of-day clock; the pauses of the
+// information, error and warning screens rest on it (the space bar cuts a
+// pause short, F8 freezes it), and so do the square-wave tones of the speaker.
+#include "screen/screen.h"
+
+namespace {
+
+// The one interval: its start, the latest time read, and its length, all in
+// hundredths of a second.
+int32_t timer_start_time;
+int32_t timer_latest;
+int32_t timer_duration;
+
+constexpr int32_t shortest_interval = 12;
+
+constexpr int16_t key_space = 32;
+constexpr int16_t scan_f8 = 66;
+
+constexpr uint16_t port_pit_channel_2 = 0x42;
+constexpr uint16_t port_pit_command = 0x43;
+constexpr uint16_t port_speaker = 0x61;
+constexpr uint8_t pit_channel_2_square_wave = 0xB6;
+constexpr uint8_t speaker_gate_bits = 0x03;
+constexpr uint32_t pit_clock_hertz = 1193180;
+
+// Seconds * 100 + milliseconds / 10, wrapping in 32 bits.
+int32_t clock_hundredths() {
+    int32_t seconds;
+    int16_t millis;
+    clock_now(&seconds, &millis);
+    uint32_t t = static_cast<uint32_t>(seconds) * 100u + static_cast<uint32_t>(millis / 10);
+    return static_cast<int32_t>(t);
+}
+
+// Reads one key; an extended key's second code is read too. Returns the
+// ordinary code, or for an extended key its scan code + 256.
+int read_whole_key() {
+    int16_t code = kb_read();
+    if (code != 0) return code;
+    return 256 + kb_read();
+}
+
+} // namespace
+
+void timer_start(int32_t duration) {
+    timer_duration = duration < shortest_interval ? shortest_interval : duration;
+    timer_start_time = clock_hundredths();
+}
+
+int16_t timer_done() {
+    timer_latest = clock_hundredths();
+    int32_t elapsed = static_cast<int32_t>(static_cast<uint32_t>(timer_latest) -
+                                           static_cast<uint32_t>(timer_start_time));
+    return elapsed > timer_duration ? 1 : 0;
+}
+
+void timed_wait(int32_t duration) {
+    timer_start(duration);
+    while (!timer_done()) {
+    }
+}
+
+// The timer keeps running while F8 holds the pause; the key that releases it
+// is consumed and does nothing else, the space bar included.
+void timed_pause(int32_t duration) {
+    timer_start(duration);
+    while (!timer_done()) {
+        if (!kb_hit()) continue;
+        int key = read_whole_key();
+        if (key == key_space) return;
+        if (key == 256 + scan_f8) read_whole_key();
+    }
+}
+
+void tone(uint16_t hertz, int32_t duration) {
+    uint8_t speaker = port_in(port_speaker);
+    port_out(port_pit_command, pit_channel_2_square_wave);
+    uint32_t divisor = pit_clock_hertz / hertz;
+    port_out(port_pit_channel_2, static_cast<uint8_t>(divisor & 0xFF));
+    port_out(port_pit_channel_2, static_cast<uint8_t>((divisor >> 8) & 0xFF));
+    port_out(port_speaker, static_cast<uint8_t>(speaker | speaker_gate_bits));
+    timer_start(duration);
+    while (!timer_done()) {
+    }
+    speaker = port_in(port_speaker);
+    port_out(port_speaker, static_cast<uint8_t>(speaker & ~speaker_gate_bits));
+}
