@@ -1,9 +1,11 @@
 // The ALSA output of the speaker, for real: libasound.so.2 is pointed at a
 // configuration whose default device is its file plugin writing a WAV over the
 // null device, the error signal is sounded through the sound interface the way
-// the speaker gate drives it, and the samples in the WAV are measured: each
+// the system sounds it (the speaker's ports), and the samples in the WAV are measured: each
 // tone's frequency from its half periods, and its length.
+#include "pc/linux/linux_parts.h"
 #include "pc/linux/sound.h"
+#include "pc/pc.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +62,31 @@ struct alsa_to_wav {
     }
 };
 
-// A tone as the speaker sounds it: gate on, the clock polled until more than
-// the duration (hundredths) has passed, gate off. Returns the milliseconds the
-// gate was on.
-int64_t gate_tone(uint32_t hertz, int hundredths, int* sounded) {
+// A tone as the system sounds it, through the speaker's ports: timer channel 2
+// programmed with the divisor (0xB6, low byte, high byte), both gate bits of
+// port 0x61 set, the time-of-day clock polled until more than the duration
+// (hundredths) has passed, the gate bits cleared. Returns the milliseconds
+// the gate was on.
+int64_t port_tone(uint32_t hertz, int32_t hundredths) {
+    auto hundredths_now = [] {
+        int32_t seconds;
+        int16_t millis;
+        clock_now(&seconds, &millis);
+        return static_cast<int32_t>(static_cast<uint32_t>(seconds) * 100u +
+                                    static_cast<uint32_t>(millis / 10));
+    };
+    uint8_t control = port_in(0x61);
+    port_out(0x43, 0xB6);
+    uint32_t divisor = 1193180 / hertz;
+    port_out(0x42, static_cast<uint8_t>(divisor & 0xFF));
+    port_out(0x42, static_cast<uint8_t>(divisor >> 8));
     int64_t start = monotonic_ms();
-    *sounded = sound_on(hertz);
-    while (monotonic_ms() - start <= hundredths * 10) {
+    port_out(0x61, static_cast<uint8_t>(control | 3));
+    int32_t from = hundredths_now();
+    while (hundredths_now() - from <= hundredths) {
     }
-    sound_off();
+    control = port_in(0x61);
+    port_out(0x61, static_cast<uint8_t>(control & ~3));
     return monotonic_ms() - start;
 }
 
@@ -166,11 +184,11 @@ TEST(SoundAlsa, ErrorSignalReachesTheDeviceWithItsFrequenciesAndLengths) {
         int hundredths;
     } const signal[] = {{250, 35}, {650, 25}, {250, 35}};
     int64_t gate_ms[3];
+    int64_t kept_ms[3];
     for (int i = 0; i < 3; i++) {
-        int sounded = 0;
-        gate_ms[i] = gate_tone(signal[i].hertz, signal[i].hundredths, &sounded);
-        ASSERT_EQ(sounded, 1) << "tone " << i << " found no output";
-        ASSERT_STREQ(sound_output(), "alsa");
+        gate_ms[i] = port_tone(signal[i].hertz, signal[i].hundredths);
+        ASSERT_STREQ(sound_output(), "alsa") << "tone " << i;
+        kept_ms[i] = speaker_last_tone()->length_ms;
     }
     sound_close();
 
@@ -186,11 +204,15 @@ TEST(SoundAlsa, ErrorSignalReachesTheDeviceWithItsFrequenciesAndLengths) {
     for (int i = 0; i < 3; i++) {
         double seconds = static_cast<double>(tones[i].samples) / wav.rate;
         double hertz = tones[i].half_periods / 2.0 / seconds;
-        EXPECT_NEAR(hertz, signal[i].hertz, signal[i].hertz * 0.02) << "tone " << i;
+        // The pitch of the divisor: 1193180 / (1193180 / f).
+        double pitch = 1193180.0 / (1193180 / signal[i].hertz);
+        EXPECT_NEAR(hertz, pitch, pitch * 0.02) << "tone " << i;
         // As long as the gate was on, within the last half period and the
         // player's chunk.
         EXPECT_NEAR(seconds * 1000, static_cast<double>(gate_ms[i]), 12.0) << "tone " << i;
         EXPECT_GE(seconds * 1000, signal[i].hundredths * 10 - 5) << "tone " << i;
+        EXPECT_NEAR(static_cast<double>(kept_ms[i]), static_cast<double>(gate_ms[i]), 2.0)
+            << "tone " << i << ": the speaker keeps the length";
         total += tones[i].samples;
     }
     // Nothing but the three tones: no sound after the gate closed.

@@ -32,7 +32,9 @@ output_kind output = output_undecided;
 
 // ---- the console ----
 
-int console_fd = -1;
+// Set once, before the output is marked as the console; read by
+// sound_silence from signal handlers.
+volatile sig_atomic_t console_fd = -1;
 
 // A Linux virtual console answers KDGKBTYPE; KIOCSOUND 0 then tells whether
 // we may sound it (the tty's owner or CAP_SYS_TTY_CONFIG) without a sound.
@@ -393,6 +395,7 @@ void choose_output() {
     bool console_ok = any || strcmp(wanted, "console") == 0;
     bool alsa_ok = any || strcmp(wanted, "alsa") == 0;
     if (console_ok) console_fd = find_console();
+
     if (console_fd >= 0) {
         output = output_console;
         atexit(close_at_exit);
@@ -426,6 +429,10 @@ int sound_on(uint32_t hertz) {
 void sound_off() {
     if (output == output_console) ioctl(console_fd, KIOCSOUND, 0);
     if (output == output_alsa) alsa_tone_off();
+}
+
+void sound_silence() {
+    if (console_fd >= 0) ioctl(console_fd, KIOCSOUND, 0);
 }
 
 void sound_close() {

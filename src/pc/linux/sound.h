@@ -14,6 +14,10 @@
 int sound_on(uint32_t hertz);
 // Ends the tone, if any, promptly.
 void sound_off();
+// Async-signal-safe, for the handlers of the signals that end the program:
+// silences the console's tone generator, which would otherwise go on sounding
+// after the process. (An ALSA tone ends with the process.)
+void sound_silence();
 // Ends any tone and lets go of the output (closes the ALSA device, which
 // completes what it was writing). Safe to call any number of times; also run
 // at exit once an output was opened.

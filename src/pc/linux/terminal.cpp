@@ -3,6 +3,7 @@
 // it was on every way out: a normal end, atexit, SIGINT, SIGTERM and SIGHUP
 // (which end the program with status 0, as F10 does) and the crash signals.
 #include "pc/linux/linux_parts.h"
+#include "pc/linux/sound.h"
 
 #include "pc/pc.h"
 
@@ -93,11 +94,13 @@ void restore_now() {
 }
 
 void on_end_signal(int) {
+    sound_silence();
     restore_now();
     _exit(0);
 }
 
 void on_crash_signal(int sig) {
+    sound_silence();
     restore_now();
     signal(sig, SIG_DFL);
     raise(sig);
