@@ -3,8 +3,11 @@
 // frame) and through ncurses on TERM=xterm-256color (the changed cells drawn
 // with mvadd_wch, then wnoutrefresh and doupdate), both writing to a file.
 // Bytes are read back from the file's size; CPU is this thread's CPU time
-// around each phase. The lower bound is the UTF-8 bytes of the changed cells
-// alone: what any renderer must send, with no cursor moves and no colours.
+// around each phase. Before anything is timed, each side's bytes are played
+// into a terminal emulator (libvterm) and the glyphs it shows at the end of
+// every phase must be the frame's: a side that skips cells cannot win. The lower bound is the UTF-8
+// bytes of the changed cells alone: what any renderer must send, with no cursor moves and no
+// colours.
 //
 // The sequence: a full paint of a menu screen, a highlight bar moving down 20
 // rows, a pop-up opened and closed, then a cleared screen revealed one cell a
@@ -14,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 #include <ncursesw/curses.h>
+#include <vterm.h>
 
 #include <clocale>
 #include <cstdio>
@@ -227,6 +231,36 @@ struct totals {
 };
 totals ours, theirs;
 
+// ---- the check that a side draws the frames ----
+
+// When set, called at the end of every phase with the side's file.
+struct checker {
+    VTerm* vt;
+    long fed; // bytes of the file already played into vt
+    int wrong_cells;
+};
+checker* checking = nullptr;
+
+void check_phase(FILE* file, const screen& wanted) {
+    fflush(file);
+    int fd = fileno(file);
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = pread(fd, buffer, sizeof buffer, checking->fed);
+        if (n <= 0) break;
+        vterm_input_write(checking->vt, buffer, static_cast<size_t>(n));
+        checking->fed += n;
+    }
+    VTermScreen* vs = vterm_obtain_screen(checking->vt);
+    for (int i = 0; i < screen_cells; i++) {
+        VTermScreenCell c;
+        vterm_screen_get_cell(vs, VTermPos{i / screen_cols, i % screen_cols}, &c);
+        uint32_t shown = c.chars[0] ? c.chars[0] : ' ';
+        if (shown != cp437_to_unicode(static_cast<uint8_t>(wanted[i] & 0xFF)))
+            checking->wrong_cells++;
+    }
+}
+
 void measure_phase(totals* t, size_t p, long bytes, int64_t cpu) {
     if (t->bytes.size() <= p) {
         t->bytes.resize(p + 1);
@@ -260,6 +294,7 @@ void replay_ours() {
         }
         int64_t cpu = thread_cpu_ns() - start;
         measure_phase(&ours, p, our_sink.size() - before, cpu);
+        if (checking) check_phase(our_sink.file, seq.frames[ph.first + ph.count - 1]);
     }
     ours.replays++;
 }
@@ -321,6 +356,7 @@ void replay_ncurses() {
         }
         int64_t cpu = thread_cpu_ns() - start;
         measure_phase(&theirs, p, their_sink.size() - before, cpu);
+        if (checking) check_phase(their_sink.file, seq.frames[ph.first + ph.count - 1]);
     }
     theirs.replays++;
 }
@@ -392,8 +428,27 @@ void print_table() {
 
 } // namespace
 
+// Plays one replay of a side into a fresh emulator; the number of cells that
+// showed the wrong glyph at the end of a phase.
+int wrong_cells(void (*replay)()) {
+    checker c = {vterm_new(screen_rows, screen_cols), 0, 0};
+    vterm_set_utf8(c.vt, 1);
+    vterm_screen_reset(vterm_obtain_screen(c.vt), 1);
+    checking = &c;
+    replay();
+    checking = nullptr;
+    vterm_free(c.vt);
+    return c.wrong_cells;
+}
+
 int main(int argc, char** argv) {
     ncurses_start();
+    int ours_wrong = wrong_cells(replay_ours);
+    int theirs_wrong = wrong_cells(replay_ncurses);
+    printf("glyph check in libvterm: ours %d wrong cells, ncurses %d\n", ours_wrong, theirs_wrong);
+    if (ours_wrong || theirs_wrong) return 1;
+    ours = totals();
+    theirs = totals();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
