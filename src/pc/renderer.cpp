@@ -1,0 +1,376 @@
+// The renderer: turns the 2000 cells of the PC screen into the bytes that make
+// a terminal show them. It owns the mapping of PC attributes to terminal pens
+// (16 colours, the exact VGA palette, or the monochrome adapter's bold,
+// underline, reverse and blink), the choice of the cheapest cursor move
+// between changed cells, and the shortest SGR change between two pens. It
+// knows nothing of the OS: the caller writes what it appends in one go.
+#include "pc/pc_parts.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int rows = 25;
+constexpr int cols = 80;
+constexpr int cells = rows * cols;
+
+// ---- glyphs ----
+
+struct glyph {
+    uint8_t len;
+    char bytes[4];
+};
+
+struct glyph_table {
+    glyph g[256];
+    glyph_table() {
+        for (int code = 0; code < 256; code++) {
+            g[code].len =
+                static_cast<uint8_t>(cp437_to_utf8(static_cast<uint8_t>(code), g[code].bytes));
+        }
+    }
+};
+
+const glyph* glyphs() {
+    static const glyph_table table;
+    return table.g;
+}
+
+// ---- pens: what the terminal is asked to show for an attribute ----
+
+// PC colour order (blue = 1, red = 4) to the terminal's (red = 1, blue = 4).
+const uint8_t ansi_of_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// The VGA text palette, for terminals that take 24-bit colours.
+const uint8_t vga_rgb[16][3] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
+
+// A pen packs what one SGR state shows. Colour: foreground in bits 0-3,
+// background in bits 4-7, blink in bit 8. Monochrome: the flags below.
+constexpr int pen_colour_blink = 0x100;
+constexpr int mono_bold = 1, mono_underline = 2, mono_reverse = 4, mono_blink = 8;
+
+// A monochrome attribute that shows nothing at all (black on black).
+int mono_blank(int attr) {
+    return (attr & 0x77) == 0;
+}
+
+int pen_of(int attr, render_style style) {
+    if (style.mono) {
+        if (mono_blank(attr)) return 0;
+        int pen = 0;
+        if (attr & 0x08) pen |= mono_bold;
+        if ((attr & 0x77) == 0x01) pen |= mono_underline;
+        if ((attr & 0x70) == 0x70) pen |= mono_reverse;
+        if (style.blink && (attr & 0x80)) pen |= mono_blink;
+        return pen;
+    }
+    int fg = attr & 0x0F;
+    int bg = (attr >> 4) & (style.blink ? 0x07 : 0x0F);
+    int pen = fg | bg << 4;
+    if (style.blink && (attr & 0x80)) pen |= pen_colour_blink;
+    return pen;
+}
+
+// ---- small writers into a stack buffer ----
+
+int put_num(char* p, int n) {
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    for (int i = 0; i < count; i++)
+        p[i] = digits[count - 1 - i];
+    return count;
+}
+
+int put_str(char* p, const char* s) {
+    int n = static_cast<int>(std::strlen(s));
+    std::memcpy(p, s, n);
+    return n;
+}
+
+// One colour parameter: 30-37 / 90-97 for a foreground, 40-47 / 100-107 for
+// a background, or 38;2;r;g;b / 48;2;r;g;b in truecolor.
+int put_colour(char* p, int colour, int background, render_style style) {
+    if (style.truecolor) {
+        int n = put_str(p, background ? "48;2;" : "38;2;");
+        n += put_num(p + n, vga_rgb[colour][0]);
+        p[n++] = ';';
+        n += put_num(p + n, vga_rgb[colour][1]);
+        p[n++] = ';';
+        n += put_num(p + n, vga_rgb[colour][2]);
+        return n;
+    }
+    int base = colour < 8 ? (background ? 40 : 30) : (background ? 100 : 90);
+    return put_num(p, base + ansi_of_pc[colour & 7]);
+}
+
+// Adds one parameter to an SGR list under construction.
+int put_param(char* p, int n, const char* text) {
+    if (n > 2) p[n++] = ';';
+    return n + put_str(p + n, text);
+}
+
+// SGR from the reset state ("0") to pen.
+int sgr_full(char* p, int pen, render_style style) {
+    int n = put_str(p, "\x1b[");
+    if (style.mono) {
+        if (pen == 0) return n + put_str(p + n, "m");
+        n += put_str(p + n, "0");
+        if (pen & mono_bold) n = put_param(p, n, "1");
+        if (pen & mono_underline) n = put_param(p, n, "4");
+        if (pen & mono_blink) n = put_param(p, n, "5");
+        if (pen & mono_reverse) n = put_param(p, n, "7");
+    } else {
+        n += put_str(p + n, "0;");
+        n += put_colour(p + n, pen & 0x0F, 0, style);
+        p[n++] = ';';
+        n += put_colour(p + n, (pen >> 4) & 0x0F, 1, style);
+        if (pen & pen_colour_blink) n = put_param(p, n, "5");
+    }
+    p[n++] = 'm';
+    return n;
+}
+
+// SGR that changes only what differs between the two pens.
+int sgr_delta(char* p, int from, int to, render_style style) {
+    int n = put_str(p, "\x1b[");
+    if (style.mono) {
+        int diff = from ^ to;
+        if (diff & mono_bold) n = put_param(p, n, to & mono_bold ? "1" : "22");
+        if (diff & mono_underline) n = put_param(p, n, to & mono_underline ? "4" : "24");
+        if (diff & mono_blink) n = put_param(p, n, to & mono_blink ? "5" : "25");
+        if (diff & mono_reverse) n = put_param(p, n, to & mono_reverse ? "7" : "27");
+    } else {
+        if ((from ^ to) & 0x0F) {
+            if (n > 2) p[n++] = ';';
+            n += put_colour(p + n, to & 0x0F, 0, style);
+        }
+        if ((from ^ to) & 0xF0) {
+            if (n > 2) p[n++] = ';';
+            n += put_colour(p + n, (to >> 4) & 0x0F, 1, style);
+        }
+        if ((from ^ to) & pen_colour_blink) {
+            n = put_param(p, n, to & pen_colour_blink ? "5" : "25");
+        }
+    }
+    p[n++] = 'm';
+    return n;
+}
+
+// ---- cursor moves ----
+
+// ESC [ n final, with the count left out when it is 1.
+int put_csi(char* p, int count, char final) {
+    int n = put_str(p, "\x1b[");
+    if (count != 1) n += put_num(p + n, count);
+    p[n++] = final;
+    return n;
+}
+
+// CUP to a 1-based terminal position, leaving out the parts that are 1.
+int put_cup(char* p, int row, int col) {
+    int n = put_str(p, "\x1b[");
+    if (row != 1 || col != 1) n += put_num(p + n, row);
+    if (col != 1) {
+        p[n++] = ';';
+        n += put_num(p + n, col);
+    }
+    p[n++] = 'H';
+    return n;
+}
+
+int put_vertical(char* p, int from_row, int to_row) {
+    if (to_row > from_row) return put_csi(p, to_row - from_row, 'B');
+    if (to_row < from_row) return put_csi(p, from_row - to_row, 'A');
+    return 0;
+}
+
+// Everything one frame works with.
+struct frame {
+    render_state* state;
+    const uint16_t* wanted;
+    render_style style;
+    std::string* out;
+    const glyph* glyphs;
+    int pen[256]; // pen of each attribute in this style
+    int row, col; // the terminal's cursor in screen coordinates; -1 unknown
+    int cur_pen;  // pen in force; -1 unknown
+    int cur_attr; // an attribute with that pen
+};
+
+// The glyph a cell shows: blank for a monochrome black-on-black cell.
+const glyph& glyph_of(const frame& f, uint16_t cell) {
+    if (f.style.mono && mono_blank(cell >> 8)) return f.glyphs[0x20];
+    return f.glyphs[cell & 0xFF];
+}
+
+// Whether two cells look the same on the terminal.
+bool looks_same(const frame& f, uint16_t a, uint16_t b) {
+    if (a == b) return true;
+    if (f.pen[a >> 8] != f.pen[b >> 8]) return false;
+    const glyph& ga = glyph_of(f, a);
+    const glyph& gb = glyph_of(f, b);
+    return ga.len == gb.len && std::memcmp(ga.bytes, gb.bytes, ga.len) == 0;
+}
+
+void set_pen(frame& f, int attr) {
+    int pen = f.pen[attr];
+    if (pen == f.cur_pen) return;
+    char buf[64];
+    int n = sgr_full(buf, pen, f.style);
+    if (f.cur_pen >= 0) {
+        char delta[64];
+        int d = sgr_delta(delta, f.cur_pen, pen, f.style);
+        if (d < n) {
+            std::memcpy(buf, delta, d);
+            n = d;
+        }
+    }
+    f.out->append(buf, n);
+    f.cur_pen = pen;
+    f.cur_attr = attr;
+}
+
+void put_glyph(frame& f, uint16_t cell) {
+    const glyph& g = glyph_of(f, cell);
+    f.out->append(g.bytes, g.len);
+    // After the last column the cursor is either past the screen or, at the
+    // terminal's right edge, waiting to wrap: only an absolute column move is
+    // safe from there.
+    f.col = f.col + 1 < cols ? f.col + 1 : -1;
+}
+
+// The bytes of rewriting the unchanged cells from the cursor up to col on the
+// same row, or -1 when that cannot be done in one pen (the pen in force, or
+// the pen of the cell at col, which then gets set first) or costs more than
+// limit. *pen_attr receives the attribute whose pen the run needs.
+int rewrite_cost(const frame& f, int row, int col, int limit, int target_attr, int* pen_attr) {
+    if (!f.state->valid || f.row != row || f.col < 0 || f.col >= col) return -1;
+    const uint16_t* line = f.wanted + row * cols;
+    int pen = f.pen[line[f.col] >> 8];
+    if (pen == f.cur_pen) {
+        *pen_attr = f.cur_attr;
+    } else if (pen == f.pen[target_attr]) {
+        *pen_attr = target_attr;
+    } else {
+        return -1;
+    }
+    int cost = 0;
+    for (int c = f.col; c < col; c++) {
+        if (f.pen[line[c] >> 8] != pen) return -1;
+        cost += glyph_of(f, line[c]).len;
+        if (cost > limit) return -1;
+    }
+    return cost;
+}
+
+// Brings the cursor to (row, col) in the fewest bytes: an absolute CUP,
+// relative moves, a carriage return with relative moves, or writing over the
+// cells in between again. target_attr is the attribute of the cell to be
+// written there (-1 for none).
+void move_to(frame& f, int row, int col, int target_attr) {
+    if (f.row == row && f.col == col) return;
+    const render_state& s = *f.state;
+    char best[32], buf[32];
+    int best_n = put_cup(best, s.origin_row + row + 1, s.origin_col + col + 1);
+    if (f.row >= 0) {
+        if (f.col >= 0) {
+            int n = put_vertical(buf, f.row, row);
+            if (col > f.col) n += put_csi(buf + n, col - f.col, 'C');
+            if (col < f.col) n += put_csi(buf + n, f.col - col, 'D');
+            if (n < best_n) {
+                std::memcpy(best, buf, n);
+                best_n = n;
+            }
+        }
+        int n = put_str(buf, "\r");
+        n += put_vertical(buf + n, f.row, row);
+        if (s.origin_col + col > 0) n += put_csi(buf + n, s.origin_col + col, 'C');
+        if (n < best_n) {
+            std::memcpy(best, buf, n);
+            best_n = n;
+        }
+    }
+    int pen_attr = 0;
+    int attr = target_attr >= 0 ? target_attr : f.cur_attr;
+    if (attr >= 0 && rewrite_cost(f, row, col, best_n, attr, &pen_attr) >= 0) {
+        set_pen(f, pen_attr);
+        const uint16_t* line = f.wanted + row * cols;
+        for (int c = f.col; c < col; c++)
+            put_glyph(f, line[c]);
+        return;
+    }
+    f.out->append(best, best_n);
+    f.row = row;
+    f.col = col;
+}
+
+bool same_style(render_style a, render_style b) {
+    return a.mono == b.mono && a.blink == b.blink && a.truecolor == b.truecolor;
+}
+
+} // namespace
+
+void render_invalidate(render_state* state) {
+    state->valid = 0;
+    state->cursor_row = -1;
+    state->cursor_col = -1;
+    state->attr = -1;
+}
+
+void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, int cursor_col,
+                  render_style style, std::string* out) {
+    if (!same_style(state->style, style)) render_invalidate(state);
+
+    frame f;
+    f.state = state;
+    f.wanted = wanted;
+    f.style = style;
+    f.out = out;
+    f.glyphs = glyphs();
+    for (int attr = 0; attr < 256; attr++)
+        f.pen[attr] = pen_of(attr, style);
+
+    if (!state->valid) {
+        render_invalidate(state);
+        // A full repaint: clear in light grey on black, as a PC screen starts.
+        out->reserve(out->size() + cells * 8);
+        f.row = f.col = f.cur_pen = f.cur_attr = -1;
+        set_pen(f, 0x07);
+        out->append("\x1b[2J");
+    } else {
+        f.row = state->cursor_row;
+        f.col = state->cursor_col;
+        f.cur_attr = state->attr;
+        f.cur_pen = state->attr >= 0 ? f.pen[state->attr] : -1;
+    }
+
+    for (int i = 0; i < cells; i++) {
+        uint16_t cell = wanted[i];
+        if (state->valid && looks_same(f, state->cells[i], cell)) continue;
+        int attr = cell >> 8;
+        move_to(f, i / cols, i % cols, attr);
+        set_pen(f, attr);
+        put_glyph(f, cell);
+    }
+
+    // The cursor always lands on the screen.
+    int row = cursor_row < 0 ? 0 : cursor_row >= rows ? rows - 1 : cursor_row;
+    int col = cursor_col < 0 ? 0 : cursor_col >= cols ? cols - 1 : cursor_col;
+    state->valid = 1; // the cells up to the cursor are now known
+    move_to(f, row, col, -1);
+
+    std::memcpy(state->cells, wanted, sizeof state->cells);
+    state->cursor_row = row;
+    state->cursor_col = col;
+    state->attr = f.cur_attr;
+    state->style = style;
+}

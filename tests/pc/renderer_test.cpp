@@ -1,0 +1,764 @@
+// The renderer: exact bytes where they matter (moves, SGR changes, nothing
+// for nothing), and long random sequences of frames fed into a real terminal
+// emulator (libvterm) that must then show every cell, colour, attribute and
+// the cursor exactly as the PC would, without touching anything outside the
+// screen area.
+#include "pc/pc_parts.h"
+
+#include <gtest/gtest.h>
+#include <vterm.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int rows = 25;
+constexpr int cols = 80;
+
+uint16_t cell(int code, int attr) {
+    return static_cast<uint16_t>((attr << 8) | code);
+}
+
+const render_style bright_bg = {0, 0, 0};
+const render_style colour_blink = {0, 1, 0};
+const render_style mono = {1, 1, 0};
+const render_style mono_no_blink = {1, 0, 0};
+const render_style truecolor_blink = {0, 1, 1};
+const render_style truecolor_bright = {0, 0, 1};
+
+// ---- what the terminal must show for a PC cell, stated independently ----
+
+// PC colour number to the terminal's 16-colour index (red and blue swap
+// places, and so do cyan and brown/yellow).
+const int terminal_index[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+const uint32_t vga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                          0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                          0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+struct look {
+    uint32_t ch;
+    int fg, bg; // PC colour numbers; -1 the terminal's default
+    bool bold, underline, blink, reverse;
+};
+
+look expected_look(uint16_t c, render_style style) {
+    int code = c & 0xFF, attr = c >> 8;
+    look l{};
+    l.ch = cp437_to_unicode(static_cast<uint8_t>(code));
+    if (style.mono) {
+        l.fg = l.bg = -1;
+        if ((attr & 0x77) == 0) { // black on black: nothing at all
+            l.ch = ' ';
+            return l;
+        }
+        l.bold = (attr & 0x08) != 0;
+        l.underline = (attr & 0x77) == 0x01;
+        l.reverse = ((attr >> 4) & 7) == 7;
+        l.blink = style.blink && (attr & 0x80);
+        return l;
+    }
+    l.fg = attr & 0x0F;
+    l.bg = (attr >> 4) & 0x07;
+    if (attr & 0x80) {
+        if (style.blink)
+            l.blink = true;
+        else
+            l.bg += 8;
+    }
+    return l;
+}
+
+// ---- a terminal emulator ----
+
+struct emulator {
+    VTerm* vt;
+    VTermScreen* screen;
+    VTermState* vstate;
+    int term_rows, term_cols;
+    int origin_row = 0, origin_col = 0;
+    bool watch_outside = false; // damage outside the screen area is a fault
+    int outside_damage = 0;
+    int scrolled = 0;
+
+    emulator(int r, int c) : term_rows(r), term_cols(c) {
+        vt = vterm_new(r, c);
+        vterm_set_utf8(vt, 1);
+        screen = vterm_obtain_screen(vt);
+        vstate = vterm_obtain_state(vt);
+        static const VTermScreenCallbacks callbacks = {damage,  nullptr, nullptr,  nullptr,
+                                                       nullptr, nullptr, pushline, nullptr};
+        vterm_screen_set_callbacks(screen, &callbacks, this);
+        vterm_screen_set_damage_merge(screen, VTERM_DAMAGE_CELL);
+        vterm_screen_reset(screen, 1);
+    }
+    ~emulator() { vterm_free(vt); }
+    emulator(const emulator&) = delete;
+    emulator& operator=(const emulator&) = delete;
+
+    static int damage(VTermRect rect, void* user) {
+        auto* e = static_cast<emulator*>(user);
+        if (!e->watch_outside) return 1;
+        if (rect.start_row < e->origin_row || rect.end_row > e->origin_row + rows ||
+            rect.start_col < e->origin_col || rect.end_col > e->origin_col + cols) {
+            e->outside_damage++;
+        }
+        return 1;
+    }
+    static int pushline(int, const VTermScreenCell*, void* user) {
+        static_cast<emulator*>(user)->scrolled++;
+        return 1;
+    }
+
+    void feed(const std::string& bytes) {
+        vterm_input_write(vt, bytes.data(), bytes.size());
+        vterm_screen_flush_damage(screen);
+    }
+
+    VTermScreenCell at(int r, int c) const {
+        VTermScreenCell out;
+        vterm_screen_get_cell(screen, VTermPos{r, c}, &out);
+        return out;
+    }
+};
+
+std::string colour_text(const VTermColor& c) {
+    char buf[64];
+    if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return "default";
+    if (VTERM_COLOR_IS_INDEXED(&c)) {
+        std::snprintf(buf, sizeof buf, "index %d", c.indexed.idx);
+    } else {
+        std::snprintf(buf, sizeof buf, "rgb %02X%02X%02X", c.rgb.red, c.rgb.green, c.rgb.blue);
+    }
+    return buf;
+}
+
+// The colour the renderer means for PC colour pc (-1 the default), as text to
+// compare with what the emulator holds.
+std::string wanted_colour_text(int pc, render_style style) {
+    char buf[64];
+    if (pc < 0) return "default";
+    if (style.truecolor) {
+        std::snprintf(buf, sizeof buf, "rgb %06X", vga[pc]);
+    } else {
+        std::snprintf(buf, sizeof buf, "index %d", terminal_index[pc]);
+    }
+    return buf;
+}
+
+// Whether the emulator's colour is the one the renderer means for PC colour
+// pc: the terminal's default for -1, else the 16-colour index or, in
+// truecolor, the VGA RGB value.
+bool colour_is(const VTermColor& c, int pc, render_style style) {
+    bool is_default = VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c);
+    if (pc < 0) return is_default;
+    if (is_default) return false;
+    if (style.truecolor) {
+        return VTERM_COLOR_IS_RGB(&c) &&
+               uint32_t(c.rgb.red << 16 | c.rgb.green << 8 | c.rgb.blue) == vga[pc];
+    }
+    return VTERM_COLOR_IS_INDEXED(&c) && c.indexed.idx == terminal_index[pc];
+}
+
+// Every cell of the screen area and the cursor as the PC shows them; returns
+// the number of differences (the first few are reported).
+int compare(const emulator& e, const uint16_t* wanted, int cursor_row, int cursor_col,
+            render_style style, const char* where) {
+    int faults = 0;
+    for (int r = 0; r < rows; r++) {
+        for (int c = 0; c < cols; c++) {
+            look want = expected_look(wanted[r * cols + c], style);
+            VTermScreenCell got = e.at(e.origin_row + r, e.origin_col + c);
+            uint32_t ch = got.chars[0] == 0 ? ' ' : got.chars[0];
+            bool same = ch == want.ch && colour_is(got.fg, want.fg, style) &&
+                        colour_is(got.bg, want.bg, style) && got.attrs.bold == want.bold &&
+                        (got.attrs.underline == 1) == want.underline &&
+                        got.attrs.blink == want.blink && got.attrs.reverse == want.reverse;
+            if (!same && faults++ < 5) {
+                std::string fg = colour_text(got.fg), bg = colour_text(got.bg);
+                ADD_FAILURE() << where << ": cell (" << r << "," << c << ") cell 0x" << std::hex
+                              << wanted[r * cols + c] << std::dec << ": got U+" << std::hex << ch
+                              << std::dec << " fg " << fg << " bg " << bg << " bold "
+                              << got.attrs.bold << " ul " << got.attrs.underline << " blink "
+                              << got.attrs.blink << " rev " << got.attrs.reverse << "; want U+"
+                              << std::hex << want.ch << std::dec << " fg "
+                              << wanted_colour_text(want.fg, style) << " bg "
+                              << wanted_colour_text(want.bg, style) << " bold " << want.bold
+                              << " ul " << want.underline << " blink " << want.blink << " rev "
+                              << want.reverse;
+            }
+        }
+    }
+    VTermPos pos;
+    vterm_state_get_cursorpos(e.vstate, &pos);
+    if (pos.row != e.origin_row + cursor_row || pos.col != e.origin_col + cursor_col) {
+        faults++;
+        ADD_FAILURE() << where << ": cursor at (" << pos.row - e.origin_row << ","
+                      << pos.col - e.origin_col << "), want (" << cursor_row << "," << cursor_col
+                      << ")";
+    }
+    return faults;
+}
+
+// No byte below 0x20 other than ESC and CR, and no DEL.
+bool only_safe_controls(const std::string& bytes) {
+    for (unsigned char b : bytes) {
+        if ((b < 0x20 && b != 0x1B && b != '\r') || b == 0x7F) return false;
+    }
+    return true;
+}
+
+// The text of the output with CSI sequences and carriage returns taken out.
+std::string without_controls(const std::string& bytes) {
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        if (bytes[i] == '\r') continue;
+        if (bytes[i] == 0x1B && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+            i += 2;
+            while (i < bytes.size() && !(bytes[i] >= 0x40 && bytes[i] <= 0x7E))
+                i++;
+            continue;
+        }
+        text += bytes[i];
+    }
+    return text;
+}
+
+// ---- exact bytes ----
+
+struct change {
+    int row, col;
+    uint16_t value;
+};
+
+struct byte_case {
+    const char* name;
+    render_style style;
+    int origin_row, origin_col;
+    std::vector<change> changes;
+    int cursor_row, cursor_col;
+    const char* bytes;
+};
+
+// A blank light-grey-on-black screen, already on the terminal, cursor at (5, 10).
+void start_blank(render_state* state, uint16_t* screen, render_style style, int origin_row,
+                 int origin_col) {
+    *state = render_state{};
+    render_invalidate(state);
+    state->origin_row = origin_row;
+    state->origin_col = origin_col;
+    for (int i = 0; i < rows * cols; i++)
+        screen[i] = cell(' ', 0x07);
+    std::string out;
+    render_frame(state, screen, 5, 10, style, &out);
+}
+
+TEST(Renderer, ExactBytes) {
+    const byte_case cases[] = {
+        {"nothing changed", colour_blink, 0, 0, {}, 5, 10, ""},
+        {"cursor right", colour_blink, 0, 0, {}, 5, 15, "\x1b[5C"},
+        {"cursor left", colour_blink, 0, 0, {}, 5, 9, "\x1b[D"},
+        {"cursor down", colour_blink, 0, 0, {}, 7, 10, "\x1b[2B"},
+        {"cursor up", colour_blink, 0, 0, {}, 1, 10, "\x1b[4A"},
+        {"cursor home", colour_blink, 0, 0, {}, 0, 0, "\x1b[H"},
+        {"cursor to line start", colour_blink, 0, 0, {}, 5, 0, "\r"},
+        {"cursor far", colour_blink, 0, 0, {}, 20, 60, "\x1b[21;61H"},
+        {"one step over an unchanged blank is rewritten", colour_blink, 0, 0, {}, 5, 11, " "},
+        {"one cell, same attribute",
+         colour_blink,
+         0,
+         0,
+         {{10, 20, cell('A', 0x07)}},
+         10,
+         21,
+         "\x1b[11;21HA"},
+        {"one cell, new attribute",
+         colour_blink,
+         0,
+         0,
+         {{10, 20, cell('A', 0x1F)}},
+         10,
+         21,
+         "\x1b[11;21H\x1b[97;44mA"},
+        {"unchanged cell between two changed ones is rewritten",
+         colour_blink,
+         0,
+         0,
+         {{10, 20, cell('A', 0x07)}, {10, 22, cell('B', 0x07)}},
+         10,
+         23,
+         "\x1b[11;21HA B"},
+        {"unchanged cell in another pen is jumped",
+         colour_blink,
+         0,
+         0,
+         {{10, 20, cell('A', 0x1F)}, {10, 22, cell('B', 0x1F)}},
+         10,
+         23,
+         "\x1b[11;21H\x1b[97;44mA\x1b[CB"},
+        {"unchanged cell in the next cell's pen is rewritten in it",
+         colour_blink,
+         0,
+         0,
+         {{10, 20, cell('A', 0x1F)}, {10, 22, cell('B', 0x07)}},
+         10,
+         23,
+         "\x1b[11;21H\x1b[97;44mA\x1b[37;40m B"},
+        {"a long gap is jumped",
+         colour_blink,
+         0,
+         0,
+         {{10, 20, cell('A', 0x07)}, {10, 30, cell('B', 0x07)}},
+         10,
+         31,
+         "\x1b[11;21HA\x1b[9CB"},
+        {"next row by carriage return",
+         colour_blink,
+         0,
+         0,
+         {{10, 78, cell('A', 0x07)}, {11, 0, cell('B', 0x07)}},
+         11,
+         1,
+         "\x1b[11;79HA\r\x1b[BB"},
+        {"blink on",
+         colour_blink,
+         0,
+         0,
+         {{10, 20, cell('A', 0x87)}},
+         10,
+         21,
+         "\x1b[11;21H\x1b[5mA"},
+        {"a reset when it is shorter",
+         colour_blink,
+         0,
+         0,
+         {{10, 20, cell('A', 0x9E)}, {10, 21, cell('B', 0x07)}},
+         10,
+         22,
+         "\x1b[11;21H\x1b[93;44;5mA\x1b[0;37;40mB"},
+        {"bright background",
+         bright_bg,
+         0,
+         0,
+         {{10, 20, cell('A', 0xC7)}},
+         10,
+         21,
+         "\x1b[11;21H\x1b[101mA"},
+        {"code 0 looks like a space", colour_blink, 0, 0, {{10, 20, cell(0, 0x07)}}, 5, 10, ""},
+        {"glyph of a control code",
+         colour_blink,
+         0,
+         0,
+         {{10, 20, cell(0x1B, 0x07)}},
+         10,
+         21,
+         "\x1b[11;21H\xe2\x86\x90"},
+        {"truecolor",
+         truecolor_blink,
+         0,
+         0,
+         {{10, 20, cell('A', 0x1E)}},
+         10,
+         21,
+         "\x1b[11;21H\x1b[38;2;255;255;85;48;2;0;0;170mA"},
+        {"mono bold", mono, 0, 0, {{10, 20, cell('A', 0x0F)}}, 10, 21, "\x1b[11;21H\x1b[1mA"},
+        {"mono bright underline",
+         mono,
+         0,
+         0,
+         {{10, 20, cell('A', 0x09)}},
+         10,
+         21,
+         "\x1b[11;21H\x1b[1;4mA"},
+        {"mono underline", mono, 0, 0, {{10, 20, cell('A', 0x01)}}, 10, 21, "\x1b[11;21H\x1b[4mA"},
+        {"mono reverse", mono, 0, 0, {{10, 20, cell('A', 0x78)}}, 10, 21, "\x1b[11;21H\x1b[1;7mA"},
+        {"mono reverse blinking",
+         mono,
+         0,
+         0,
+         {{10, 20, cell('A', 0xF8)}},
+         10,
+         21,
+         "\x1b[11;21H\x1b[1;5;7mA"},
+        {"mono black on black shows nothing", mono, 0, 0, {{10, 20, cell('A', 0x00)}}, 5, 10, ""},
+        {"mono back to normal by reset",
+         mono,
+         0,
+         0,
+         {{10, 20, cell('A', 0x09)}, {10, 21, cell('B', 0x07)}},
+         10,
+         22,
+         "\x1b[11;21H\x1b[1;4mA\x1b[mB"},
+        {"origin offset",
+         colour_blink,
+         2,
+         10,
+         {{0, 0, cell('A', 0x07)}},
+         5,
+         10,
+         "\x1b[3;11HA\x1b[8;21H"},
+        {"bottom-right cell, then an absolute column",
+         colour_blink,
+         0,
+         0,
+         {{24, 79, cell('Z', 0x07)}},
+         24,
+         79,
+         "\x1b[25;80HZ\r\x1b[79C"},
+        {"after the last column only absolute column moves",
+         colour_blink,
+         0,
+         0,
+         {{10, 79, cell('Z', 0x07)}},
+         10,
+         78,
+         "\x1b[11;80HZ\r\x1b[78C"},
+    };
+    for (const byte_case& c : cases) {
+        render_state state;
+        uint16_t screen[rows * cols];
+        start_blank(&state, screen, c.style, c.origin_row, c.origin_col);
+        for (const change& ch : c.changes)
+            screen[ch.row * cols + ch.col] = ch.value;
+        std::string out;
+        render_frame(&state, screen, c.cursor_row, c.cursor_col, c.style, &out);
+        EXPECT_EQ(out, c.bytes) << c.name;
+        // The state now describes the new picture: the same frame again is silent.
+        std::string again;
+        render_frame(&state, screen, c.cursor_row, c.cursor_col, c.style, &again);
+        EXPECT_EQ(again, "") << c.name;
+    }
+}
+
+TEST(Renderer, InvalidStateClearsThenPaintsEverything) {
+    struct {
+        render_style style;
+        const char* start;
+    } cases[] = {
+        {colour_blink, "\x1b[0;37;40m\x1b[2J\x1b[H"},
+        {bright_bg, "\x1b[0;37;40m\x1b[2J\x1b[H"},
+        {mono, "\x1b[m\x1b[2J\x1b[H"},
+        {truecolor_blink, "\x1b[0;38;2;170;170;170;48;2;0;0;0m\x1b[2J\x1b[H"},
+    };
+    for (auto& c : cases) {
+        uint16_t screen[rows * cols];
+        for (int i = 0; i < rows * cols; i++)
+            screen[i] = cell('a' + i % 26, 0x07);
+        render_state state{};
+        render_invalidate(&state);
+        std::string out;
+        render_frame(&state, screen, 0, 0, c.style, &out);
+        ASSERT_EQ(out.compare(0, std::strlen(c.start), c.start), 0) << out.substr(0, 40);
+        // Without its control sequences the output is every cell in order.
+        std::string painted;
+        for (int i = 0; i < rows * cols; i++)
+            painted += static_cast<char>(screen[i] & 0xFF);
+        EXPECT_EQ(without_controls(out), painted);
+
+        // After render_invalidate the same picture is painted again.
+        render_invalidate(&state);
+        std::string again;
+        render_frame(&state, screen, 0, 0, c.style, &again);
+        EXPECT_EQ(again, out);
+    }
+}
+
+TEST(Renderer, StyleChangeRepaints) {
+    uint16_t screen[rows * cols];
+    render_state state;
+    start_blank(&state, screen, colour_blink, 0, 0);
+    const render_style others[] = {bright_bg, mono, truecolor_blink, colour_blink};
+    for (render_style style : others) {
+        std::string out;
+        render_frame(&state, screen, 5, 10, style, &out);
+        EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+        EXPECT_GT(out.size(), size_t(rows * cols));
+    }
+}
+
+TEST(Renderer, NeverARawControlByte) {
+    const render_style styles[] = {bright_bg, colour_blink, mono, mono_no_blink, truecolor_blink};
+    for (render_style style : styles) {
+        uint16_t screen[rows * cols];
+        for (int i = 0; i < rows * cols; i++)
+            screen[i] = cell(i % 256, (i * 7) % 256);
+        render_state state{};
+        render_invalidate(&state);
+        std::string out;
+        render_frame(&state, screen, 3, 3, style, &out);
+        EXPECT_TRUE(only_safe_controls(out));
+        // Every code again, each one changing on its own in another attribute.
+        for (int code = 0; code < 256; code++) {
+            screen[(code * 13) % (rows * cols)] = cell(code, 255 - code);
+            out.clear();
+            render_frame(&state, screen, code % rows, code % cols, style, &out);
+            EXPECT_TRUE(only_safe_controls(out)) << "code " << code;
+        }
+    }
+}
+
+// ---- random sequences in a real terminal ----
+
+struct geometry {
+    int term_rows, term_cols, origin_row, origin_col;
+};
+
+struct frame_source {
+    std::mt19937 rng;
+    uint16_t screen[rows * cols];
+    uint16_t saved[rows * cols];
+    bool popup_open = false;
+    int highlight = 0;
+    int cursor_row = 0, cursor_col = 0;
+    bool mono_attrs;
+
+    frame_source(unsigned seed, bool mono_attrs) : rng(seed), mono_attrs(mono_attrs) {
+        for (auto& c : screen)
+            c = cell(' ', 0x07);
+    }
+
+    int pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+
+    int attr() {
+        static const int mono_set[] = {0x07, 0x0F, 0x09, 0x78, 0xF8, 0x00, 0x70, 0x01, 0x87};
+        if (mono_attrs && pick(4) != 0) return mono_set[pick(9)];
+        return pick(256);
+    }
+
+    void fill_row(int r, int c0, int c1, int code, int a) {
+        for (int c = c0; c <= c1; c++)
+            screen[r * cols + c] = cell(code, a);
+    }
+
+    void text(int r, int c, const char* s, int a) {
+        for (; *s && c < cols; s++, c++)
+            screen[r * cols + c] = cell(*s, a);
+    }
+
+    // The next frame: one of the kinds of change the system makes.
+    void next() {
+        switch (pick(8)) {
+        case 0: // a whole new random screen
+            for (auto& c : screen)
+                c = static_cast<uint16_t>(rng());
+            break;
+        case 1: // a few random cells: a code, an attribute or both
+        case 2:
+            for (int n = 1 + pick(12); n > 0; n--) {
+                uint16_t& c = screen[pick(rows * cols)];
+                switch (pick(3)) {
+                case 0:
+                    c = cell(pick(256), c >> 8);
+                    break;
+                case 1:
+                    c = cell(c & 0xFF, attr());
+                    break;
+                default:
+                    c = cell(pick(256), attr());
+                    break;
+                }
+            }
+            break;
+        case 3: { // a menu with a moving highlight
+            int body = mono_attrs ? 0x07 : 0x1F, bar = mono_attrs ? 0x70 : 0x4E;
+            for (int r = 3; r < 21; r++) {
+                text(r, 4, "  Adding numbers up to twenty  ", r - 3 == highlight ? bar : body);
+            }
+            highlight = (highlight + (pick(2) ? 1 : 17)) % 18;
+            break;
+        }
+        case 4: // a pop-up box, or putting back what it covered
+            if (popup_open) {
+                std::memcpy(screen, saved, sizeof screen);
+                popup_open = false;
+            } else {
+                std::memcpy(saved, screen, sizeof screen);
+                popup_open = true;
+                int h = 3 + pick(10), w = 10 + pick(40);
+                int top = pick(rows - h + 1), left = pick(cols - w + 1);
+                int a = attr();
+                for (int r = top; r < top + h; r++) {
+                    bool edge = r == top || r == top + h - 1;
+                    fill_row(r, left, left + w - 1, edge ? 0xCD : ' ', a);
+                    if (!edge) {
+                        screen[r * cols + left] = cell(0xBA, a);
+                        screen[r * cols + left + w - 1] = cell(0xBA, a);
+                    }
+                }
+                screen[top * cols + left] = cell(0xC9, a);
+                screen[top * cols + left + w - 1] = cell(0xBB, a);
+                screen[(top + h - 1) * cols + left] = cell(0xC8, a);
+                screen[(top + h - 1) * cols + left + w - 1] = cell(0xBC, a);
+                text(top + 1, left + 2, "Press any key", a);
+            }
+            break;
+        case 5: { // text rewritten in one attribute with a few letters changed
+            int r = pick(rows), c = pick(cols - 20), a = attr();
+            for (int i = 0; i < 20; i++) {
+                if (pick(3) == 0) screen[r * cols + c + i] = cell('a' + pick(26), a);
+            }
+            break;
+        }
+        case 6: // the corners and edges of the screen
+            screen[rows * cols - 1] = cell(pick(256), attr());
+            if (pick(2)) screen[pick(rows) * cols + cols - 1] = cell(pick(256), attr());
+            if (pick(2)) screen[(rows - 1) * cols + pick(cols)] = cell(pick(256), attr());
+            if (pick(2)) screen[0] = cell(pick(256), attr());
+            break;
+        default: // only the cursor moves
+            break;
+        }
+        switch (pick(4)) {
+        case 0:
+            break; // the cursor stays
+        case 1:
+            cursor_row = rows - 1, cursor_col = cols - 1;
+            break;
+        default:
+            cursor_row = pick(rows), cursor_col = pick(cols);
+            break;
+        }
+    }
+};
+
+struct scheme {
+    const char* name;
+    render_style style;
+};
+
+const scheme schemes[] = {
+    {"bright background", bright_bg},
+    {"colour with blink", colour_blink},
+    {"mono", mono},
+    {"mono without blink", mono_no_blink},
+    {"truecolor with blink", truecolor_blink},
+    {"truecolor bright background", truecolor_bright},
+};
+
+const geometry geometries[] = {
+    {25, 80, 0, 0},   // the terminal is the screen
+    {30, 100, 2, 10}, // centred-ish on a larger terminal
+    {30, 100, 5, 20}, // the screen in the bottom-right corner of the terminal
+    {27, 81, 1, 0},   // one spare column at the right, a row above
+};
+
+void run_sequence(const scheme& s, const geometry& g, unsigned seed, int frames) {
+    emulator e(g.term_rows, g.term_cols);
+    e.origin_row = g.origin_row;
+    e.origin_col = g.origin_col;
+    render_state state{};
+    render_invalidate(&state);
+    state.origin_row = g.origin_row;
+    state.origin_col = g.origin_col;
+    frame_source source(seed, s.style.mono != 0);
+    std::string out;
+    out.reserve(1 << 16);
+    for (int n = 0; n < frames; n++) {
+        if (n > 0) source.next();
+        out.clear();
+        e.watch_outside = state.valid != 0;
+        render_frame(&state, source.screen, source.cursor_row, source.cursor_col, s.style, &out);
+        e.feed(out);
+        std::string where = std::string(s.name) + " " + std::to_string(g.term_cols) + "x" +
+                            std::to_string(g.term_rows) + " seed " + std::to_string(seed) +
+                            " frame " + std::to_string(n);
+        ASSERT_EQ(
+            compare(e, source.screen, source.cursor_row, source.cursor_col, s.style, where.c_str()),
+            0);
+        ASSERT_EQ(e.outside_damage, 0) << where << ": wrote outside the screen area";
+        ASSERT_EQ(e.scrolled, 0) << where << ": the terminal scrolled";
+        ASSERT_TRUE(only_safe_controls(out)) << where;
+    }
+}
+
+TEST(RendererInTerminal, RandomFramesEverySchemeAndGeometry) {
+    unsigned seed = 1;
+    for (const scheme& s : schemes) {
+        for (const geometry& g : geometries)
+            run_sequence(s, g, seed++, 150);
+    }
+}
+
+// The cells around the bottom-right corner on a terminal that is exactly the
+// screen, where writing the last cell leaves the terminal waiting to wrap.
+TEST(RendererInTerminal, BottomRightCellNeverScrolls) {
+    emulator e(rows, cols);
+    render_state state{};
+    render_invalidate(&state);
+    uint16_t screen[rows * cols];
+    for (int i = 0; i < rows * cols; i++)
+        screen[i] = cell('.', 0x07);
+    struct {
+        int index;
+        uint16_t value;
+        int cursor_row, cursor_col;
+    } steps[] = {
+        {1999, cell('Z', 0x1E), 24, 79}, {1999, cell('Y', 0x1E), 0, 0},
+        {1998, cell('X', 0x2F), 24, 79}, {1999, cell('W', 0x2F), 24, 78},
+        {1979, cell('V', 0x07), 24, 0},  {1999, cell('U', 0x07), 23, 79},
+        {1920, cell('T', 0x07), 24, 79}, {79, cell('S', 0x4F), 24, 79},
+    };
+    std::string out;
+    render_frame(&state, screen, 24, 79, colour_blink, &out);
+    e.feed(out);
+    for (auto& step : steps) {
+        screen[step.index] = step.value;
+        out.clear();
+        render_frame(&state, screen, step.cursor_row, step.cursor_col, colour_blink, &out);
+        e.feed(out);
+        EXPECT_EQ(compare(e, screen, step.cursor_row, step.cursor_col, colour_blink, "corner"), 0);
+    }
+    EXPECT_EQ(e.scrolled, 0);
+}
+
+// Switching schemes in the middle of a run repaints in the new one.
+TEST(RendererInTerminal, SchemeChangesMidRun) {
+    emulator e(30, 100);
+    e.origin_row = 3;
+    e.origin_col = 7;
+    render_state state{};
+    render_invalidate(&state);
+    state.origin_row = 3;
+    state.origin_col = 7;
+    frame_source source(99, true);
+    std::string out;
+    for (int n = 0; n < 120; n++) {
+        const scheme& s = schemes[(n / 10) % 6];
+        source.next();
+        out.clear();
+        render_frame(&state, source.screen, source.cursor_row, source.cursor_col, s.style, &out);
+        e.feed(out);
+        ASSERT_EQ(compare(e, source.screen, source.cursor_row, source.cursor_col, s.style, s.name),
+                  0)
+            << "frame " << n;
+    }
+}
+
+// The monochrome attributes the system uses look distinct from each other.
+TEST(RendererInTerminal, MonoAttributesAreDistinct) {
+    const int attrs[] = {0x07, 0x0F, 0x09, 0x78, 0xF8};
+    emulator e(rows, cols);
+    render_state state{};
+    render_invalidate(&state);
+    uint16_t screen[rows * cols];
+    for (int i = 0; i < rows * cols; i++)
+        screen[i] = cell(' ', 0x07);
+    for (int i = 0; i < 5; i++)
+        screen[i] = cell('A', attrs[i]);
+    std::string out;
+    render_frame(&state, screen, 24, 79, mono, &out);
+    e.feed(out);
+    EXPECT_EQ(compare(e, screen, 24, 79, mono, "mono"), 0);
+    for (int i = 0; i < 5; i++) {
+        for (int j = i + 1; j < 5; j++) {
+            VTermScreenCell a = e.at(0, i), b = e.at(0, j);
+            bool same = a.attrs.bold == b.attrs.bold && a.attrs.underline == b.attrs.underline &&
+                        a.attrs.reverse == b.attrs.reverse && a.attrs.blink == b.attrs.blink;
+            EXPECT_FALSE(same) << std::hex << attrs[i] << " and " << attrs[j];
+        }
+    }
+}
+
+} // namespace
