@@ -33,10 +33,10 @@ struct render_state {
     int valid;            // 0: unknown (the next frame repaints everything)
     int origin_row;       // terminal row and column (0-based) of screen cell (0, 0)
     int origin_col;
-    int cursor_row;       // the terminal's cursor, in screen coordinates; -1 unknown
+    int cursor_row; // the terminal's cursor, in screen coordinates; -1 unknown
     int cursor_col;
-    int attr;             // the attribute in force on the terminal; -1 unknown
-    render_style style;   // the style the cells were drawn with
+    int attr;           // the attribute in force on the terminal; -1 unknown
+    render_style style; // the style the cells were drawn with
 };
 
 // Forgets what the terminal shows: the next frame clears and repaints it.
@@ -50,26 +50,36 @@ void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, i
 
 // ---- key_decoder.cpp: terminal input bytes to DOS key codes ----
 
-// Terminal families whose key sequences differ.
+// Terminal families whose key sequences differ. xterm covers VTE terminals,
+// tmux and screen too; rxvt reads ESC[23~ and ESC[24~ as Shift+F1 and
+// Shift+F2 (it sends the same bytes for F11 and F12); linux adds ESC[[A..E
+// for F1-F5 and ESC Tab for Shift+Tab.
 enum key_family { keys_xterm, keys_rxvt, keys_linux };
 
 struct key_decoder {
     key_family family;
-    unsigned char pending[32]; // bytes of a sequence not yet complete
+    unsigned char pending[32]; // bytes of a sequence not yet complete, or of
+                               // keys that did not fit in out
     int pending_count;
     int32_t pending_since_ms; // when the first pending byte arrived
     int timeout_ms;           // a sequence not completed within this is taken as keys
+    int skipping;             // 1: inside a sequence too long for pending, dropped
+                              // up to its final byte
 };
 
-// Picks the family from the terminal name (TERM); timeout about 50 ms.
+// Picks the family from the terminal name (TERM, may be null); timeout about 50 ms.
 void key_decoder_init(key_decoder* d, const char* term, int timeout_ms);
 // Feeds bytes that arrived at now_ms (count may be 0, just to let time pass)
 // and writes the DOS codes of every key completed to out: an ordinary key as
-// one code, an extended key as 0 and its scan code. Returns the number of
-// codes written; never more than out_size (bytes that would not fit stay
-// pending).
-int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t now_ms,
-               uint8_t* out, int out_size);
+// one code, an extended key as 0 and its scan code, never split between two
+// calls. Returns the number of codes written; never more than out_size (bytes
+// that would not fit stay pending). Each byte gives at most two codes, so an
+// out of 2 * (count + 32) codes always holds everything; with less room, bytes
+// beyond what pending can hold are lost. The time is only compared, never
+// read: a pending sequence older than timeout_ms is first taken as keys.
+int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t now_ms, uint8_t* out,
+               int out_size);
 // How many milliseconds after now_ms the decoder wants to be called again to
-// settle a pending sequence; -1 when nothing is pending.
+// settle a pending sequence (0: keys are waiting for room); -1 when nothing is
+// pending.
 int key_decoder_wait_ms(const key_decoder* d, int32_t now_ms);
