@@ -13,7 +13,7 @@ namespace {
 // A reading within this many milliseconds of the last one counts as polling.
 constexpr int64_t polling_gap_ms = 1;
 // How long such a reading waits first: short enough to keep the hundredths.
-constexpr int polling_wait_ms = 2;
+constexpr int polling_wait_ms = 4;
 
 int64_t last_reading_ms = -1000;
 

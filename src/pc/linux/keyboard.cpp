@@ -19,7 +19,7 @@ namespace {
 // A lone Esc is told from the start of a sequence by this silence.
 constexpr int escape_timeout_ms = 50;
 // How long kb_hit waits for a key when none is there.
-constexpr int hit_wait_ms = 4;
+constexpr int hit_wait_ms = 8;
 // How long kb_read sleeps at a time (a resize wakes it earlier).
 constexpr int read_wait_ms = 100;
 

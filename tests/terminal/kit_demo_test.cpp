@@ -1,0 +1,338 @@
+// kit_demo end to end in tmux: the known screen, cell by cell with colours, in
+// the bright, the CGA and the monochrome scheme; every way out puts the
+// terminal back; keys arrive as DOS codes; a small terminal is asked to grow, a
+// large one shows the screen centred; a dumb terminal gets the display messages;
+// a pause and a tone cost next to no processor time.
+#include "tmux_screen.h"
+
+#include "demo_screen.h"
+#include "pc/fake/pc_fake.h"
+#include "pc/pc_parts.h"
+#include "screen/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+enum scheme { scheme_bright, scheme_cga, scheme_mono };
+
+struct expected_screen {
+    uint16_t cells[screen_cells];
+    int cursor_row, cursor_col;
+};
+
+// The demo painted against the test double on the display the terminal stands for.
+expected_screen paint_expected(scheme s) {
+    fake_reset();
+    if (s == scheme_bright) fake_set_video(3, adapter_vga, 0x20);
+    if (s == scheme_cga) fake_set_video(3, adapter_cga, 0x20);
+    if (s == scheme_mono) fake_set_video(7, adapter_mda, 0x30);
+    display_setup();
+    demo_paint();
+    expected_screen e;
+    for (int i = 0; i < screen_cells; i++)
+        e.cells[i] = video_ptr[i];
+    int16_t row, col;
+    bios_get_cursor(&row, &col);
+    e.cursor_row = row;
+    e.cursor_col = col;
+    return e;
+}
+
+// PC colour order (blue = 1, red = 4) to the terminal's (red = 1, blue = 4).
+int terminal_colour(int pc) {
+    static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return order[pc & 7] + (pc & 8);
+}
+
+// The cell a PC cell becomes on the terminal in a scheme.
+tmux_cell expected_cell(uint16_t cell, scheme s) {
+    tmux_cell t{};
+    char utf8[4];
+    t.glyph.assign(utf8, static_cast<size_t>(cp437_to_utf8(static_cast<uint8_t>(cell), utf8)));
+    int attr = cell >> 8;
+    if (s == scheme_mono) {
+        t.fg = t.bg = {colour_default, 0};
+        t.reverse = (attr & 0x70) == 0x70;
+        t.underline = (attr & 0x77) == 0x01;
+        t.bold = (attr & 8) != 0;
+        t.blink = (attr & 0x80) != 0;
+        return t;
+    }
+    t.fg = {colour_index, terminal_colour(attr & 15)};
+    if (s == scheme_bright) {
+        t.bg = {colour_index, terminal_colour(attr >> 4)};
+    } else {
+        t.bg = {colour_index, terminal_colour((attr >> 4) & 7)};
+        t.blink = (attr & 0x80) != 0;
+    }
+    return t;
+}
+
+bool same_cell(const tmux_cell& a, const tmux_cell& b) {
+    return a.glyph == b.glyph && a.fg == b.fg && a.bg == b.bg && a.bold == b.bold &&
+           a.underline == b.underline && a.reverse == b.reverse && a.blink == b.blink;
+}
+
+// The differences between a capture and the expected screen at (top, left);
+// empty when they match.
+std::string differences(const tmux_capture& cap, const expected_screen& e, scheme s, int top,
+                        int left) {
+    std::string text;
+    int count = 0;
+    if (cap.rows < top + screen_rows || cap.cols < left + screen_cols) return "pane too small";
+    for (int r = 0; r < screen_rows; r++) {
+        for (int c = 0; c < screen_cols; c++) {
+            tmux_cell want = expected_cell(e.cells[r * screen_cols + c], s);
+            const tmux_cell& got = cap.at(top + r, left + c);
+            if (same_cell(want, got)) continue;
+            if (count++ < 8) {
+                text += "(" + std::to_string(r) + "," + std::to_string(c) + ") want " +
+                        cell_name(want) + ", got " + cell_name(got) + "\n";
+            }
+        }
+    }
+    if (count > 8) text += std::to_string(count) + " cells differ\n";
+    return text;
+}
+
+// Waits until the pane shows the expected screen; fails with the differences.
+void expect_screen(tmux_screen& t, const expected_screen& e, scheme s, int top = 0, int left = 0) {
+    std::string diff;
+    bool ok = t.wait_for([&](const tmux_capture& cap) {
+        diff = differences(cap, e, s, top, left);
+        return diff.empty();
+    });
+    EXPECT_TRUE(ok) << diff;
+    int col = -1, row = -1;
+    t.cursor(&col, &row);
+    EXPECT_EQ(row, top + e.cursor_row);
+    EXPECT_EQ(col, left + e.cursor_col);
+}
+
+const char* const title = " kit_demo: the screen kit";
+
+void start_demo(tmux_screen& t, const tmux_options& options) {
+    ASSERT_TRUE(t.start({KIT_DEMO_PATH}, options));
+    ASSERT_TRUE(t.wait_for_text(title)) << t.screen_text();
+}
+
+// stty -a without the window size, which a test may have changed.
+std::string terminal_modes(std::string stty) {
+    size_t rows = stty.find("rows ");
+    size_t end = stty.find("line =");
+    if (rows != std::string::npos && end != std::string::npos) stty.erase(rows, end - rows);
+    return stty;
+}
+
+// The program has ended with status and left the terminal as it found it.
+void expect_put_back(tmux_screen& t, int status) {
+    EXPECT_EQ(t.wait_exit(), status);
+    std::string before = terminal_modes(t.read_file("stty_before"));
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(terminal_modes(t.read_file("stty_after")), before);
+    EXPECT_EQ(t.format("#{alternate_on}"), "0");
+    EXPECT_EQ(t.format("#{cursor_flag}"), "1");
+    EXPECT_EQ(t.screen_text().find(title), std::string::npos) << t.screen_text();
+}
+
+struct display_case {
+    const char* name;
+    const char* term;
+    std::vector<std::pair<std::string, std::string>> env;
+    scheme s;
+};
+
+} // namespace
+
+TEST(KitDemo, PaintsTheKnownScreenInEveryScheme) {
+    const display_case cases[] = {
+        {"tmux-256color", "tmux-256color", {}, scheme_bright},
+        {"xterm-256color", "xterm-256color", {}, scheme_bright},
+        {"linux", "linux", {}, scheme_cga},
+        {"forced cga", "tmux-256color", {{"TV_SUMS_DISPLAY", "cga"}}, scheme_cga},
+        {"NO_COLOR", "tmux-256color", {{"NO_COLOR", "1"}}, scheme_mono},
+        {"forced mono", "xterm-256color", {{"TV_SUMS_DISPLAY", "mono"}}, scheme_mono},
+    };
+    for (const display_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expected_screen e = paint_expected(c.s);
+        tmux_screen t;
+        tmux_options options;
+        options.term = c.term;
+        options.env = c.env;
+        start_demo(t, options);
+        expect_screen(t, e, c.s);
+        t.send_keys({"F10"});
+        expect_put_back(t, 0);
+    }
+}
+
+TEST(KitDemo, EveryWayOutPutsTheTerminalBack) {
+    struct {
+        const char* name;
+        int sig;
+    } cases[] = {{"F10", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tmux_screen t;
+        start_demo(t, {});
+        if (c.sig == 0) {
+            t.send_keys({"F10"});
+        } else {
+            int pid = t.program_pid();
+            ASSERT_GT(pid, 0);
+            ASSERT_EQ(kill(pid, c.sig), 0);
+        }
+        expect_put_back(t, 0);
+    }
+}
+
+TEST(KitDemo, KeysArriveAsDosCodes) {
+    struct {
+        const char* name;
+        std::vector<std::string> keys; // tmux key names
+        std::string bytes;             // or raw bytes
+        const char* shown;
+    } cases[] = {
+        {"F5", {"F5"}, "", "0 3F  "},
+        {"Alt+F5", {"M-F5"}, "", "0 6C  "},
+        {"Alt+F5 as bytes", {}, "\033[15;3~", "0 6C  "},
+        {"Up", {"Up"}, "", "0 48  "},
+        {"a", {"a"}, "", "61    "},
+        {"lone Esc", {"Escape"}, "", "1B    "},
+        {"Enter", {"Enter"}, "", "0D    "},
+    };
+    tmux_screen t;
+    start_demo(t, {});
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Clear the key line first, so that each case shows its own code.
+        t.send_text("z");
+        ASSERT_TRUE(t.wait_for_text("Key:  7A")) << t.screen_text();
+        if (c.bytes.empty()) {
+            t.send_keys(c.keys);
+        } else {
+            t.send_bytes(c.bytes);
+        }
+        EXPECT_TRUE(t.wait_for_text(std::string("Key:  ") + c.shown)) << t.screen_text();
+    }
+    // Right moves the highlight (blue on yellow) to the second item and the cursor with it.
+    t.send_keys({"Right"});
+    ASSERT_TRUE(t.wait_for_text("Key:  0 4D"));
+    int item = demo_item_col(1);
+    EXPECT_TRUE(t.wait_for([&](const tmux_capture& cap) {
+        return cap.at(demo_item_row, item + 1).bg == tmux_colour{colour_index, 11} &&
+               cap.at(demo_item_row, demo_item_col(0) + 1).bg == tmux_colour{colour_index, 0};
+    }));
+    int col, row;
+    t.cursor(&col, &row);
+    EXPECT_EQ(row, demo_item_row);
+    EXPECT_EQ(col, item + 1);
+    t.send_keys({"F10"});
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST(KitDemo, SmallTerminalAsksToGrowThenShowsTheScreen) {
+    expected_screen e = paint_expected(scheme_bright);
+    tmux_screen t;
+    tmux_options options;
+    options.cols = 60;
+    options.rows = 20;
+    ASSERT_TRUE(t.start({KIT_DEMO_PATH}, options));
+    ASSERT_TRUE(t.wait_for_text("Please enlarge this window to at least 80 x 25"))
+        << t.screen_text();
+    t.resize(80, 24);
+    EXPECT_TRUE(t.wait_for_text("(it is 80 x 24 now)")) << t.screen_text();
+    t.resize(80, 25);
+    expect_screen(t, e, scheme_bright);
+    t.send_keys({"F10"});
+    expect_put_back(t, 0);
+}
+
+TEST(KitDemo, LargeTerminalShowsTheScreenCentred) {
+    expected_screen e = paint_expected(scheme_bright);
+    tmux_screen t;
+    tmux_options options;
+    options.cols = 100;
+    options.rows = 30;
+    start_demo(t, options);
+    expect_screen(t, e, scheme_bright, 2, 10);
+    // A resize while running repaints the screen centred anew.
+    t.resize(90, 27);
+    expect_screen(t, e, scheme_bright, 1, 5);
+    t.send_keys({"F10"});
+    expect_put_back(t, 0);
+}
+
+TEST(KitDemo, DumbTerminalGetsTheDisplayMessages) {
+    tmux_screen t;
+    tmux_options options;
+    options.term = "dumb";
+    ASSERT_TRUE(t.start({KIT_DEMO_PATH}, options));
+    const char* const messages[] = {
+        "TERMINAL ERROR: Adapter/Monitor NOT supported  OR ",
+        "TERMINAL ERROR: Default Mode MUST Be TEXT Mode    ",
+        "TERMINAL ERROR: Try This Software on Another Computer",
+    };
+    // The space bar cuts the pauses between the messages short.
+    bool all = t.wait_for(
+        [&](const tmux_capture& cap) {
+            std::string text;
+            for (int r = 0; r < cap.rows; r++)
+                text += cap.row_text(r) + "\n";
+            if (text.find(messages[2]) != std::string::npos) return true;
+            t.send_text(" ");
+            return false;
+        },
+        60000);
+    ASSERT_TRUE(all) << t.screen_text();
+    t.send_text("x");
+    EXPECT_EQ(t.wait_exit(), 1);
+    // Each message on a line of its own, from the first column; no colours,
+    // no attributes, no alternate screen: nothing but text was sent.
+    tmux_capture cap = t.capture();
+    int found = 0;
+    for (int r = 0; r < cap.rows; r++) {
+        std::string row = cap.row_text(r);
+        if (row.rfind(messages[found], 0) == 0 && ++found == 3) break;
+    }
+    EXPECT_EQ(found, 3) << t.screen_text();
+    for (const tmux_cell& cell : cap.cells) {
+        ASSERT_TRUE(
+            same_cell(cell, {cell.glyph, {colour_default, 0}, {colour_default, 0}, 0, 0, 0, 0}))
+            << cell_name(cell);
+    }
+    EXPECT_EQ(t.format("#{alternate_on}"), "0");
+    EXPECT_EQ(terminal_modes(t.read_file("stty_after")),
+              terminal_modes(t.read_file("stty_before")));
+}
+
+TEST(KitDemo, PauseAndToneCostNextToNoProcessorTime) {
+    tmux_screen t;
+    start_demo(t, {});
+    t.send_text("p");
+    std::string line;
+    ASSERT_TRUE(t.wait_for([&](const tmux_capture& cap) {
+        line = cap.row_text(demo_report_row);
+        return line.find("tone") != std::string::npos;
+    }));
+    long long pause = 0, pause_cpu = 0, tone = 0, tone_cpu = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), " pause %lld ms cpu %lld ms, tone %lld ms cpu %lld ms",
+                          &pause, &pause_cpu, &tone, &tone_cpu),
+              4)
+        << line;
+    // timed_pause(200) and tone(440, 100): a little over 2 s and 1 s.
+    EXPECT_GE(pause, 2000);
+    EXPECT_LT(pause, 2400);
+    EXPECT_GE(tone, 1000);
+    EXPECT_LT(tone, 1400);
+    // Well under 1% of a core.
+    EXPECT_LT(pause_cpu * 100, pause) << line;
+    EXPECT_LT(tone_cpu * 100, tone) << line;
+    t.send_keys({"F10"});
+    EXPECT_EQ(t.wait_exit(), 0);
+}

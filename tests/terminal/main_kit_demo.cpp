@@ -1,0 +1,67 @@
+// kit_demo: the screen kit on the real terminal, for the end-to-end tests.
+// Paints the demo screen, answers keys, and ends on F10 through exit_program.
+// The p key measures a pause and a tone: how long they took and how much
+// processor time they cost.
+#include "demo_screen.h"
+
+#include "driver/driver.h"
+#include "pc/pc.h"
+#include "screen/screen.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include <sys/resource.h>
+
+namespace {
+
+long long wall_ms() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Processor time: exact from the scheduler where it tells it (tick-sampled
+// rusage overcharges a program that wakes on every tick).
+long long cpu_ms() {
+    long long ns = 0;
+    if (FILE* f = std::fopen("/proc/self/schedstat", "r")) {
+        int got = std::fscanf(f, "%lld", &ns);
+        std::fclose(f);
+        if (got == 1) return ns / 1000000;
+    }
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+void measure_pause_and_tone() {
+    demo_report("Pausing...");
+    long long wall0 = wall_ms(), cpu0 = cpu_ms();
+    timed_pause(200);
+    long long wall1 = wall_ms(), cpu1 = cpu_ms();
+    tone(440, 100);
+    long long wall2 = wall_ms(), cpu2 = cpu_ms();
+    char text[80];
+    std::snprintf(text, sizeof text, "pause %lld ms cpu %lld ms, tone %lld ms cpu %lld ms",
+                  wall1 - wall0, cpu1 - cpu0, wall2 - wall1, cpu2 - cpu1);
+    demo_report(text);
+}
+
+} // namespace
+
+int main() {
+    display_setup();
+    demo_paint();
+    for (;;) {
+        uint8_t code = static_cast<uint8_t>(kb_read());
+        uint8_t scan = code == 0 ? static_cast<uint8_t>(kb_read()) : 0;
+        if (code == 0 && scan == 0x44) exit_program();
+        if (code == 'p') {
+            measure_pause_and_tone();
+            continue;
+        }
+        demo_key(code, scan);
+    }
+}
