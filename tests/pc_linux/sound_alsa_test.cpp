@@ -64,17 +64,11 @@ struct alsa_to_wav {
 
 // A tone as the system sounds it, through the speaker's ports: timer channel 2
 // programmed with the divisor (0xB6, low byte, high byte), both gate bits of
-// port 0x61 set, the time-of-day clock polled until more than the duration
-// (hundredths) has passed, the gate bits cleared. Returns the milliseconds
-// the gate was on.
+// port 0x61 set, the clock polled in hundredths until more than the duration
+// has passed, the gate bits cleared. (The clock is read here directly: the
+// layer's time-of-day service would also take the terminal over to show
+// video memory.) Returns the milliseconds the gate was on.
 int64_t port_tone(uint32_t hertz, int32_t hundredths) {
-    auto hundredths_now = [] {
-        int32_t seconds;
-        int16_t millis;
-        clock_now(&seconds, &millis);
-        return static_cast<int32_t>(static_cast<uint32_t>(seconds) * 100u +
-                                    static_cast<uint32_t>(millis / 10));
-    };
     uint8_t control = port_in(0x61);
     port_out(0x43, 0xB6);
     uint32_t divisor = 1193180 / hertz;
@@ -82,8 +76,8 @@ int64_t port_tone(uint32_t hertz, int32_t hundredths) {
     port_out(0x42, static_cast<uint8_t>(divisor >> 8));
     int64_t start = monotonic_ms();
     port_out(0x61, static_cast<uint8_t>(control | 3));
-    int32_t from = hundredths_now();
-    while (hundredths_now() - from <= hundredths) {
+    int64_t from = start / 10;
+    while (monotonic_ms() / 10 - from <= hundredths) {
     }
     control = port_in(0x61);
     port_out(0x61, static_cast<uint8_t>(control & ~3));

@@ -389,33 +389,88 @@ void close_at_exit() {
 
 // TV_SUMS_SOUND may name one output ("console", "alsa" or "bell"); by default
 // the first that works, in that order.
-void choose_output() {
+output_kind probe_output() {
     const char* wanted = getenv("TV_SUMS_SOUND");
     bool any = !wanted || !*wanted;
     bool console_ok = any || strcmp(wanted, "console") == 0;
     bool alsa_ok = any || strcmp(wanted, "alsa") == 0;
     if (console_ok) console_fd = find_console();
-
-    if (console_fd >= 0) {
-        output = output_console;
-        atexit(close_at_exit);
-    } else if (alsa_ok && alsa_open()) {
-        output = output_alsa;
-        atexit(close_at_exit);
-    } else {
-        output = output_none;
-    }
+    if (console_fd >= 0) return output_console;
+    if (alsa_ok && alsa_open()) return output_alsa;
+    return output_none;
 }
 
+// The choice is made by a thread of its own, started by sound_prepare or the
+// first tone: loading ALSA and reading its configuration takes milliseconds,
+// which a tone's timing should not pay.
+pthread_mutex_t choice_lock = PTHREAD_MUTEX_INITIALIZER;
+pthread_cond_t choice_made = PTHREAD_COND_INITIALIZER;
+bool probe_started = false;
+
+void* probe_main(void*) {
+    output_kind chosen = probe_output();
+    if (chosen != output_none) atexit(close_at_exit);
+    pthread_mutex_lock(&choice_lock);
+    output = chosen;
+    pthread_cond_broadcast(&choice_made);
+    pthread_mutex_unlock(&choice_lock);
+    return nullptr;
+}
+
+// Called with choice_lock held.
+void start_probe() {
+    if (probe_started) return;
+    probe_started = true;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    sigset_t all, old;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &old);
+    pthread_t probe;
+    if (pthread_create(&probe, &attr, probe_main, nullptr) != 0) output = output_none;
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+// The output, once chosen: waits for the choice at most wait_ms, and answers
+// "undecided" after that.
+output_kind chosen_output(int wait_ms) {
+    pthread_mutex_lock(&choice_lock);
+    start_probe();
+    if (output == output_undecided && wait_ms > 0) {
+        timespec until;
+        clock_gettime(CLOCK_REALTIME, &until);
+        int64_t at = static_cast<int64_t>(until.tv_sec) * 1000000000 + until.tv_nsec +
+                     static_cast<int64_t>(wait_ms) * 1000000;
+        until.tv_sec = at / 1000000000;
+        until.tv_nsec = at % 1000000000;
+        while (output == output_undecided) {
+            if (pthread_cond_timedwait(&choice_made, &choice_lock, &until) != 0) break;
+        }
+    }
+    output_kind now = output;
+    pthread_mutex_unlock(&choice_lock);
+    return now;
+}
+
+// How long a tone waits for the choice before it rings the bell instead.
+constexpr int tone_wait_ms = 200;
+
 } // namespace
+
+void sound_prepare() {
+    pthread_mutex_lock(&choice_lock);
+    start_probe();
+    pthread_mutex_unlock(&choice_lock);
+}
 
 int sound_on(uint32_t hertz) {
     if (hertz == 0) {
         sound_off();
         return 0;
     }
-    if (output == output_undecided) choose_output();
-    switch (output) {
+    switch (chosen_output(tone_wait_ms)) {
     case output_console:
         console_tone(hertz);
         return 1;
@@ -427,8 +482,9 @@ int sound_on(uint32_t hertz) {
 }
 
 void sound_off() {
-    if (output == output_console) ioctl(console_fd, KIOCSOUND, 0);
-    if (output == output_alsa) alsa_tone_off();
+    output_kind now = chosen_output(0);
+    if (now == output_console) ioctl(console_fd, KIOCSOUND, 0);
+    if (now == output_alsa) alsa_tone_off();
 }
 
 void sound_silence() {
@@ -436,15 +492,21 @@ void sound_silence() {
 }
 
 void sound_close() {
-    if (output == output_console) ioctl(console_fd, KIOCSOUND, 0);
-    if (output == output_alsa) {
+    output_kind now = chosen_output(tone_wait_ms);
+    if (now == output_console) ioctl(console_fd, KIOCSOUND, 0);
+    if (now == output_alsa) {
         alsa_stop_player();
+        pthread_mutex_lock(&choice_lock);
         output = output_none;
+        pthread_mutex_unlock(&choice_lock);
     }
 }
 
 const char* sound_output() {
-    switch (output) {
+    pthread_mutex_lock(&choice_lock);
+    output_kind now = output;
+    pthread_mutex_unlock(&choice_lock);
+    switch (now) {
     case output_console:
         return "console";
     case output_alsa:

@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+// Starts choosing the output in the background, so that the first tone finds
+// it chosen; the program's start calls it. Choosing means loading ALSA and
+// opening its device, which takes a few milliseconds.
+void sound_prepare();
 // Starts a square tone of the given frequency, ending any tone still sounding.
 // Returns 1 when an output sounds it, 0 when none can (the caller rings the
 // bell). Never blocks for long and never fails otherwise.
@@ -25,6 +29,6 @@ void sound_close();
 // The environment may pick the output: TV_SUMS_SOUND=console, alsa or bell,
 // and TV_SUMS_ALSA_DEVICE names the ALSA device ("default" when unset).
 //
-// The output chosen at the first tone: "console", "alsa", "none", or
-// "undecided" before any tone.
+// The output chosen: "console", "alsa", "none", or
+// "undecided" before the choice.
 const char* sound_output();

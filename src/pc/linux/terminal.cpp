@@ -173,6 +173,7 @@ void terminal_take() {
     std::atexit(terminal_restore);
     if (!enter_sequence.empty()) write_all(enter_sequence.data(), enter_sequence.size());
     hold_end_signals(0, &old);
+    sound_prepare();
 }
 
 void terminal_restore() {
