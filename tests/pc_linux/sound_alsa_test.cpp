@@ -207,6 +207,8 @@ TEST(SoundAlsa, ErrorSignalReachesTheDeviceWithItsFrequenciesAndLengths) {
         EXPECT_GE(seconds * 1000, signal[i].hundredths * 10 - 5) << "tone " << i;
         EXPECT_NEAR(static_cast<double>(kept_ms[i]), static_cast<double>(gate_ms[i]), 2.0)
             << "tone " << i << ": the speaker keeps the length";
+        printf("tone %d: %.1f Hz for %.1f ms in the WAV; gate on %lld ms\n", i, hertz,
+               seconds * 1000, static_cast<long long>(gate_ms[i]));
         total += tones[i].samples;
     }
     // Nothing but the three tones: no sound after the gate closed.
