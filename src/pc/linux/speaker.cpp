@@ -1,9 +1,10 @@
 // The speaker's I/O ports as the PC has them: timer channel 2 (port 0x42 data,
 // port 0x43 command, with the low/high byte sequence and the counter latch)
 // and the speaker control port 0x61, whose bits 0 and 1 gate the tone. A tone
-// rings the terminal bell once, and its pitch, start and length are kept for
-// the sound output.
+// sounds on the sound output (the terminal bell once when there is none), and
+// its pitch, start and length are kept.
 #include "pc/linux/linux_parts.h"
+#include "pc/linux/sound.h"
 
 #include "pc/pc.h"
 
@@ -66,8 +67,9 @@ void control_write(uint8_t value) {
         last_tone.start_ms = clock_ms();
         last_tone.length_ms = -1;
         sounding = 1;
-        if (isatty(STDOUT_FILENO)) terminal_write("\a", 1);
+        if (!sound_on(last_tone.hertz) && isatty(STDOUT_FILENO)) terminal_write("\a", 1);
     } else if (was_open && !gate_open(value) && sounding) {
+        sound_off();
         last_tone.length_ms = clock_ms() - last_tone.start_ms;
         sounding = 0;
     }

@@ -3,6 +3,7 @@
 // it was on every way out: a normal end, atexit, SIGINT, SIGTERM and SIGHUP
 // (which end the program with status 0, as F10 does) and the crash signals.
 #include "pc/linux/linux_parts.h"
+#include "pc/linux/sound.h"
 
 #include "pc/pc.h"
 
@@ -93,11 +94,13 @@ void restore_now() {
 }
 
 void on_end_signal(int) {
+    sound_silence();
     restore_now();
     _exit(0);
 }
 
 void on_crash_signal(int sig) {
+    sound_silence();
     restore_now();
     signal(sig, SIG_DFL);
     raise(sig);
@@ -170,6 +173,7 @@ void terminal_take() {
     std::atexit(terminal_restore);
     if (!enter_sequence.empty()) write_all(enter_sequence.data(), enter_sequence.size());
     hold_end_signals(0, &old);
+    sound_prepare();
 }
 
 void terminal_restore() {
