@@ -12,9 +12,6 @@ namespace {
 
 // A reading within this many milliseconds of the last one counts as polling.
 constexpr int64_t polling_gap_ms = 1;
-// How long such a reading waits first. A fiftieth of a second keeps a polling
-// loop well under 1% of a core and is finer than the PC clock's own 55 ms tick.
-constexpr int polling_wait_ms = 20;
 
 int64_t last_reading_ms = -1000;
 
@@ -29,7 +26,7 @@ int64_t clock_ms() {
 void clock_now(int32_t* seconds, int16_t* millis) {
     int64_t now = clock_ms();
     if (now - last_reading_ms < polling_gap_ms) {
-        keyboard_pump(polling_wait_ms);
+        keyboard_pump(polling_wait_ms());
         now = clock_ms();
     }
     presenter_tick();

@@ -18,9 +18,15 @@ namespace {
 
 // A lone Esc is told from the start of a sequence by this silence.
 constexpr int escape_timeout_ms = 50;
-// How long kb_hit waits for a key when none is there (a key ends the wait at
-// once; the length only bounds how late a pause can notice its end).
-constexpr int hit_wait_ms = 20;
+// How long a program that polls (kb_hit, or the clock read again at once)
+// waits for input before it looks again. A key ends the wait at once; the
+// length only bounds how late a pause notices its end. A program that has
+// polled for a while without a key is in a long pause and waits longer, so
+// that a pause of minutes costs next to nothing.
+constexpr int busy_wait_ms = 20;
+constexpr int idle_wait_ms = 50;
+constexpr int64_t idle_after_ms = 500;
+int64_t idle_since_ms = -1; // when the polling without a key began; -1 not polling
 // How long kb_read sleeps at a time (a resize wakes it earlier).
 constexpr int read_wait_ms = 100;
 
@@ -48,6 +54,7 @@ void decode(const unsigned char* bytes, int count) {
     if (room > read_room) room = read_room;
     int n = key_decode(&decoder, bytes, count, static_cast<int32_t>(clock_ms()), codes, room);
     queue_add(codes, n);
+    if (n > 0) idle_since_ms = -1;
 }
 
 void sleep_ms(int ms) {
@@ -91,9 +98,15 @@ void keyboard_pump(int wait_ms) {
     if (decoder.pending_count > 0 && queue_size - queue_count >= read_room) decode(nullptr, 0);
 }
 
+int polling_wait_ms() {
+    int64_t now = clock_ms();
+    if (idle_since_ms < 0) idle_since_ms = now;
+    return now - idle_since_ms > idle_after_ms ? idle_wait_ms : busy_wait_ms;
+}
+
 int16_t kb_hit() {
     presenter_tick();
-    if (queue_count == 0) keyboard_pump(hit_wait_ms);
+    if (queue_count == 0) keyboard_pump(polling_wait_ms());
     return queue_count > 0;
 }
 

@@ -47,6 +47,8 @@ void presenter_invalidate();
 // Waits up to wait_ms for terminal input and decodes what arrived into the
 // queue of key codes.
 void keyboard_pump(int wait_ms);
+// How long a polling program waits for input before it looks again.
+int polling_wait_ms();
 
 // ---- clock.cpp ----
 
