@@ -53,6 +53,10 @@ int16_t out_int(int16_t value, int16_t row, int16_t column, int16_t kind, uint16
 int16_t out_unsign(uint16_t value, int16_t row, int16_t column, int16_t kind, uint16_t attribute);
 int16_t out_percent(double fraction, int16_t row, int16_t column, int16_t kind, uint16_t attribute);
 
+// A lifetime count for out_unsign: cut to a whole number, held to 0..65535;
+// NaN and negative counts give 0.
+uint16_t count_to_unsign(double count);
+
 // The texts the display routines write, built into text (at least 15 bytes):
 // 0, or -1 with an empty text when the number does not fit.
 int16_t double_text(double x, int16_t decimals, char* text); // 14 columns

@@ -147,6 +147,15 @@ int16_t out_unsign(uint16_t value, int16_t row, int16_t column, int16_t, uint16_
     return paint(0, text, unsign_field, row, column, attribute);
 }
 
+// A lifetime count is a double in the profile, which may hold anything; shown
+// as an unsigned 16-bit number it is cut to a whole number and held to the
+// range that fits, since converting an out-of-range double is undefined.
+uint16_t count_to_unsign(double count) {
+    if (!(count > 0)) return 0; // zero, negative, NaN
+    if (count >= 65535) return 65535;
+    return static_cast<uint16_t>(count);
+}
+
 int16_t out_percent(double fraction, int16_t row, int16_t column, int16_t, uint16_t attribute) {
     char* text = display_buffer();
     return paint(percent_text(fraction, text), text, percent_field, row, column, attribute);

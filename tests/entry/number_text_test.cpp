@@ -212,3 +212,18 @@ TEST(NumberText, GroupingAgreesWithTheCLibrary) {
     }
     EXPECT_EQ(checked, 20000);
 }
+
+TEST(CountToUnsign, HeldToTheRangeThatFits) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct {
+        double count;
+        uint16_t shown;
+    } cases[] = {
+        {0.0, 0},         {-0.0, 0},        {0.99, 0},        {1.0, 1},       {12.7, 12},
+        {65534.9, 65534}, {65535.0, 65535}, {65536.0, 65535}, {1e300, 65535}, {inf, 65535},
+        {-1.0, 0},        {-70000.0, 0},    {-inf, 0},        {nan, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(count_to_unsign(c.count), c.shown) << c.count;
+}
