@@ -9,6 +9,8 @@
 #include "profile/profile.h"
 #include "screen/screen.h"
 
+#include "../support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,9 +20,6 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
-using bytes = std::vector<uint8_t>;
 
 // A stored profile: 29,506 bytes, check word 351, module 5 used (mark, count
 // and three right answers), module 6 never answered, and a pattern in the
@@ -42,17 +41,6 @@ inline bytes fixture_profile(size_t size = 29506) {
     return data;
 }
 
-inline bytes read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void write_bytes(const fs::path& path, const bytes& data) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()),
-              static_cast<std::streamsize>(data.size()));
-}
-
 // How a run of the driver ended.
 enum run_end { ended, replaced, waiting_for_key };
 
@@ -62,22 +50,13 @@ struct run_result {
     fake_exec exec; // when replaced
 };
 
-class driver_run : public ::testing::Test {
+class driver_run : public temp_folder_test {
   protected:
     void SetUp() override {
-        old_cwd = fs::current_path();
-        char pattern[] = "/tmp/driver_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        parent = pattern;
-        folder = parent / "profiles";
-        fs::create_directory(folder);
-        fs::current_path(folder);
+        enter_temp_folder("driver_test_", "profiles");
         fake_reset();
     }
-    void TearDown() override {
-        fs::current_path(old_cwd);
-        fs::remove_all(parent);
-    }
+    void TearDown() override { leave_temp_folder(); }
 
     // One start of tv_sums with these arguments (argv[0] is added).
     run_result run(std::vector<std::string> args) {
@@ -104,8 +83,6 @@ class driver_run : public ::testing::Test {
         ADD_FAILURE() << "tv_main returned";
         return {ended, -1, {}};
     }
-
-    fs::path old_cwd, parent, folder;
 };
 
 // The text of a screen row without its trailing blanks.

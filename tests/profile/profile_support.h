@@ -8,6 +8,8 @@
 #include "profile/profile.h"
 #include "screen/screen.h"
 
+#include "../support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,41 +21,16 @@
 #include <unistd.h>
 #include <vector>
 
-namespace fs = std::filesystem;
-using bytes = std::vector<uint8_t>;
-
-class in_fresh_folder : public ::testing::Test {
+class in_fresh_folder : public temp_folder_test {
   protected:
     void SetUp() override {
-        old_cwd = fs::current_path();
-        char pattern[] = "/tmp/profile_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        parent = pattern;
-        folder = parent / "work";
-        fs::create_directory(folder);
-        fs::current_path(folder);
+        enter_temp_folder("profile_test_", "work");
         fake_reset();
         display_setup();
         profile_name[0] = 0;
     }
-    void TearDown() override {
-        fs::current_path(old_cwd);
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(parent);
-    }
-    fs::path old_cwd, parent, folder;
+    void TearDown() override { leave_temp_folder(); }
 };
-
-inline bytes read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void write_bytes(const fs::path& path, const bytes& data) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()),
-              static_cast<std::streamsize>(data.size()));
-}
 
 inline bytes record_bytes(const profile_record& r) {
     return bytes(r.bytes, r.bytes + profile_size);
