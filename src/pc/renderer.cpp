@@ -233,10 +233,19 @@ int put_cup(char* p, int row, int col) {
     return n;
 }
 
-int put_vertical(char* p, int from_row, int to_row) {
-    if (to_row > from_row) return put_csi(p, to_row - from_row, 'B');
-    if (to_row < from_row) return put_csi(p, from_row - to_row, 'A');
-    return 0;
+// A change of row that keeps the column: CUU / CUD by the distance, or VPA to
+// the absolute terminal row when that is shorter.
+int put_row_move(char* p, int from_row, int to_row, int origin_row) {
+    if (to_row == from_row) return 0;
+    char relative[16];
+    int n = to_row > from_row ? put_csi(relative, to_row - from_row, 'B')
+                              : put_csi(relative, from_row - to_row, 'A');
+    int absolute = put_csi(p, origin_row + to_row + 1, 'd');
+    if (n <= absolute) {
+        std::memcpy(p, relative, n);
+        return n;
+    }
+    return absolute;
 }
 
 // The bytes of one frame, gathered on the stack and handed to the caller's
@@ -346,6 +355,14 @@ int rewrite_cost(const frame& f, int row, int col, int limit, int target_attr, i
 // relative moves, a carriage return with relative moves, or writing over the
 // cells in between again. target_attr is the attribute of the cell to be
 // written there (-1 for none).
+// Keeps the move in buf when it is shorter than the best one so far.
+void keep_shorter(char* best, int* best_n, const char* buf, int n) {
+    if (n < *best_n) {
+        std::memcpy(best, buf, n);
+        *best_n = n;
+    }
+}
+
 void move_to(frame& f, int row, int col, int target_attr) {
     if (f.row == row && f.col == col) return;
     const render_state& s = *f.state;
@@ -353,21 +370,20 @@ void move_to(frame& f, int row, int col, int target_attr) {
     int best_n = put_cup(best, s.origin_row + row + 1, s.origin_col + col + 1);
     if (f.row >= 0) {
         if (f.col >= 0) {
-            int n = put_vertical(buf, f.row, row);
+            int n = put_row_move(buf, f.row, row, s.origin_row);
             if (col > f.col) n += put_csi(buf + n, col - f.col, 'C');
             if (col < f.col) n += put_csi(buf + n, f.col - col, 'D');
-            if (n < best_n) {
-                std::memcpy(best, buf, n);
-                best_n = n;
-            }
+            keep_shorter(best, &best_n, buf, n);
         }
+        // The absolute column moves, which are also the only safe ones when
+        // the column is unknown: a carriage return and a move right, or CHA.
         int n = put_str(buf, "\r");
-        n += put_vertical(buf + n, f.row, row);
+        n += put_row_move(buf + n, f.row, row, s.origin_row);
         if (s.origin_col + col > 0) n += put_csi(buf + n, s.origin_col + col, 'C');
-        if (n < best_n) {
-            std::memcpy(best, buf, n);
-            best_n = n;
-        }
+        keep_shorter(best, &best_n, buf, n);
+        n = put_row_move(buf, f.row, row, s.origin_row);
+        n += put_csi(buf + n, s.origin_col + col + 1, 'G');
+        keep_shorter(best, &best_n, buf, n);
     }
     int pen_attr = 0;
     int attr = target_attr >= 0 ? target_attr : f.cur_attr;
