@@ -76,6 +76,25 @@ int pen_of(int attr, render_style style) {
     return pen;
 }
 
+// The pens of all 256 attributes for each way of showing them. A pen depends
+// only on mono and blink, so the four tables are built once and a frame just
+// picks its own.
+struct pen_tables {
+    int pen[4][256];
+    pen_tables() {
+        for (int kind = 0; kind < 4; kind++) {
+            render_style style = {kind >> 1, kind & 1, 0};
+            for (int attr = 0; attr < 256; attr++)
+                pen[kind][attr] = pen_of(attr, style);
+        }
+    }
+};
+
+const int* pens_of(render_style style) {
+    static const pen_tables tables;
+    return tables.pen[(style.mono != 0) << 1 | (style.blink != 0)];
+}
+
 // ---- small writers into a stack buffer ----
 
 int put_num(char* p, int n) {
@@ -98,8 +117,8 @@ int put_str(char* p, const char* s) {
 
 // One colour parameter: 30-37 / 90-97 for a foreground, 40-47 / 100-107 for
 // a background, or 38;2;r;g;b / 48;2;r;g;b in truecolor.
-int put_colour(char* p, int colour, int background, render_style style) {
-    if (style.truecolor) {
+int format_colour(char* p, int colour, int background, int truecolor) {
+    if (truecolor) {
         int n = put_str(p, background ? "48;2;" : "38;2;");
         n += put_num(p + n, vga_rgb[colour][0]);
         p[n++] = ';';
@@ -110,6 +129,33 @@ int put_colour(char* p, int colour, int background, render_style style) {
     }
     int base = colour < 8 ? (background ? 40 : 30) : (background ? 100 : 90);
     return put_num(p, base + ansi_of_pc[colour & 7]);
+}
+
+// Every colour parameter, formatted once: SGR changes are put together from
+// these instead of printing numbers on each change of pen.
+struct colour_param {
+    uint8_t len;
+    char text[23];
+};
+
+struct colour_params {
+    colour_param param[2][2][16]; // [truecolor][background][colour]
+    colour_params() {
+        for (int truecolor = 0; truecolor < 2; truecolor++)
+            for (int background = 0; background < 2; background++)
+                for (int colour = 0; colour < 16; colour++) {
+                    colour_param& c = param[truecolor][background][colour];
+                    c.len =
+                        static_cast<uint8_t>(format_colour(c.text, colour, background, truecolor));
+                }
+    }
+};
+
+int put_colour(char* p, int colour, int background, render_style style) {
+    static const colour_params params;
+    const colour_param& c = params.param[style.truecolor != 0][background][colour];
+    std::memcpy(p, c.text, c.len);
+    return c.len;
 }
 
 // Adds one parameter to an SGR list under construction.
@@ -187,23 +233,57 @@ int put_cup(char* p, int row, int col) {
     return n;
 }
 
-int put_vertical(char* p, int from_row, int to_row) {
-    if (to_row > from_row) return put_csi(p, to_row - from_row, 'B');
-    if (to_row < from_row) return put_csi(p, from_row - to_row, 'A');
-    return 0;
+// A change of row that keeps the column: CUU / CUD by the distance, or VPA to
+// the absolute terminal row when that is shorter.
+int put_row_move(char* p, int from_row, int to_row, int origin_row) {
+    if (to_row == from_row) return 0;
+    char relative[16];
+    int n = to_row > from_row ? put_csi(relative, to_row - from_row, 'B')
+                              : put_csi(relative, from_row - to_row, 'A');
+    int absolute = put_csi(p, origin_row + to_row + 1, 'd');
+    if (n <= absolute) {
+        std::memcpy(p, relative, n);
+        return n;
+    }
+    return absolute;
 }
+
+// The bytes of one frame, gathered on the stack and handed to the caller's
+// string in a few large appends instead of one per glyph or sequence.
+struct output {
+    std::string* dest;
+    int n;
+    char buf[4096];
+
+    void put(const char* bytes, int len) {
+        if (n + len > static_cast<int>(sizeof buf)) flush();
+        std::memcpy(buf + n, bytes, len);
+        n += len;
+    }
+    // All four bytes are copied, so that the copy has a fixed size; only the
+    // glyph's own count is kept.
+    void put_glyph(const glyph& g) {
+        if (n + static_cast<int>(sizeof g.bytes) > static_cast<int>(sizeof buf)) flush();
+        std::memcpy(buf + n, g.bytes, sizeof g.bytes);
+        n += g.len;
+    }
+    void flush() {
+        dest->append(buf, n);
+        n = 0;
+    }
+};
 
 // Everything one frame works with.
 struct frame {
     render_state* state;
     const uint16_t* wanted;
     render_style style;
-    std::string* out;
+    output out;
     const glyph* glyphs;
-    int pen[256]; // pen of each attribute in this style
-    int row, col; // the terminal's cursor in screen coordinates; -1 unknown
-    int cur_pen;  // pen in force; -1 unknown
-    int cur_attr; // an attribute with that pen
+    const int* pen; // pen of each attribute in this style
+    int row, col;   // the terminal's cursor in screen coordinates; -1 unknown
+    int cur_pen;    // pen in force; -1 unknown
+    int cur_attr;   // an attribute with that pen
 };
 
 // The glyph a cell shows: blank for a monochrome black-on-black cell.
@@ -234,14 +314,13 @@ void set_pen(frame& f, int attr) {
             n = d;
         }
     }
-    f.out->append(buf, n);
+    f.out.put(buf, n);
     f.cur_pen = pen;
     f.cur_attr = attr;
 }
 
 void put_glyph(frame& f, uint16_t cell) {
-    const glyph& g = glyph_of(f, cell);
-    f.out->append(g.bytes, g.len);
+    f.out.put_glyph(glyph_of(f, cell));
     // After the last column the cursor is either past the screen or, at the
     // terminal's right edge, waiting to wrap: only an absolute column move is
     // safe from there.
@@ -276,6 +355,14 @@ int rewrite_cost(const frame& f, int row, int col, int limit, int target_attr, i
 // relative moves, a carriage return with relative moves, or writing over the
 // cells in between again. target_attr is the attribute of the cell to be
 // written there (-1 for none).
+// Keeps the move in buf when it is shorter than the best one so far.
+void keep_shorter(char* best, int* best_n, const char* buf, int n) {
+    if (n < *best_n) {
+        std::memcpy(best, buf, n);
+        *best_n = n;
+    }
+}
+
 void move_to(frame& f, int row, int col, int target_attr) {
     if (f.row == row && f.col == col) return;
     const render_state& s = *f.state;
@@ -283,21 +370,20 @@ void move_to(frame& f, int row, int col, int target_attr) {
     int best_n = put_cup(best, s.origin_row + row + 1, s.origin_col + col + 1);
     if (f.row >= 0) {
         if (f.col >= 0) {
-            int n = put_vertical(buf, f.row, row);
+            int n = put_row_move(buf, f.row, row, s.origin_row);
             if (col > f.col) n += put_csi(buf + n, col - f.col, 'C');
             if (col < f.col) n += put_csi(buf + n, f.col - col, 'D');
-            if (n < best_n) {
-                std::memcpy(best, buf, n);
-                best_n = n;
-            }
+            keep_shorter(best, &best_n, buf, n);
         }
+        // The absolute column moves, which are also the only safe ones when
+        // the column is unknown: a carriage return and a move right, or CHA.
         int n = put_str(buf, "\r");
-        n += put_vertical(buf + n, f.row, row);
+        n += put_row_move(buf + n, f.row, row, s.origin_row);
         if (s.origin_col + col > 0) n += put_csi(buf + n, s.origin_col + col, 'C');
-        if (n < best_n) {
-            std::memcpy(best, buf, n);
-            best_n = n;
-        }
+        keep_shorter(best, &best_n, buf, n);
+        n = put_row_move(buf, f.row, row, s.origin_row);
+        n += put_csi(buf + n, s.origin_col + col + 1, 'G');
+        keep_shorter(best, &best_n, buf, n);
     }
     int pen_attr = 0;
     int attr = target_attr >= 0 ? target_attr : f.cur_attr;
@@ -308,13 +394,44 @@ void move_to(frame& f, int row, int col, int target_attr) {
             put_glyph(f, line[c]);
         return;
     }
-    f.out->append(best, best_n);
+    f.out.put(best, best_n);
     f.row = row;
     f.col = col;
 }
 
 bool same_style(render_style a, render_style b) {
     return a.mono == b.mono && a.blink == b.blink && a.truecolor == b.truecolor;
+}
+
+// The first index from i on, before end, where the cells of a and b differ
+// in value; end when none does. Unchanged stretches are passed 16 cells at a
+// time, as four 64-bit words.
+int next_difference(const uint16_t* a, const uint16_t* b, int i, int end) {
+    constexpr int block = 16;
+    for (; i + block <= end; i += block) {
+        uint64_t diff = 0;
+        for (int k = 0; k < block; k += 4) {
+            uint64_t wa, wb;
+            std::memcpy(&wa, a + i + k, sizeof wa);
+            std::memcpy(&wb, b + i + k, sizeof wb);
+            diff |= wa ^ wb;
+        }
+        if (diff != 0) break;
+    }
+    for (; i < end; i++) {
+        if (a[i] != b[i]) return i;
+    }
+    return end;
+}
+
+// Writes one cell that is to change: the cursor there, its pen, its glyph.
+void draw_cell(frame& f, int index) {
+    uint16_t cell = f.wanted[index];
+    int attr = cell >> 8;
+    int row = index / cols, col = index % cols;
+    if (f.row != row || f.col != col) move_to(f, row, col, attr);
+    set_pen(f, attr);
+    put_glyph(f, cell);
 }
 
 } // namespace
@@ -334,10 +451,10 @@ void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, i
     f.state = state;
     f.wanted = wanted;
     f.style = style;
-    f.out = out;
+    f.out.dest = out;
+    f.out.n = 0;
     f.glyphs = glyphs();
-    for (int attr = 0; attr < 256; attr++)
-        f.pen[attr] = pen_of(attr, style);
+    f.pen = pens_of(style);
 
     if (!state->valid) {
         render_invalidate(state);
@@ -345,21 +462,23 @@ void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, i
         out->reserve(out->size() + cells * 8);
         f.row = f.col = f.cur_pen = f.cur_attr = -1;
         set_pen(f, 0x07);
-        out->append("\x1b[2J");
+        f.out.put("\x1b[2J", 4);
+        for (int i = 0; i < cells; i++)
+            draw_cell(f, i);
+        std::memcpy(state->cells, wanted, sizeof state->cells);
     } else {
         f.row = state->cursor_row;
         f.col = state->cursor_col;
         f.cur_attr = state->attr;
         f.cur_pen = state->attr >= 0 ? f.pen[state->attr] : -1;
-    }
-
-    for (int i = 0; i < cells; i++) {
-        uint16_t cell = wanted[i];
-        if (state->valid && looks_same(f, state->cells[i], cell)) continue;
-        int attr = cell >> 8;
-        move_to(f, i / cols, i % cols, attr);
-        set_pen(f, attr);
-        put_glyph(f, cell);
+        // Only the cells whose value changed are looked at; state->cells takes
+        // each new value, so afterwards it holds wanted.
+        uint16_t* shown = state->cells;
+        for (int i = next_difference(shown, wanted, 0, cells); i < cells;
+             i = next_difference(shown, wanted, i + 1, cells)) {
+            if (!looks_same(f, shown[i], wanted[i])) draw_cell(f, i);
+            shown[i] = wanted[i];
+        }
     }
 
     // The cursor always lands on the screen.
@@ -367,8 +486,8 @@ void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, i
     int col = cursor_col < 0 ? 0 : cursor_col >= cols ? cols - 1 : cursor_col;
     state->valid = 1; // the cells up to the cursor are now known
     move_to(f, row, col, -1);
+    f.out.flush();
 
-    std::memcpy(state->cells, wanted, sizeof state->cells);
     state->cursor_row = row;
     state->cursor_col = col;
     state->attr = f.cur_attr;
