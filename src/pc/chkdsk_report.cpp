@@ -21,9 +21,10 @@ unsigned char cp437_of_utf8(const unsigned char* text, size_t left, size_t* used
     unsigned char first = text[0];
     *used = 1;
     if (first < 0x80) return (first < 0x20 || first == 0x7F) ? '?' : first;
-    size_t length = (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3
-                                             : (first & 0xF8) == 0xF0 ? 4
-                                                                      : 0;
+    size_t length = (first & 0xE0) == 0xC0   ? 2
+                    : (first & 0xF0) == 0xE0 ? 3
+                    : (first & 0xF8) == 0xF0 ? 4
+                                             : 0;
     if (length == 0 || length > left) return '?';
     char32_t c = first & (0x7F >> length);
     for (size_t i = 1; i < length; i++) {

@@ -127,12 +127,12 @@ int dos_name_matches(const char* entry, const char* disk_name);
 // What the report is made of: the folder it checks (the current folder, where
 // the profiles are), the file system that folder is on, and the memory.
 struct chkdsk_figures {
-    const char* folder;   // UTF-8 path; null reads as "."
-    int disk_known;       // 0: the file system could not be asked
-    uint64_t unit_bytes;  // bytes in each allocation unit (fragment)
-    uint64_t total_units; // allocation units on the disk
-    uint64_t free_units;  // units available to the user
-    int memory_known;     // 0: the memory figures could not be read
+    const char* folder;    // UTF-8 path; null reads as "."
+    int disk_known;        // 0: the file system could not be asked
+    uint64_t unit_bytes;   // bytes in each allocation unit (fragment)
+    uint64_t total_units;  // allocation units on the disk
+    uint64_t free_units;   // units available to the user
+    int memory_known;      // 0: the memory figures could not be read
     uint64_t memory_bytes; // total memory
     uint64_t memory_free;  // memory available for programs
 };

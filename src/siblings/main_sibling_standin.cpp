@@ -28,14 +28,13 @@ void module_title(int16_t m, char* out, size_t size) {
 }
 
 const char help_text[] =
-    TV_PROGRAM_NAME " - a drill program of Tavorin Sums (a stand-in until the drill exists)\n"
-    "\n"
     "Usage: " TV_PROGRAM_NAME " file module run-code flag\n"
     "       " TV_PROGRAM_NAME " --help | --version\n"
     "\n"
-    "Started by tv_sums, with the profile FILE.PRO in the current folder and the\n"
-    "module to run. It names the module and starts tv_sums again, which opens\n"
-    "the main menu on that module. Standard input and output must be a terminal.\n";
+    "A drill program of Tavorin Sums, a stand-in until the drill exists. Started\n"
+    "by tv_sums, with the profile FILE.PRO in the current folder and the module\n"
+    "to run, it names the module and starts tv_sums again, which opens the main\n"
+    "menu on that module. Standard input and output must be a terminal.\n";
 
 } // namespace
 

@@ -71,8 +71,7 @@ TEST(ChkdskReport, Layouts) {
              "     612,345 bytes free",
          }},
         {"today's sizes widen the column for every figure",
-         figures("/home/pupil/profiles", 4096, 488378646, 244189323, 16777216000ull,
-                 9876543210ull),
+         figures("/home/pupil/profiles", 4096, 488378646, 244189323, 16777216000ull, 9876543210ull),
          {
              "",
              "Volume of folder /home/pupil/profiles",
