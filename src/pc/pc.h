@@ -90,14 +90,15 @@ void port_out(uint16_t port, uint8_t value);
 // Ends the program with the given status, putting the terminal back as it was.
 [[noreturn]] void dos_exit(int status);
 
-// The first thing a program's main does. When argv[1] is "--help" or
-// "--version", writes help (a text of lines ending in line feeds) or the line
-// "<name> <version>" on standard output and ends with status 0, before the
-// terminal is touched; otherwise returns. (The terminal itself is taken over
-// later, by the first service that needs it; when standard input or output
-// is not a terminal, that take-over says so in one line on standard error,
-// "<name>: standard input and output must be a terminal", and ends the program
-// with status 1.)
+// The first thing a program's main does (only the entry points call it; the
+// test double has none). When argv[1] is "--help" or "--version", writes help
+// (lines ending in line feeds) or the line "<name> <version>" on standard
+// output and ends with status 0, before the terminal is touched; otherwise
+// returns. (The terminal itself is taken over later, by the first service
+// that needs it; when standard input or output is not a terminal, that
+// take-over says so in one line on standard error, "tv_sums: standard input
+// and output must be a terminal" under the name the program was started by,
+// and ends the program with status 1.)
 void dos_start(int argc, char** argv, const char* name, const char* version, const char* help);
 
 // ---- dos_exec.cpp, dos_commands.cpp, common/console.cpp: programs, commands, console ----
