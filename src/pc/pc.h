@@ -90,6 +90,17 @@ void port_out(uint16_t port, uint8_t value);
 // Ends the program with the given status, putting the terminal back as it was.
 [[noreturn]] void dos_exit(int status);
 
+// The first thing a program's main does (only the entry points call it; the
+// test double has none). When argv[1] is "--help" or "--version", writes help
+// (lines ending in line feeds) or the line "<name> <version>" on standard
+// output and ends with status 0, before the terminal is touched; otherwise
+// returns. (The terminal itself is taken over later, by the first service
+// that needs it; when standard input or output is not a terminal, that
+// take-over says so in one line on standard error, "tv_sums: standard input
+// and output must be a terminal" under the name the program was started by,
+// and ends the program with status 1.)
+void dos_start(int argc, char** argv, const char* name, const char* version, const char* help);
+
 // ---- dos_exec.cpp, dos_commands.cpp, common/console.cpp: programs, commands, console ----
 
 // Replaces the program by another one (execvp): file is looked for in the
@@ -100,11 +111,15 @@ void port_out(uint16_t port, uint8_t value);
 // could not be started.
 int16_t dos_execvp(const char* file, char* const argv[]);
 
-// Runs a command of the DOS command processor without starting any shell.
+// Runs a command of the DOS command processor without starting any shell; a
+// command is its name in any case with blanks around it and nothing else.
 // "set" lists the environment on standard output, one NAME=value a line, the
 // values of variables that hold secrets (TOKEN, SECRET, PASSWORD, PASSWD, KEY,
-// CREDENTIAL, AUTH in the name) shown as ********. Returns 0; an unknown
-// command does nothing and returns -1.
+// CREDENTIAL, AUTH in the name) shown as ********. "cls" clears the screen
+// (blanks in attribute 07, the cursor home). "chkdsk" writes on standard
+// output the disk and memory report of the current folder, where the
+// profiles are (chkdsk_report, pc/pc_parts.h). Returns 0; an unknown command
+// does nothing and returns -1.
 int16_t dos_system(const char* command);
 
 // Standard output, as the DOS console writes it: into the video buffer that

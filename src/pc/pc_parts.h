@@ -121,3 +121,32 @@ int dos_disk_name(const char* asked, char out[dos_name_size]);
 // 1 when a directory entry names the file with this DOS name, letters compared
 // without regard to case (so "john.pro" on disk is JOHN.PRO), else 0.
 int dos_name_matches(const char* entry, const char* disk_name);
+
+// ---- chkdsk_report.cpp: the report of the DOS command "chkdsk" ----
+
+// What the report is made of: the folder it checks (the current folder, where
+// the profiles are), the file system that folder is on, and the memory.
+struct chkdsk_figures {
+    const char* folder;    // UTF-8 path; null reads as "."
+    int disk_known;        // 0: the file system could not be asked
+    uint64_t unit_bytes;   // bytes in each allocation unit (fragment)
+    uint64_t total_units;  // allocation units on the disk
+    uint64_t free_units;   // units available to the user
+    int memory_known;      // 0: the memory figures could not be read
+    uint64_t memory_bytes; // total memory
+    uint64_t memory_free;  // memory available for programs
+};
+
+// No line of the report is longer, so none wraps on the 80-column console.
+constexpr size_t chkdsk_width = 79;
+
+// The report's lines, without line feeds, appended to lines: a blank line,
+// "Volume of folder <folder>" (shown in CP437, the front cut off with "..."
+// when too long), then the disk figures (bytes total and available, bytes in
+// each allocation unit, total and available units) and the memory figures
+// (total bytes, bytes free) in groups between blank lines, right-aligned in
+// one column of at least 12, three blanks left of the widest figure. An
+// unknown group is one line saying it could not be checked.
+void chkdsk_report(const chkdsk_figures* figures, std::vector<std::string>* lines);
+// n in decimal with a comma between groups of three digits: 1,234,567.
+std::string thousands_text(uint64_t n);

@@ -1,7 +1,8 @@
 // elm_q17.exe, upr_q17.exe and hlp_q17.exe until the drills exist: one plain
 // screen naming the module, then back to tv_sums with the menu flag 1, so the
 // main menu opens on that module. The profile is left exactly as the driver
-// wrote it.
+// wrote it. Each answers --help and --version under its own name
+// (TV_PROGRAM_NAME, given by the build).
 #include "driver/driver.h"
 #include "menu/menu.h"
 #include "messages/messages.h"
@@ -26,9 +27,19 @@ void module_title(int16_t m, char* out, size_t size) {
     std::snprintf(out, size, "%.*s", length, name);
 }
 
+const char help_text[] =
+    "Usage: " TV_PROGRAM_NAME " file module run-code flag\n"
+    "       " TV_PROGRAM_NAME " --help | --version\n"
+    "\n"
+    "A drill program of Tavorin Sums, a stand-in until the drill exists. Started\n"
+    "by tv_sums, with the profile FILE.PRO in the current folder and the module\n"
+    "to run, it names the module and starts tv_sums again, which opens the main\n"
+    "menu on that module. Standard input and output must be a terminal.\n";
+
 } // namespace
 
 int main(int argc, char** argv) {
+    dos_start(argc, argv, TV_PROGRAM_NAME, TV_VERSION, help_text);
     int16_t module = 0, code = 0;
     if (argc > 2 && argv[2] != nullptr) read_arg(argv[2], &module);
     if (argc > 3 && argv[3] != nullptr) read_arg(argv[3], &code);

@@ -1,5 +1,6 @@
 // The DOS console on video memory: carriage return, line feed, scrolling at
-// the bottom, backspace, tab and the bell; and the DOS command "set".
+// the bottom, backspace, tab and the bell; and the DOS commands "set", "cls"
+// and "chkdsk".
 #include "pc/fake/pc_fake.h"
 
 #include <gtest/gtest.h>
@@ -124,11 +125,82 @@ TEST(DosCommands, CaseAndBlanksButNothingElse) {
     bios_set_cursor(0, 0);
     EXPECT_EQ(dos_system(" SeT "), 0);
     EXPECT_EQ(trimmed_row(0), "A=1");
-    for (const char* command : {"set x", "sets", "se", "", "set;rm -rf /", "cls"}) {
+    for (const char* command :
+         {"set x", "sets", "se", "", "set;rm -rf /", "dir", "cls x", "chkdsk /f", "chkdsk;cls"}) {
         fake_reset();
         fill_screen(0x07);
         fake_set_environment({"A=1"});
         EXPECT_EQ(dos_system(command), -1) << command;
         EXPECT_EQ(trimmed_row(0), "") << command;
     }
+}
+
+TEST(DosCommands, ClsBlanksTheScreenInAttribute07AndHomesTheCursor) {
+    for (uint16_t* buffer : {video_colour_memory, video_mono_memory}) {
+        fake_reset();
+        video_ptr = buffer;
+        for (int i = 0; i < screen_cells; i++)
+            buffer[i] = static_cast<uint16_t>(0x4E00 | ('A' + i % 26));
+        bios_set_cursor(17, 33);
+        EXPECT_EQ(dos_system("  CLS "), 0);
+        for (int i = 0; i < screen_cells; i++)
+            ASSERT_EQ(buffer[i], 0x0720) << "cell " << i;
+        int16_t row, column;
+        bios_get_cursor(&row, &column);
+        EXPECT_EQ(row, 0);
+        EXPECT_EQ(column, 0);
+    }
+    // The other buffer is not the console's.
+    EXPECT_EQ(video_colour_memory[0], 0);
+}
+
+TEST(DosCommands, ChkdskAfterClsShowsTheReportFromTheTop) {
+    fake_reset();
+    fill_screen(0x1F);
+    bios_set_cursor(20, 40);
+    chkdsk_figures figures = {};
+    figures.folder = "/home/pupil/profiles";
+    figures.disk_known = 1;
+    figures.unit_bytes = 4096;
+    figures.total_units = 301234;
+    figures.free_units = 123456;
+    figures.memory_known = 1;
+    figures.memory_bytes = 655360;
+    figures.memory_free = 612345;
+    fake_set_disk(figures);
+    EXPECT_EQ(dos_system("cls"), 0);
+    EXPECT_EQ(dos_system("chkdsk"), 0);
+    EXPECT_EQ(fake_commands(), (std::vector<std::string>{"cls", "chkdsk"}));
+    const char* rows[] = {
+        "",
+        "Volume of folder /home/pupil/profiles",
+        "",
+        "   1,233,854,464 bytes total disk space",
+        "     505,675,776 bytes available on disk",
+        "",
+        "           4,096 bytes in each allocation unit",
+        "         301,234 total allocation units on disk",
+        "         123,456 available allocation units on disk",
+        "",
+        "         655,360 total bytes memory",
+        "         612,345 bytes free",
+        "",
+    };
+    for (int r = 0; r < 13; r++)
+        EXPECT_EQ(trimmed_row(r), rows[r]) << "row " << r;
+    // Written on the blanks that "cls" left, with the cursor below the report.
+    EXPECT_EQ(fake_attr(3, 5), 0x07);
+    int16_t row, column;
+    bios_get_cursor(&row, &column);
+    EXPECT_EQ(row, 12);
+    EXPECT_EQ(column, 0);
+}
+
+TEST(DosCommands, ChkdskWithNothingKnown) {
+    fake_reset();
+    fill_screen(0x07);
+    EXPECT_EQ(dos_system("chkdsk"), 0);
+    EXPECT_EQ(trimmed_row(1), "Volume of folder .");
+    EXPECT_EQ(trimmed_row(3), "   The disk of this folder could not be checked.");
+    EXPECT_EQ(trimmed_row(5), "   The memory could not be checked.");
 }

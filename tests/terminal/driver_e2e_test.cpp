@@ -1,7 +1,9 @@
 // tv_sums end to end in tmux at 80x25: the command line and its warnings, the
 // main loop's own utilities, the hand-over to a sibling (a recording stand-in
 // installed beside a copy of tv_sums) and the way back, and a sibling that
-// cannot be started. Each run has a fresh folder of profiles.
+// cannot be started; the process itself: stopped and continued, killed by a
+// crash signal, --help and --version, and refused without a terminal. Each
+// run has a fresh folder of profiles.
 #include "tmux_screen.h"
 
 #include "pc/fake/pc_fake.h"
@@ -9,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -434,4 +438,191 @@ TEST_F(DriverEndToEnd, SiblingStandInScreen) {
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+namespace {
+
+// Every cell the same, glyph, colours and attributes.
+bool same_screen(const tmux_capture& a, const tmux_capture& b) {
+    if (a.rows != b.rows || a.cols != b.cols) return false;
+    for (size_t i = 0; i < a.cells.size(); i++)
+        if (cell_name(a.cells[i]) != cell_name(b.cells[i])) return false;
+    return true;
+}
+
+// The state letter of /proc/<pid>/stat ('T' stopped), or '?' when gone.
+char process_state(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t paren = text.rfind(')');
+    return paren != std::string::npos && paren + 2 < text.size() ? text[paren + 2] : '?';
+}
+
+template <class Test> bool wait_until(Test test, int timeout_ms = tmux_timeout_ms) {
+    long long end = tmux_now_ms() + timeout_ms;
+    while (!test()) {
+        if (tmux_now_ms() > end) return false;
+        tmux_poll_pause();
+    }
+    return true;
+}
+
+// What a program writes to standard output when it is a pipe.
+std::string output_of(const std::string& command) {
+    std::string text;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    pclose(pipe);
+    return text;
+}
+
+// Text as the terminal passes it on: each line feed preceded by a return.
+std::string as_on_terminal(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
+    start({"john"});
+    expect_menu(0);
+    screen.send_text("12");
+    ASSERT_TRUE(screen.wait_for_text("[F10] to end: 12")) << screen.screen_text();
+    tmux_capture menu = screen.capture();
+    std::string shell_modes = screen.read_file("stty_before");
+    ASSERT_FALSE(shell_modes.empty());
+    ASSERT_EQ(screen.format("#{alternate_on}"), "1");
+    ASSERT_NE(screen.stty_now(), shell_modes); // raw while it runs
+    int pid = screen.program_pid();
+    ASSERT_GT(pid, 0);
+
+    ASSERT_EQ(kill(pid, SIGTSTP), 0);
+    EXPECT_TRUE(wait_until([&] { return process_state(pid) == 'T'; })) << process_state(pid);
+    EXPECT_TRUE(wait_until([&] { return screen.format("#{alternate_on}") == "0"; }));
+    EXPECT_EQ(screen.stty_now(), shell_modes);
+    EXPECT_EQ(screen.format("#{cursor_flag}"), "1");
+    EXPECT_EQ(screen.screen_text().find("Main menu stand-in"), std::string::npos);
+
+    ASSERT_EQ(kill(pid, SIGCONT), 0);
+    // Back on the alternate screen, which starts blank: every cell repainted.
+    EXPECT_TRUE(screen.wait_for([&](const tmux_capture& c) { return same_screen(c, menu); }))
+        << screen.screen_text();
+    EXPECT_EQ(screen.format("#{alternate_on}"), "1");
+    EXPECT_NE(screen.stty_now(), shell_modes);
+    // Still reading keys, the typed number kept.
+    screen.send_text("3");
+    EXPECT_TRUE(screen.wait_for_text("[F10] to end: 123")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), shell_modes);
+}
+
+TEST_F(DriverEndToEnd, CrashSignalPutsTheTerminalBackAndKills) {
+    struct {
+        int sig;
+        const char* name;
+    } cases[] = {
+        {SIGSEGV, "SEGV"}, {SIGBUS, "BUS"}, {SIGFPE, "FPE"}, {SIGILL, "ILL"}, {SIGABRT, "ABRT"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john"}, options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
+            << one.screen_text();
+        ASSERT_EQ(one.format("#{alternate_on}"), "1");
+        int pid = one.program_pid();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(kill(pid, c.sig), 0);
+        EXPECT_EQ(one.wait_exit(), 128 + c.sig);
+        EXPECT_EQ(one.read_file("program.signal"), std::string(c.name) + "\n");
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        EXPECT_EQ(one.format("#{alternate_on}"), "0");
+        EXPECT_EQ(one.format("#{cursor_flag}"), "1");
+    }
+}
+
+TEST_F(DriverEndToEnd, HelpAndVersionWriteOnlyTheirText) {
+    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+    std::string version = TV_VERSION;
+    struct {
+        const char* program;
+        const char* option;
+        std::vector<std::string> parts; // what the text must hold
+    } cases[] = {
+        {"tv_sums", "--version", {"tv_sums " + version + "\n"}},
+        {"tv_sums",
+         "--help",
+         {"tv_sums - Tavorin Sums, a drill-and-practice arithmetic tutor",
+          "Usage: tv_sums [file [module [run-code [flag]]]]\n", "current folder",
+          "TV_SUMS_DISPLAY=vga|cga|mono", "NO_COLOR", "COLORTERM=truecolor",
+          "TV_SUMS_SOUND=console|alsa|bell", "TV_SUMS_ALSA_DEVICE"}},
+        {"elm_q17.exe", "--version", {"elm_q17.exe " + version + "\n"}},
+        {"elm_q17.exe", "--help", {"Usage: elm_q17.exe file module run-code flag\n"}},
+    };
+    for (auto& c : cases) {
+        std::string program = (bin / c.program).string();
+        SCOPED_TRACE(std::string(c.program) + " " + c.option);
+        std::string text = output_of("'" + program + "' " + c.option);
+        for (const std::string& part : c.parts)
+            EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+        if (std::string(c.option) == "--version") {
+            EXPECT_EQ(text, c.parts[0]);
+        }
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), 80u) << line;
+
+        // On the terminal: that text and not a byte more, the terminal as it was.
+        tmux_screen one;
+        tmux_options options;
+        options.record_output = true;
+        ASSERT_TRUE(one.start({program, c.option}, options));
+        EXPECT_EQ(one.wait_exit(), 0);
+        std::string wanted = as_on_terminal(text);
+        EXPECT_TRUE(wait_until([&] { return one.read_file("output").size() >= wanted.size(); }));
+        EXPECT_EQ(one.read_file("output"), wanted);
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        EXPECT_EQ(one.format("#{alternate_on}"), "0");
+    }
+}
+
+TEST_F(DriverEndToEnd, RefusedWithoutATerminal) {
+    const std::string line = "tv_sums: standard input and output must be a terminal";
+    struct {
+        const char* label;
+        std::string redirect;
+    } cases[] = {
+        {"input from /dev/null", " < /dev/null"},
+        {"output to a file", " > out"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        tmux_options options;
+        options.record_output = true;
+        std::string command = "exec '" + (bin / "tv_sums").string() + "' john" + c.redirect;
+        ASSERT_TRUE(one.start({"sh", "-c", command}, options));
+        EXPECT_EQ(one.wait_exit(), 1);
+        // Standard error is the pane: the one line reaches it, nothing else.
+        std::string wanted = line + "\r\n";
+        EXPECT_TRUE(wait_until([&] { return one.read_file("output").size() >= wanted.size(); }));
+        EXPECT_EQ(one.read_file("output"), wanted);
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        EXPECT_EQ(one.format("#{alternate_on}"), "0");
+        EXPECT_EQ(one.read_file("out"), "");
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
+    }
 }

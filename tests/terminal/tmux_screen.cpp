@@ -286,16 +286,17 @@ bool tmux_screen::start(const std::vector<std::string>& argv, const tmux_options
     for (const std::string& a : argv)
         command += " " + shell_quote(a);
 
-    std::string script = "cd " + shell_quote(dir) +
-                         " || exit 1\n"
-                         "stty -a > stty_before\n"
-                         "sh -c 'echo $$ > program.pid; exec \"$@\"' sh " +
-                         command +
-                         "\n"
-                         "status=$?\n"
-                         "stty -a > stty_after\n"
-                         "echo $status > program.status\n"
-                         "exec sleep 100000\n";
+    std::string script = "cd " + shell_quote(dir) + " || exit 1\n";
+    if (options.record_output) script += "while [ ! -e go ]; do sleep 0.01; done\n";
+    script += "stty -a > stty_before\n"
+              "sh -c 'echo $$ > program.pid; exec \"$@\"' sh " +
+              command +
+              "\n"
+              "status=$?\n"
+              "stty -a > stty_after\n"
+              "if [ $status -gt 128 ]; then kill -l $status > program.signal; fi\n"
+              "echo $status > program.status\n"
+              "exec sleep 100000\n";
     std::ofstream(dir + "/run.sh") << script;
 
     int status = 0;
@@ -328,6 +329,10 @@ bool tmux_screen::start(const std::vector<std::string>& argv, const tmux_options
           "sh " + shell_quote(dir + "/run.sh")},
          &status);
     started = status == 0;
+    if (started && options.record_output) {
+        tmux({"pipe-pane", "-t", "e2e", "-o", "cat > " + shell_quote(dir + "/output")});
+        std::ofstream(dir + "/go").close();
+    }
     return started;
 }
 
@@ -394,6 +399,10 @@ std::string tmux_screen::read_file(const std::string& name) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string tmux_screen::stty_now() {
+    return run({"stty", "-a", "-F", format("#{pane_tty}")}, nullptr);
 }
 
 int tmux_screen::program_pid(int timeout_ms) {

@@ -49,6 +49,9 @@ struct tmux_options {
     // Variables set for the program; COLORTERM, NO_COLOR and TV_SUMS_DISPLAY
     // are unset unless given here.
     std::vector<std::pair<std::string, std::string>> env;
+    // Every byte the program writes to the pane kept in the file "output"
+    // (tmux pipe-pane; the program starts once the pipe is in place).
+    bool record_output = false;
 };
 
 // Default time to wait for anything: generous, for a loaded machine.
@@ -62,7 +65,8 @@ class tmux_screen {
     tmux_screen& operator=(const tmux_screen&) = delete;
 
     // Starts argv in the pane through a small shell script that records
-    // `stty -a` before and after it, its pid and its exit status, and then
+    // `stty -a` before and after it, its pid, its exit status and, when a
+    // signal ended it, the signal's name ("program.signal": "SEGV"), and then
     // keeps the pane open. Returns false when tmux could not start.
     bool start(const std::vector<std::string>& argv, const tmux_options& options = {});
 
@@ -89,8 +93,11 @@ class tmux_screen {
     // Waits for the program to end; its exit status (128 + n after signal n),
     // or -1 on timeout.
     int wait_exit(int timeout_ms = tmux_timeout_ms);
-    // A file of the run's folder ("stty_before", "stty_after").
+    // A file of the run's folder ("stty_before", "stty_after", "output").
     std::string read_file(const std::string& name);
+    // `stty -a` of the pane's terminal now, while the program runs or is
+    // stopped.
+    std::string stty_now();
     const std::string& folder() const { return dir; }
 
   private:

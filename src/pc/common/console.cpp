@@ -1,5 +1,6 @@
 // The DOS console on video memory: standard output written at the BIOS cursor
-// as the console device writes it, and the listing of the DOS command "set".
+// as the console device writes it, and what the DOS commands "set", "cls" and
+// "chkdsk" show on it.
 // The same code serves the real layer and the test double, so what a unit
 // test sees on the fake screen is what a student sees on the terminal.
 #include "pc/common/console.h"
@@ -10,6 +11,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -146,15 +148,30 @@ void console_list_environment(char* const* env) {
     }
 }
 
-int console_is_set_command(const char* command) {
+int console_command_is(const char* command, const char* name) {
     if (command == nullptr) return -1;
     while (*command == ' ' || *command == '\t')
         command++;
-    if (std::tolower(static_cast<unsigned char>(command[0])) != 's' ||
-        std::tolower(static_cast<unsigned char>(command[1])) != 'e' ||
-        std::tolower(static_cast<unsigned char>(command[2])) != 't')
-        return -1;
-    for (const char* p = command + 3; *p != '\0'; p++)
+    size_t length = std::strlen(name);
+    for (size_t i = 0; i < length; i++)
+        if (std::tolower(static_cast<unsigned char>(command[i])) != name[i]) return -1;
+    for (const char* p = command + length; *p != '\0'; p++)
         if (*p != ' ' && *p != '\t') return -1;
     return 0;
+}
+
+void console_clear() {
+    uint16_t* cells = console_buffer();
+    for (int i = 0; i < screen_cells; i++)
+        cells[i] = 0x0700 | ' ';
+    bios_set_cursor(0, 0);
+}
+
+void console_chkdsk(const chkdsk_figures* figures) {
+    std::vector<std::string> lines;
+    chkdsk_report(figures, &lines);
+    for (const std::string& line : lines) {
+        dos_write(line.data(), line.size());
+        dos_write("\n", 1);
+    }
 }

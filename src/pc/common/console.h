@@ -2,8 +2,16 @@
 // what both give it: not part of the services that the system sees.
 #pragma once
 
+#include "pc/pc_parts.h"
+
 // Writes the environment env (null-terminated, as environ) through the
 // console as the DOS command "set" shows it, secrets masked.
 void console_list_environment(char* const* env);
-// 0 when command is the DOS command "set" (any case, blanks around it).
-int console_is_set_command(const char* command);
+// 0 when command is the DOS command name (given in lower case), in any case
+// with blanks around it and nothing else; else -1.
+int console_command_is(const char* command, const char* name);
+// The DOS command "cls": the screen blank in attribute 07, the cursor home.
+void console_clear();
+// The DOS command "chkdsk": its report from these figures, written through
+// the console one line after another.
+void console_chkdsk(const chkdsk_figures* figures);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pc/pc.h"
+#include "pc/pc_parts.h"
 
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ void fake_exec_fails(int fails);
 void fake_set_environment(const std::vector<std::string>& entries);
 // The commands dos_system was given, in order.
 const std::vector<std::string>& fake_commands();
+// The figures the DOS command "chkdsk" reports (the folder is copied). Until a
+// test sets them, the folder is "." and neither the disk nor the memory is
+// known.
+void fake_set_disk(const chkdsk_figures& figures);
 
 // DOS files: the test double works on the real files of the current folder
 // (a test chdirs into a folder of its own), with failures made to order. Each

@@ -1,5 +1,7 @@
-// DOS services: the end of the program, which always puts the terminal back
-// first, and the console error line on standard error.
+// DOS services: the start of a program (--help and --version answered on
+// standard output before the terminal is touched), the end of the program,
+// which always puts the terminal back first, and the console error line on
+// standard error.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -11,6 +13,35 @@
 
 #include <unistd.h>
 
+namespace {
+
+// All of count bytes to fd, short writes and EINTR taken care of.
+void write_fd(int fd, const char* bytes, size_t count) {
+    while (count > 0) {
+        ssize_t n = write(fd, bytes, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        count -= static_cast<size_t>(n);
+    }
+}
+
+} // namespace
+
+void dos_start(int argc, char** argv, const char* name, const char* version, const char* help) {
+    if (argc < 2 || argv[1] == nullptr) return;
+    std::string text;
+    if (std::strcmp(argv[1], "--help") == 0) {
+        text = help;
+    } else if (std::strcmp(argv[1], "--version") == 0) {
+        text = std::string(name) + " " + version + "\n";
+    } else {
+        return;
+    }
+    write_fd(STDOUT_FILENO, text.data(), text.size());
+    std::exit(0);
+}
+
 void dos_exit(int status) {
     terminal_restore();
     std::exit(status);
@@ -20,15 +51,7 @@ void console_error_line(const char* text) {
     std::string line = text;
     // In raw mode a line feed does not return the carriage.
     line += terminal_is_raw() ? "\r\n" : "\n";
-    const char* bytes = line.data();
-    size_t count = line.size();
-    while (count > 0) {
-        ssize_t n = write(STDERR_FILENO, bytes, count);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        bytes += n;
-        count -= static_cast<size_t>(n);
-    }
+    write_fd(STDERR_FILENO, line.data(), line.size());
     // The line may have landed on the screen the presenter keeps.
     if (isatty(STDERR_FILENO)) presenter_invalidate();
 }

@@ -15,7 +15,9 @@
 // the terminfo database (it does not take the terminal over).
 const video_hardware* terminal_hardware();
 // Takes the terminal over, once: raw input, the alternate screen when a screen
-// can be shown, the signal handlers and the restore at exit.
+// can be shown, the signal handlers and the restore at exit. When standard
+// input or output is not a terminal, says so on standard error and ends the
+// program with status 1 instead.
 void terminal_take();
 // Puts the terminal back as it was (termios, main screen, cursor, colours).
 // Safe to call any number of times.
@@ -30,8 +32,9 @@ int terminal_input_fd();
 void terminal_write(const char* bytes, size_t count);
 // The terminal's size; 0 x 0 when it cannot be asked.
 void terminal_size(int* rows, int* cols);
-// 1 once after every SIGWINCH.
-int terminal_resized();
+// 1 once after every SIGWINCH and SIGCONT: the terminal's size or picture
+// may have changed, and the next frame must repaint it all.
+int terminal_changed();
 
 // ---- presenter.cpp ----
 

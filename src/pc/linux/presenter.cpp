@@ -67,7 +67,7 @@ void presenter_show() {
     const video_hardware* hardware = terminal_hardware();
     if (hardware->mode == video_mode_unknown) return;
     terminal_take();
-    if (terminal_resized() || !geometry_known) read_geometry();
+    if (terminal_changed() || !geometry_known) read_geometry();
     if (too_small) {
         if (!message_shown) show_enlarge_message();
         return;

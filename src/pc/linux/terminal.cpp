@@ -2,6 +2,9 @@
 // the alternate screen), its size and SIGWINCH, and putting it back exactly as
 // it was on every way out: a normal end, atexit, SIGINT, SIGTERM and SIGHUP
 // (which end the program with status 0, as F10 does) and the crash signals.
+// SIGTSTP puts it back for as long as the process is stopped; SIGCONT takes
+// it over again and has the screen repainted. A program whose standard input
+// or output is not a terminal is refused at the take-over.
 #include "pc/linux/linux_parts.h"
 #include "pc/linux/sound.h"
 
@@ -24,19 +27,26 @@ namespace {
 video_hardware hardware;
 int hardware_known;
 
-// The terminal's own enter and leave sequences, read with the hardware.
-std::string enter_sequence;
+// The terminal's own enter and leave sequences, read with the hardware, in
+// plain arrays that the signal handlers may write out.
+char enter_sequence[256];
+size_t enter_length;
 char leave_sequence[256];
 size_t leave_length;
 
 int taken;
 volatile sig_atomic_t restore_pending; // 1 while there is something to put back
+volatile sig_atomic_t suspended;       // 1 while put back for a stop (SIGTSTP)
 termios saved_modes;
+termios raw_modes;
 int modes_saved;
-volatile sig_atomic_t resized_flag;
+volatile sig_atomic_t changed_flag; // the picture must be drawn again
 
 const int end_signals[] = {SIGINT, SIGTERM, SIGHUP};
 const int crash_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Held back while a frame is written and while a handler runs, so that a
+// frame is never cut in two by what a handler writes.
+const int held_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
 
 std::string terminfo_string(const char* name) {
     char* value = tigetstr(const_cast<char*>(name));
@@ -44,11 +54,15 @@ std::string terminfo_string(const char* name) {
     return value;
 }
 
-void add_leave(const char* bytes) {
+void add_sequence(char* sequence, size_t size, size_t* length, const char* bytes) {
     size_t n = std::strlen(bytes);
-    if (leave_length + n > sizeof leave_sequence) return;
-    std::memcpy(leave_sequence + leave_length, bytes, n);
-    leave_length += n;
+    if (*length + n > size) return;
+    std::memcpy(sequence + *length, bytes, n);
+    *length += n;
+}
+
+void add_leave(const char* bytes) {
+    add_sequence(leave_sequence, sizeof leave_sequence, &leave_length, bytes);
 }
 
 // Reads the facts of the terminal from the environment and terminfo.
@@ -71,26 +85,36 @@ void read_hardware() {
     choose_video_hardware(&facts, &hardware);
 
     if (hardware.mode == video_mode_unknown) return;
-    enter_sequence = smcup;
+    add_sequence(enter_sequence, sizeof enter_sequence, &enter_length, smcup.c_str());
     add_leave("\033[0m\033[?25h");
     // Without an alternate screen the program's screen would stay behind.
     add_leave(rmcup.empty() ? "\033[H\033[2J" : rmcup.c_str());
+}
+
+// Async-signal-safe: write only.
+void write_all(const char* bytes, size_t count) {
+    while (count > 0) {
+        ssize_t n = write(STDOUT_FILENO, bytes, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return; // the terminal is gone; nothing more to show
+        bytes += n;
+        count -= static_cast<size_t>(n);
+    }
 }
 
 // Async-signal-safe: write and tcsetattr only.
 void restore_now() {
     if (!restore_pending) return;
     restore_pending = 0;
-    if (leave_length) {
-        size_t done = 0;
-        while (done < leave_length) {
-            ssize_t n = write(STDOUT_FILENO, leave_sequence + done, leave_length - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-    }
+    write_all(leave_sequence, leave_length);
     if (modes_saved) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
+}
+
+// Raw input and the alternate screen. Async-signal-safe: tcsetattr and write.
+void take_now() {
+    if (modes_saved) tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_modes);
+    restore_pending = 1;
+    write_all(enter_sequence, enter_length);
 }
 
 void on_end_signal(int) {
@@ -106,36 +130,65 @@ void on_crash_signal(int sig) {
     raise(sig);
 }
 
+// SIGTSTP comes only from outside (in raw mode Ctrl+Z is a key, 26, as on
+// DOS). The process stops with SIGSTOP, not by SIGTSTP's own default: the
+// kernel throws that away in an orphaned process group (a program started
+// without a job-control shell), where the stop asked for would not happen
+// while the terminal had already been put back.
+void on_stop_signal(int) {
+    int saved_errno = errno;
+    if (restore_pending) {
+        sound_silence();
+        restore_now();
+        suspended = 1;
+    }
+    raise(SIGSTOP);
+    errno = saved_errno; // SIGCONT, held until now, takes the terminal again
+}
+
+// Continued, after our own stop or anyone else's (a job-control shell may
+// have reset the modes meanwhile): the terminal is taken over again if it was
+// ours, and the next frame repaints everything.
+void on_continue_signal(int) {
+    int saved_errno = errno;
+    if (suspended || restore_pending) {
+        suspended = 0;
+        take_now();
+    }
+    changed_flag = 1;
+    errno = saved_errno;
+}
+
 void on_resize(int) {
-    resized_flag = 1;
+    changed_flag = 1;
 }
 
 void install(int sig, void (*handler)(int), int flags) {
     struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    for (int s : end_signals)
+    for (int s : held_signals)
         sigaddset(&action.sa_mask, s);
     action.sa_flags = flags;
     sigaction(sig, &action, nullptr);
 }
 
-void hold_end_signals(int hold, sigset_t* old) {
+void hold_signals(int hold, sigset_t* old) {
     sigset_t set;
     sigemptyset(&set);
-    for (int s : end_signals)
+    for (int s : held_signals)
         sigaddset(&set, s);
     sigprocmask(hold ? SIG_BLOCK : SIG_SETMASK, hold ? &set : old, hold ? old : nullptr);
 }
 
-void write_all(const char* bytes, size_t count) {
-    while (count > 0) {
-        ssize_t n = write(STDOUT_FILENO, bytes, count);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return; // the terminal is gone; nothing more to show
-        bytes += n;
-        count -= static_cast<size_t>(n);
-    }
+// Both standard input and output must be the terminal: the screen is drawn
+// on one and the keys read from the other.
+void refuse_without_terminal() {
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return;
+    std::string line = program_invocation_short_name;
+    line += ": standard input and output must be a terminal";
+    console_error_line(line.c_str());
+    std::exit(1);
 }
 
 } // namespace
@@ -150,37 +203,39 @@ const video_hardware* terminal_hardware() {
 
 void terminal_take() {
     if (taken) return;
+    refuse_without_terminal();
     taken = 1;
     terminal_hardware();
 
     sigset_t old;
-    hold_end_signals(1, &old);
+    hold_signals(1, &old);
     for (int s : end_signals)
         install(s, on_end_signal, 0);
     for (int s : crash_signals)
         install(s, on_crash_signal, 0);
     install(SIGWINCH, on_resize, 0);
+    install(SIGTSTP, on_stop_signal, 0);
+    install(SIGCONT, on_continue_signal, 0);
 
-    if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_modes) == 0) {
+    if (tcgetattr(STDIN_FILENO, &saved_modes) == 0) {
         modes_saved = 1;
-        termios raw = saved_modes;
-        cfmakeraw(&raw);
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
+        raw_modes = saved_modes;
+        cfmakeraw(&raw_modes);
+        raw_modes.c_cc[VMIN] = 1;
+        raw_modes.c_cc[VTIME] = 0;
     }
-    restore_pending = 1;
+    take_now();
     std::atexit(terminal_restore);
-    if (!enter_sequence.empty()) write_all(enter_sequence.data(), enter_sequence.size());
-    hold_end_signals(0, &old);
+    hold_signals(0, &old);
     sound_prepare();
 }
 
 void terminal_restore() {
     sigset_t old;
-    hold_end_signals(1, &old);
+    hold_signals(1, &old);
     restore_now();
-    hold_end_signals(0, &old);
+    suspended = 0;
+    hold_signals(0, &old);
 }
 
 // Takes the terminal over again after terminal_restore, when a program that
@@ -189,17 +244,9 @@ void terminal_restore() {
 void terminal_retake() {
     if (!taken || restore_pending) return;
     sigset_t old;
-    hold_end_signals(1, &old);
-    if (modes_saved) {
-        termios raw = saved_modes;
-        cfmakeraw(&raw);
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
-    }
-    restore_pending = 1;
-    if (!enter_sequence.empty()) write_all(enter_sequence.data(), enter_sequence.size());
-    hold_end_signals(0, &old);
+    hold_signals(1, &old);
+    take_now();
+    hold_signals(0, &old);
 }
 
 int terminal_is_raw() {
@@ -213,9 +260,9 @@ int terminal_input_fd() {
 void terminal_write(const char* bytes, size_t count) {
     if (!restore_pending) return; // not taken over, or already put back
     sigset_t old;
-    hold_end_signals(1, &old);
+    hold_signals(1, &old);
     write_all(bytes, count);
-    hold_end_signals(0, &old);
+    hold_signals(0, &old);
 }
 
 void terminal_size(int* rows, int* cols) {
@@ -225,8 +272,8 @@ void terminal_size(int* rows, int* cols) {
     *cols = size.ws_col;
 }
 
-int terminal_resized() {
-    if (!resized_flag) return 0;
-    resized_flag = 0;
+int terminal_changed() {
+    if (!changed_flag) return 0;
+    changed_flag = 0;
     return 1;
 }
