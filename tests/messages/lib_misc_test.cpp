@@ -297,6 +297,39 @@ TEST_F(Messages, TerminalErrorLongMessageContinuesOnRow20) {
                                                     {16, 10, terminal_blank, 0xCF}}));
 }
 
+// ---- the save buffer ----
+
+// The error line and the warning box keep the screen they cover in
+// saved_screen (so a caller's own save there is overwritten); the
+// terminal-error screen saves nothing.
+TEST_F(Messages, PopUpsSaveIntoTheFirstBufferOnly) {
+    struct save_case {
+        const char* name;
+        void (*show)();
+        bool saves;
+    };
+    const save_case cases[] = {
+        {"err_line", [] { err_line("Not a valid choice"); }, true},
+        {"warning_box", [] { warning_box("one", "two"); }, true},
+        {"terminal_error", [] { (void)exit_status([] { terminal_error("TERMINAL: test"); }); },
+         false},
+    };
+    for (const save_case& sc : cases) {
+        SCOPED_TRACE(sc.name);
+        SetUp();
+        for (int i = 0; i < screen_cells; i++) {
+            saved_screen[i] = 0x1111;
+            saved_screen_2[i] = 0x2222;
+        }
+        fake_key(0, 'x'); // the key that the terminal error waits for
+        sc.show();
+        for (int i = 0; i < screen_cells; i++) {
+            ASSERT_EQ(saved_screen[i], sc.saves ? before[i] : 0x1111) << i;
+            ASSERT_EQ(saved_screen_2[i], 0x2222) << i;
+        }
+    }
+}
+
 // ---- put_bottom ----
 
 const std::string terminate_line =
