@@ -136,6 +136,20 @@ TEST(NumberDisplay, TooLongBlanksTheOldNumber) {
     }
 }
 
+// The error line names the fault: seen in the middle of its pause (F8 holds
+// it, and the test double stops the program when no key ends the freeze).
+TEST(NumberDisplay, TooLongSaysSoOnTheErrorLine) {
+    const std::string message = "Error - number too long for field";
+    const display too_long[] = {shown_double(1e12, 2), shown_percent(10.0)};
+    for (const display& show : too_long) {
+        fresh_screen();
+        fake_key_ext(0, 66);
+        EXPECT_THROW(show(), fake_no_key);
+        EXPECT_EQ(row_text(23, 2, 76), message + std::string(76 - message.size(), ' '));
+        EXPECT_EQ(fake_attr(23, 2), col_cf >> 8);
+    }
+}
+
 // The routines build their text in a shared work buffer; each call overwrites it.
 TEST(NumberDisplay, TextIsBuiltInAWorkBuffer) {
     fresh_screen();
