@@ -88,6 +88,16 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         {{"john", "6", "8888"}, "elm_q17.exe", "0", "0", 0},    // module 6 is not
         {{"john", "6", "8888", "1"}, "elm_q17.exe", "8888", "1", 0},
         {{"john", "205", "0", "0", "extra", "more"}, "upr_q17.exe", "0", "0", 0},
+        {{"john", "199"}, "elm_q17.exe", "0", "0", 0},
+        {{"john", "201"}, "upr_q17.exe", "0", "0", 0},
+        {{"john", "363"}, "upr_q17.exe", "0", "0", 0},
+        // Only 9000..9015 belong to the pre-program runner; the codes beside
+        // them are handed on unchanged.
+        {{"john", "5", "8999"}, "elm_q17.exe", "8999", "0", 0},
+        {{"john", "5", "9016"}, "elm_q17.exe", "9016", "0", 0},
+        {{"john", "5", "5353", "2"}, "elm_q17.exe", "5353", "2", 0},
+        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 5},
+        {{"john", "5", "9015", "1"}, nullptr, nullptr, nullptr, 5},
         {{"john", "5", "0", "1"}, nullptr, nullptr, nullptr, 5},
         {{"john"}, nullptr, nullptr, nullptr, 0},
         {{"john", "12"}, nullptr, nullptr, nullptr, 0},

@@ -73,6 +73,45 @@ TEST_F(MainLoop, SaveWithoutExit383) {
     EXPECT_GE(fake_now_ms(), 2000);
 }
 
+// The save comes first: when it fails, the note and its tone never come.
+TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
+    fake_text(0, "383\r");
+    fake_key(100000, ' '); // the key of the terminal error
+    fake_fail_next_write(0);
+    run_result r = run({"john"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(row_text(19), "  Write error in *.pro file");
+    for (const fake_tone& t : fake_tones())
+        EXPECT_NE(t.hertz, 1193180u / (1193180u / 1000));
+    EXPECT_FALSE(screen_shows("ZERO'd Out"));
+    EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile(long_file));
+}
+
+// Both ends of the program through exit_program give attribute bit 7 back
+// its blinking meaning and write nothing more on the screen.
+TEST_F(MainLoop, ExitProgramRestoresBlinkAndLeavesTheScreen) {
+    for (const char* choice : {"381\r", "382\r"}) {
+        fake_reset();
+        fake_text(0, choice);
+        run_result r = run({"john"});
+        ASSERT_EQ(r.how, ended) << choice;
+        EXPECT_EQ(r.status, 0) << choice;
+        EXPECT_EQ(bios_blink(), 1) << choice;
+        EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0") << choice;
+        EXPECT_EQ(row_text(3).substr(2),
+                  std::string("Module number, [Enter] to choose, [F10] to end: ") +
+                      std::string(choice, 3))
+            << choice;
+        for (int row : {0, 2, 4, 12, 23, 24})
+            EXPECT_EQ(row_text(row), "") << choice << " row " << row;
+    }
+    // While the program runs, bit 7 means a bright background.
+    fake_reset();
+    run({"john"});
+    EXPECT_EQ(bios_blink(), 0);
+}
+
 TEST_F(MainLoop, UtilitiesNotBuiltYetReturnToTheMenu) {
     for (const char* choice : {"385\r", "387\r"}) {
         fake_reset();
@@ -163,6 +202,43 @@ TEST_F(MainLoop, SiblingThatCannotStart) {
     EXPECT_EQ(fake_row(19).find("TERMINAL"), std::string::npos) << fake_row(19);
 }
 
+// A module number that no sibling could run never reaches the disk or the
+// notice.
+TEST_F(MainLoop, HandOverWithoutAModule) {
+    for (int16_t m : {int16_t(0), int16_t(-1), int16_t(401), int16_t(32767)}) {
+        fake_reset();
+        display_setup();
+        std::strcpy(profile_name, "john");
+        fake_key(0, ' ');
+        run_result r = {ended, -1, {}};
+        try {
+            hand_over(m);
+        } catch (const fake_exit& e) {
+            r.status = e.status;
+        }
+        EXPECT_EQ(r.status, 1) << m;
+        EXPECT_EQ(row_text(19), "  TERMINAL ERROR:  No MODULE # to swap to") << m;
+        EXPECT_FALSE(screen_shows("SWAPPING FILES")) << m;
+        EXPECT_TRUE(fake_execs().empty()) << m;
+        EXPECT_EQ(file_size(), long_file) << m;
+    }
+    profile_name[0] = '\0';
+}
+
+// The profile is on disk before the notice: a save that fails ends the
+// program without the notice and without a start.
+TEST_F(MainLoop, HandOverSavesBeforeTheNotice) {
+    fake_fail_next_write(100);
+    fake_key(100000, ' ');
+    run_result r = run({"john", "5"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(row_text(19), "  Write error in *.pro file");
+    EXPECT_FALSE(screen_shows("SWAPPING FILES"));
+    EXPECT_TRUE(fake_execs().empty());
+    EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile(long_file));
+}
+
 TEST_F(MainLoop, DiagnosticListing5353) {
     fake_set_environment(
         {"HOME=/home/pupil", "MY_API_KEY=sk-live-123", "GITHUB_TOKEN=ghp_abc", "LANG=C"});
@@ -188,6 +264,13 @@ TEST_F(MainLoop, DiagnosticListing5353) {
     EXPECT_FALSE(screen_shows("ghp_abc"));
     // Written on top of the notice, in its colours.
     EXPECT_EQ(fake_attr(18, 0), col_6e >> 8);
+    // The heading line, on a row of its own, one blank row before the
+    // environment.
+    EXPECT_EQ(row_text(11), "Saved File in 'math'");
+    EXPECT_EQ(row_text(10), "");
+    EXPECT_EQ(row_text(12), "");
+    // The notice's pause and then the listing's three seconds.
+    EXPECT_GE(fake_now_ms(), 400 + 3000);
 }
 
 TEST_F(MainLoop, NoListingWithoutItsRunCode) {
@@ -239,6 +322,10 @@ TEST(HandOverNotice, Rows) {
     EXPECT_EQ(fake_char(24, 79), 0xBC);
     EXPECT_EQ(fake_attr(22, 40), col_6e >> 8);
     EXPECT_GE(fake_now_ms(), 400); // timed_pause(40)
+    int16_t row, column;
+    bios_get_cursor(&row, &column);
+    EXPECT_EQ(row, 24);
+    EXPECT_EQ(column, 77);
 }
 
 TEST(ArgVector, NumbersInTheirOwnBuffers) {

@@ -180,6 +180,22 @@ TEST_F(profile_file, NewFileIsUpperCaseAndCutToEightCharacters) {
     EXPECT_EQ(st.st_mode & 0777, 0644u & ~mask);
 }
 
+// A save rewrites the profile: the file keeps the permissions it had, as a
+// file emptied and written again does.
+TEST_F(profile_file, SaveKeepsThePermissionsOfTheFile) {
+    for (mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0664), mode_t(0604)}) {
+        write_bytes("JOHN.PRO", sample_profile(11));
+        ASSERT_EQ(chmod("JOHN.PRO", mode), 0);
+        std::strcpy(profile_name, "JOHN");
+        ASSERT_EQ(read_profile(), 0);
+        EXPECT_EQ(write_profile(), 0);
+        struct stat st;
+        ASSERT_EQ(stat("JOHN.PRO", &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(read_bytes("JOHN.PRO"), record_bytes(profile_rec));
+    }
+}
+
 TEST_F(profile_file, RefusedNamesCannotBeOpened) {
     // Each refused name has a good profile where the name would lead if it
     // were taken as a path or cut to size.

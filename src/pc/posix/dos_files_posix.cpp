@@ -146,15 +146,19 @@ int posix_replace_file(const dos_file_calls* calls, const char* name, const void
     int folder = open_folder();
     if (folder < 0) return dos_cannot_open;
 
-    // An existing file keeps the name it has on disk; it must be a plain file
-    // that could be opened for writing, as DOS would require.
-    if (find_entry(folder, disk_name, target) == 0) {
+    // An existing file keeps the name and the permissions it has on disk; it
+    // must be a plain file that could be opened for writing, as DOS would
+    // require.
+    mode_t keep_mode = 0;
+    int existing = find_entry(folder, disk_name, target) == 0;
+    if (existing) {
         struct stat st;
         if (fstatat(folder, target, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
             faccessat(folder, target, W_OK, AT_EACCESS) != 0) {
             close(folder);
             return dos_cannot_open;
         }
+        keep_mode = st.st_mode & 07777;
     } else {
         std::strcpy(target, disk_name);
     }
@@ -165,7 +169,8 @@ int posix_replace_file(const dos_file_calls* calls, const char* name, const void
         close(folder);
         return dos_cannot_open;
     }
-    int failed = write_all(calls, fd, data, size) != 0 || fsync(fd) != 0;
+    int failed = (existing && fchmod(fd, keep_mode) != 0) ||
+                 write_all(calls, fd, data, size) != 0 || fsync(fd) != 0;
     if (close(fd) != 0) failed = 1;
     if (!failed && renameat(folder, temporary, folder, target) != 0) failed = 1;
     if (failed) {
