@@ -94,6 +94,16 @@ TEST(Console, BellSoundsTheSpeakerAndWritesNothing) {
     EXPECT_EQ(column, 3);
 }
 
+TEST(Console, BellLastsItsTenthOfASecondLongAfterTheClockStarted) {
+    // A monotonic clock past 2^31 milliseconds (24.8 days since the boot).
+    fake_reset();
+    fake_advance_ms(int64_t{1} << 31);
+    dos_printf("\a");
+    ASSERT_EQ(fake_tones().size(), 1u);
+    EXPECT_GE(fake_tones()[0].length_ms, 100);
+    EXPECT_LT(fake_tones()[0].length_ms, 110);
+}
+
 TEST(Console, LongOutput) {
     fake_reset();
     fill_screen(0x07);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <time.h>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -251,6 +253,44 @@ TEST(SoundAlsa, UnusableOutputsFallBackToTheBellQuickly) {
             testing::ExitedWithCode(0), "sounded 0 output none quick 1")
             << "TV_SUMS_SOUND=" << c.sound;
     }
+}
+
+// The descriptors open in this process, from /proc/self/fd.
+std::vector<int> open_descriptors() {
+    std::vector<int> fds;
+    DIR* dir = opendir("/proc/self/fd");
+    if (dir == nullptr) return fds;
+    while (dirent* entry = readdir(dir)) {
+        int fd = atoi(entry->d_name);
+        if (entry->d_name[0] != '.' && fd != dirfd(dir)) fds.push_back(fd);
+    }
+    closedir(dir);
+    return fds;
+}
+
+// A sibling program started after a tone must not inherit the output's
+// descriptors: every one that the ALSA output opened is closed on exec.
+// (The file plugin of the test's configuration opens its WAV and the null
+// device without it.) In a child process, as the output is chosen once.
+TEST(SoundAlsa, OutputDescriptorsAreClosedOnExec) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alsa_to_wav device;
+            std::vector<int> before = open_descriptors();
+            int sounded = sound_on(440);
+            sound_off();
+            std::string inherited;
+            for (int fd : open_descriptors()) {
+                if (std::find(before.begin(), before.end(), fd) != before.end()) continue;
+                int flags = fcntl(fd, F_GETFD);
+                if (flags >= 0 && !(flags & FD_CLOEXEC)) inherited += " " + std::to_string(fd);
+            }
+            fprintf(stderr, "sounded %d output %s inherited:%s.\n", sounded, sound_output(),
+                    inherited.c_str());
+            _exit(sounded == 1 && inherited.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "sounded 1 output alsa inherited:\\.");
 }
 
 } // namespace

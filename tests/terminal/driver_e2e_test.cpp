@@ -530,7 +530,8 @@ TEST_F(DriverEndToEnd, CrashSignalPutsTheTerminalBackAndKills) {
         int sig;
         const char* name;
     } cases[] = {
-        {SIGSEGV, "SEGV"}, {SIGBUS, "BUS"}, {SIGFPE, "FPE"}, {SIGILL, "ILL"}, {SIGABRT, "ABRT"},
+        {SIGSEGV, "SEGV"}, {SIGBUS, "BUS"},   {SIGFPE, "FPE"}, {SIGILL, "ILL"},   {SIGABRT, "ABRT"},
+        {SIGQUIT, "QUIT"}, {SIGTRAP, "TRAP"}, {SIGSYS, "SYS"}, {SIGXCPU, "XCPU"}, {SIGXFSZ, "XFSZ"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

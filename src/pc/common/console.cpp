@@ -18,17 +18,19 @@ namespace {
 // The BIOS beep: timer channel 2 at 1193180 / 1331 (about 896 Hz) for a
 // tenth of a second.
 constexpr uint16_t bell_divisor = 1331;
-constexpr int32_t bell_ms = 100;
+constexpr int64_t bell_ms = 100;
 
 uint16_t* console_buffer() {
     return video_ptr != nullptr ? video_ptr : video_colour_memory;
 }
 
-int32_t now_ms() {
+// Milliseconds in 64 bits: the monotonic clock passes 2^31 of them 24.8 days
+// after the boot.
+int64_t now_ms() {
     int32_t seconds;
     int16_t millis;
     clock_now(&seconds, &millis);
-    return seconds * 1000 + millis;
+    return int64_t{seconds} * 1000 + millis;
 }
 
 void console_bell() {
@@ -36,7 +38,7 @@ void console_bell() {
     port_out(0x42, bell_divisor & 0xFF);
     port_out(0x42, bell_divisor >> 8);
     port_out(0x61, static_cast<uint8_t>(port_in(0x61) | 3));
-    int32_t start = now_ms();
+    int64_t start = now_ms();
     while (now_ms() - start < bell_ms) {
     }
     port_out(0x61, static_cast<uint8_t>(port_in(0x61) & ~3));

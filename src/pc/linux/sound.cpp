@@ -11,6 +11,7 @@
 // while no tone sounds, so a quiet program costs nothing.
 #include "pc/linux/sound.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/kd.h>
@@ -20,8 +21,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -387,6 +390,34 @@ void close_at_exit() {
     sound_close();
 }
 
+// ---- descriptors ----
+
+// The descriptors open now, from /proc/self/fd (none when it cannot be read).
+std::vector<int> open_descriptors() {
+    std::vector<int> fds;
+    DIR* dir = opendir("/proc/self/fd");
+    if (dir == nullptr) return fds;
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        int fd = atoi(entry->d_name);
+        if (fd != dirfd(dir)) fds.push_back(fd);
+    }
+    closedir(dir);
+    return fds;
+}
+
+// ALSA opens some of its descriptors without close-on-exec (its file plugin's
+// output, the null device), and the sibling programs this one is replaced by
+// must not inherit them: every descriptor opened since `before` is marked
+// close-on-exec. (The rest of the program opens its own with O_CLOEXEC.)
+void close_on_exec_since(const std::vector<int>& before) {
+    for (int fd : open_descriptors()) {
+        if (std::find(before.begin(), before.end(), fd) != before.end()) continue;
+        int flags = fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC)) fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
 // TV_SUMS_SOUND may name one output ("console", "alsa" or "bell"); by default
 // the first that works, in that order.
 output_kind probe_output() {
@@ -396,8 +427,11 @@ output_kind probe_output() {
     bool alsa_ok = any || strcmp(wanted, "alsa") == 0;
     if (console_ok) console_fd = find_console();
     if (console_fd >= 0) return output_console;
-    if (alsa_ok && alsa_open()) return output_alsa;
-    return output_none;
+    if (!alsa_ok) return output_none;
+    std::vector<int> before = open_descriptors();
+    bool opened = alsa_open();
+    close_on_exec_since(before);
+    return opened ? output_alsa : output_none;
 }
 
 // The choice is made by a thread of its own, started by sound_prepare or the

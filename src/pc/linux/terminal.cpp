@@ -43,7 +43,10 @@ int modes_saved;
 volatile sig_atomic_t changed_flag; // the picture must be drawn again
 
 const int end_signals[] = {SIGINT, SIGTERM, SIGHUP};
-const int crash_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every signal whose default is a core dump: the faults, and those sent from
+// outside (SIGQUIT, SIGTRAP) or by the kernel's limits (SIGXCPU, SIGXFSZ).
+const int crash_signals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT,
+                             SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
 // Held back while a frame is written and while a handler runs, so that a
 // frame is never cut in two by what a handler writes.
 const int held_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
