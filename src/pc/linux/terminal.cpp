@@ -105,17 +105,24 @@ void write_all(const char* bytes, size_t count) {
     }
 }
 
+// Sets the terminal's modes, again when a signal (a resize) interrupts the
+// wait for the output to drain. Async-signal-safe.
+void set_modes(const termios* modes) {
+    while (tcsetattr(STDIN_FILENO, TCSADRAIN, modes) != 0 && errno == EINTR) {
+    }
+}
+
 // Async-signal-safe: write and tcsetattr only.
 void restore_now() {
     if (!restore_pending) return;
     restore_pending = 0;
     write_all(leave_sequence, leave_length);
-    if (modes_saved) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
+    if (modes_saved) set_modes(&saved_modes);
 }
 
 // Raw input and the alternate screen. Async-signal-safe: tcsetattr and write.
 void take_now() {
-    if (modes_saved) tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_modes);
+    if (modes_saved) set_modes(&raw_modes);
     restore_pending = 1;
     write_all(enter_sequence, enter_length);
 }
