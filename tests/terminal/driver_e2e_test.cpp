@@ -6,6 +6,9 @@
 // run has a fresh folder of profiles.
 #include "tmux_screen.h"
 
+#include "../support/profile_fixture.h"
+#include "../support/temp_folder.h"
+
 #include "pc/fake/pc_fake.h"
 #include "screen/screen.h"
 
@@ -21,40 +24,7 @@
 
 #include <unistd.h>
 
-namespace fs = std::filesystem;
-using bytes = std::vector<uint8_t>;
-
 namespace {
-
-// A stored profile from known bytes: 29,506 bytes (or more), check word 351,
-// module 5 used, module 6 never answered, a pattern in reserved fields.
-bytes fixture_profile(size_t size = 29506) {
-    bytes data(size, 0);
-    for (int i = 0; i < 50; i++)
-        data[i] = static_cast<uint8_t>(0xA0 + i);
-    for (int i = 6352; i < 6352 + 64; i++)
-        data[i] = static_cast<uint8_t>(i * 13);
-    data[1902 + 2 * 5] = 1;
-    data[2792 + 2 * 5] = 4;
-    data[22372 + 8 * 5 + 6] = 0x08; // life_right[5] = 3.0
-    data[22372 + 8 * 5 + 7] = 0x40;
-    data[29504] = 0x5F;
-    data[29505] = 0x01;
-    for (size_t i = 29506; i < size; i++)
-        data[i] = 0xEE;
-    return data;
-}
-
-bytes read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_bytes(const fs::path& path, const bytes& data) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()),
-              static_cast<std::streamsize>(data.size()));
-}
 
 std::vector<std::string> read_lines(const fs::path& path) {
     std::ifstream in(path);
@@ -122,6 +92,12 @@ class DriverEndToEnd : public ::testing::Test {
     // the sibling starts tv_sums again (empty: it just ends).
     void start(const std::vector<std::string>& args, const std::string& next = "",
                std::vector<std::pair<std::string, std::string>> env = {}) {
+        start_on(screen, args, next, env);
+    }
+    // The same on a screen of the caller's own.
+    void start_on(tmux_screen& on, const std::vector<std::string>& args,
+                  const std::string& next = "",
+                  std::vector<std::pair<std::string, std::string>> env = {}) {
         std::vector<std::string> argv = {(bin / "tv_sums").string()};
         argv.insert(argv.end(), args.begin(), args.end());
         tmux_options options;
@@ -129,7 +105,7 @@ class DriverEndToEnd : public ::testing::Test {
         if (!next.empty()) options.env.push_back({"TV_TEST_NEXT", next});
         for (auto& e : env)
             options.env.push_back(e);
-        ASSERT_TRUE(screen.start(argv, options));
+        ASSERT_TRUE(on.start(argv, options));
     }
 
     bool wait_for_record(int n, int timeout_ms = tmux_timeout_ms) {
@@ -182,11 +158,8 @@ TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
         SCOPED_TRACE(c.args[1]);
         tmux_screen one;
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
-        std::vector<std::string> argv = {(bin / "tv_sums").string()};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
-        tmux_options options;
-        options.env = {{"PATH", "/usr/bin:/bin"}, {"TV_TEST_RECORD", records.string()}};
-        ASSERT_TRUE(one.start(argv, options));
+        start_on(one, c.args);
+        if (HasFatalFailure()) return;
         std::string l1 = c.line1, l2 = c.line2;
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return box_shows(cap, l1, l2); }))
             << one.screen_text();
@@ -227,11 +200,8 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
         SCOPED_TRACE(label);
         tmux_screen one;
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
-        std::vector<std::string> argv = {(bin / "tv_sums").string()};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
-        tmux_options options;
-        options.env = {{"PATH", "/usr/bin:/bin"}, {"TV_TEST_RECORD", records.string()}};
-        ASSERT_TRUE(one.start(argv, options));
+        start_on(one, c.args);
+        if (HasFatalFailure()) return;
         if (c.line1 != nullptr) {
             std::string l1 = c.line1, l2 = c.line2;
             ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) {

@@ -54,13 +54,6 @@ void show_enlarge_message() {
     message_shown = 1;
 }
 
-int same_picture(const uint16_t* cells, int row, int col, render_style style) {
-    return state.valid && state.cursor_row == row && state.cursor_col == col &&
-           state.style.mono == style.mono && state.style.blink == style.blink &&
-           state.style.truecolor == style.truecolor &&
-           std::memcmp(state.cells, cells, sizeof state.cells) == 0;
-}
-
 } // namespace
 
 void presenter_show() {
@@ -77,11 +70,10 @@ void presenter_show() {
     int16_t row, col;
     bios_get_cursor(&row, &col);
     render_style style = {hardware->mono, bios_blink(), hardware->truecolor};
-    if (same_picture(cells, row, col, style)) return;
-
+    // The renderer sends nothing for a picture the terminal already shows.
     frame.clear();
     render_frame(&state, cells, row, col, style, &frame);
-    terminal_write(frame.data(), frame.size());
+    if (!frame.empty()) terminal_write(frame.data(), frame.size());
 }
 
 void presenter_tick() {
