@@ -65,6 +65,58 @@ void video_get_config(video_config* config);
 // screen can be drawn.
 void console_error_line(const char* text);
 
+// ---- keys: the codes that kb_read gives ----
+
+// Ordinary keys are their character code.
+constexpr int16_t key_ctrl_c = 3;
+constexpr int16_t key_backspace = 8;
+constexpr int16_t key_tab = 9;
+constexpr int16_t key_enter = 13;
+constexpr int16_t key_escape = 27;
+constexpr int16_t key_space = 32;
+// An extended key arrives as this code, then its scan code.
+constexpr int16_t key_extended = 0;
+
+// Scan codes of the extended keys, as the PC BIOS numbers them.
+constexpr int16_t scan_shift_tab = 0x0F;
+constexpr int16_t scan_f1 = 0x3B;
+constexpr int16_t scan_f2 = 0x3C;
+constexpr int16_t scan_f3 = 0x3D;
+constexpr int16_t scan_f4 = 0x3E;
+constexpr int16_t scan_f5 = 0x3F;
+constexpr int16_t scan_f6 = 0x40;
+constexpr int16_t scan_f7 = 0x41;
+constexpr int16_t scan_f8 = 0x42;
+constexpr int16_t scan_f9 = 0x43;
+constexpr int16_t scan_f10 = 0x44;
+constexpr int16_t scan_home = 0x47;
+constexpr int16_t scan_up = 0x48;
+constexpr int16_t scan_pgup = 0x49;
+constexpr int16_t scan_left = 0x4B;
+constexpr int16_t scan_right = 0x4D;
+constexpr int16_t scan_end = 0x4F;
+constexpr int16_t scan_down = 0x50;
+constexpr int16_t scan_pgdn = 0x51;
+constexpr int16_t scan_ins = 0x52;
+constexpr int16_t scan_del = 0x53;
+constexpr int16_t scan_shift_f1 = 0x54; // Shift+F1..Shift+F10: 0x54..0x5D
+constexpr int16_t scan_ctrl_f1 = 0x5E;  // Ctrl+F1..Ctrl+F10: 0x5E..0x67
+constexpr int16_t scan_alt_f1 = 0x68;   // Alt+F1..Alt+F10: 0x68..0x71
+constexpr int16_t scan_alt_f5 = 0x6C;
+constexpr int16_t scan_alt_f6 = 0x6D;
+constexpr int16_t scan_alt_f7 = 0x6E;
+constexpr int16_t scan_alt_f8 = 0x6F;
+constexpr int16_t scan_alt_f9 = 0x70;
+constexpr int16_t scan_alt_f10 = 0x71;
+constexpr int16_t scan_ctrl_left = 0x73;
+constexpr int16_t scan_ctrl_right = 0x74;
+constexpr int16_t scan_ctrl_end = 0x75;
+constexpr int16_t scan_ctrl_pgdn = 0x76;
+constexpr int16_t scan_ctrl_home = 0x77;
+constexpr int16_t scan_ctrl_pgup = 0x84;
+constexpr int16_t scan_f11 = 0x85;
+constexpr int16_t scan_f12 = 0x86;
+
 // ---- keyboard.cpp: the console keyboard ----
 
 // 1 when a key code is waiting, else 0 (kbhit).

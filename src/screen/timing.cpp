@@ -14,8 +14,6 @@ int32_t timer_duration;
 
 constexpr int32_t shortest_interval = 12;
 
-constexpr int16_t key_space = 32;
-constexpr int16_t scan_f8 = 66;
 
 constexpr uint16_t port_pit_channel_2 = 0x42;
 constexpr uint16_t port_pit_command = 0x43;

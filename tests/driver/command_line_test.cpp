@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr uint8_t scan_f8 = 0x42;
 
 // A scripted F8 freezes the first pause that is running at that time; with no
 // key after it the run ends right there, with that screen still showing.

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint8_t scan_f8 = 0x42;
-constexpr uint8_t scan_f10 = 0x44;
 
 // The profile on disk is 4 bytes longer than the record: a save cuts it to
 // the record's size, so the length shows whether the driver saved.

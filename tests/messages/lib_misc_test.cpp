@@ -2,6 +2,7 @@
 // legends: what they show where, in which colour, for how long, and what they
 // leave behind.
 #include "../screen/screen_support.h"
+#include "../support/golden_screen.h"
 
 #include "driver/driver.h"
 #include "entry/entry.h"
@@ -180,6 +181,13 @@ TEST_F(Messages, WarningBoxCentresItsLinesOnColumn39) {
         EXPECT_EQ(row, 24);
         EXPECT_EQ(column, 77);
     }
+}
+
+TEST_F(Messages, WarningBoxGoldenScreen) {
+    cls_sq(col_07);
+    stop_in_pause([] { warning_box("Your file has been saved.", "Press the space bar."); });
+    expect_golden_screen("messages/golden/warning_box.txt",
+                         "the warning box over a cleared screen, in the bright scheme");
 }
 
 TEST_F(Messages, WarningBoxLongAndEmptyLines) {

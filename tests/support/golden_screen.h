@@ -1,0 +1,168 @@
+// Whole screens compared with golden files that a reader can open. A golden
+// file shows the screen as a person sees it (each cell's glyph, code page 437
+// in UTF-8, a row ending in "|" so trailing blanks are visible), then the
+// same cells as one letter per attribute, the legend that names each letter's
+// attribute and the colour roles that hold it now, and the cursor:
+//
+//   # the hand-over notice for module 123
+//   text:
+//    Tavorin Sums ...                                                      |
+//   ... 25 rows
+//   attributes:
+//   AAAAAAAAAAAAAAAAAAAAAAAAAABBBBBBBB...
+//   ... 25 rows
+//   roles:
+//   A 7F col_7f col_7f_2
+//   B 1E col_1e_2 col_1e
+//   cursor: 24 77
+//
+// Letters are given in the order the attributes first appear, row by row, so
+// the same screen always gives the same file. The first line ("# ...") says
+// what the screen is; it is the test's own and is not compared.
+//
+// expect_golden_screen("menu/golden/first_paint.txt", "...") compares the
+// screen that video_ptr shows with the file under tests/. On a difference it
+// fails with the rows that differ and writes the screen it saw beside the
+// build (golden-actual/<same path>). With TV_UPDATE_GOLDEN=1 in the
+// environment it writes the file instead, for a new or a deliberately changed
+// screen; read the new file before committing it.
+#pragma once
+
+#include "pc/fake/pc_fake.h"
+#include "pc/pc_parts.h"
+#include "screen/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#if !defined(TV_TESTS_DIR) || !defined(TV_BUILD_DIR)
+#error "TV_TESTS_DIR names the tests folder of the source tree, TV_BUILD_DIR the build's"
+#endif
+
+namespace golden {
+
+struct role_name {
+    const uint16_t* role;
+    const char* name;
+};
+
+// Every colour role of the screen kit, in the order of its declaration.
+inline const role_name roles[] = {
+    {&col_07, "col_07"},     {&col_7f, "col_7f"},     {&col_7f_2, "col_7f_2"},
+    {&col_cf, "col_cf"},     {&col_e1, "col_e1"},     {&col_e1_2, "col_e1_2"},
+    {&col_a0, "col_a0"},     {&col_8b, "col_8b"},     {&col_0b, "col_0b"},
+    {&col_0e, "col_0e"},     {&col_0f, "col_0f"},     {&col_1b, "col_1b"},
+    {&col_5f, "col_5f"},     {&col_5e, "col_5e"},     {&col_5d, "col_5d"},
+    {&col_8d, "col_8d"},     {&col_1e_2, "col_1e_2"}, {&col_1f_2, "col_1f_2"},
+    {&col_1b_2, "col_1b_2"}, {&col_de, "col_de"},     {&col_df, "col_df"},
+    {&col_6f, "col_6f"},     {&col_6e, "col_6e"},     {&col_6b, "col_6b"},
+    {&col_1e, "col_1e"},     {&col_1f, "col_1f"},
+};
+
+inline const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+inline const uint16_t* shown_cells() { return video_ptr ? video_ptr : video_colour_memory; }
+
+// The screen as the text of a golden file, without its first line.
+inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
+    std::string out = "text:\n";
+    for (int r = 0; r < screen_rows; r++) {
+        for (int c = 0; c < screen_cols; c++) {
+            char utf8[4];
+            int n = cp437_to_utf8(static_cast<uint8_t>(cells[r * screen_cols + c] & 0xFF), utf8);
+            out.append(utf8, static_cast<size_t>(n));
+        }
+        out += "|\n";
+    }
+    std::vector<uint8_t> seen;
+    out += "attributes:\n";
+    for (int r = 0; r < screen_rows; r++) {
+        for (int c = 0; c < screen_cols; c++) {
+            uint8_t attribute = static_cast<uint8_t>(cells[r * screen_cols + c] >> 8);
+            size_t k = 0;
+            while (k < seen.size() && seen[k] != attribute)
+                k++;
+            if (k == seen.size()) seen.push_back(attribute);
+            out += k < sizeof letters - 1 ? letters[k] : '?';
+        }
+        out += "\n";
+    }
+    out += "roles:\n";
+    for (size_t k = 0; k < seen.size(); k++) {
+        char line[16];
+        std::snprintf(line, sizeof line, "%c %02X", k < sizeof letters - 1 ? letters[k] : '?',
+                      seen[k]);
+        out += line;
+        for (const role_name& role : roles)
+            if (*role.role >> 8 == seen[k]) out += std::string(" ") + role.name;
+        out += "\n";
+    }
+    out += "cursor: " + std::to_string(cursor_row) + " " + std::to_string(cursor_col) + "\n";
+    return out;
+}
+
+inline std::string current_dump() {
+    int16_t row, col;
+    bios_get_cursor(&row, &col);
+    return dump(shown_cells(), row, col);
+}
+
+inline std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The rows that differ, each as "expected" and "actual", at most `most`.
+inline std::string differences(const std::string& expected, const std::string& actual,
+                               size_t most = 12) {
+    std::vector<std::string> e = lines_of(expected), a = lines_of(actual);
+    std::string out;
+    size_t shown = 0;
+    for (size_t i = 0; i < std::max(e.size(), a.size()) && shown < most; i++) {
+        const std::string none = "(no line)";
+        const std::string& el = i < e.size() ? e[i] : none;
+        const std::string& al = i < a.size() ? a[i] : none;
+        if (el == al) continue;
+        out += "line " + std::to_string(i + 2) + "\n  expected: " + el + "\n  actual:   " + al +
+               "\n";
+        shown++;
+    }
+    return out;
+}
+
+} // namespace golden
+
+// Compares the screen with tests/<path>; see the opening of this file.
+inline void expect_golden_screen(const std::string& path, const std::string& what) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::path(TV_TESTS_DIR) / path;
+    const std::string actual = golden::current_dump();
+    const char* update = std::getenv("TV_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << "# " << what << "\n" << actual;
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in.good()) << "no golden screen " << file
+                           << " (TV_UPDATE_GOLDEN=1 writes it; read it before committing)";
+    std::string heading;
+    std::getline(in, heading);
+    std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (expected == actual) return;
+    const fs::path seen = fs::path(TV_BUILD_DIR) / "golden-actual" / path;
+    fs::create_directories(seen.parent_path());
+    std::ofstream(seen, std::ios::binary) << "# " << what << "\n" << actual;
+    ADD_FAILURE() << "screen differs from " << file << " (" << what << "); the screen seen is in "
+                  << seen << "\n"
+                  << golden::differences(expected, actual);
+}
