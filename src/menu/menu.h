@@ -47,6 +47,17 @@ int16_t main_menu(int16_t module, uint16_t attribute);
 // other value: the screen underneath comes back.
 void score_screen(int16_t caller);
 
+// ---- heading.cpp: the heading of the form screens ----
+
+// Screen ids, written at row 0, column 68 of the form screens.
+constexpr const char* screen_id_general_info = " [ GI 01 ] ";
+constexpr const char* screen_id_custom_pi = " [ PI 00 ] ";
+
+// Writes on row 0 in col_7f: student_name of profile_rec from column 2,
+// profile_name from column 54 and the screen id from column 68, each up to
+// its NUL.
+void screen_heading(const char* screen_id);
+
 // ---- themes.cpp: the screen themes ----
 
 // The current theme: body text, entry fields, notes (0 until the first
