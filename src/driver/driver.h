@@ -67,6 +67,13 @@ int tv_main(int argc, char** argv);
 // One step of the pre-program runner while run_code is 9000..9015.
 void preprogram_step();
 
-// ---- custom_pi_standin.cpp: utility 385 ----
-
+// Utility 385: the student's own value of pi, edited with 6 decimals on the
+// screen " [ PI 00 ] " and kept in profile_rec until the next save.
 void customize_pi();
+
+// ---- create_or_retrieve.cpp: the create-or-retrieve screen ----
+
+// For a start without a readable profile: the student names the profile,
+// which is then read, or made new after the general-information screen and
+// written at once.
+void create_or_retrieve();

@@ -116,11 +116,15 @@ void new_profile();
 void copy_to_work();
 void copy_from_work();
 
-// ---- entry_standin.cpp: the profile entry screens ----
+// ---- entry_screens.cpp: the profile entry screens ----
 
-// The file-name part of the create-or-retrieve screen: sets profile_name and
-// profile_path, or ends the program.
+// The file-name part of the create-or-retrieve screen (theme 6): the student
+// types a name of 1..8 letters, digits and '_', which becomes profile_name in
+// upper case, with profile_path that name and ".PRO". Returns only with a
+// valid name; F10 ends the program.
 void enter_file_name();
-// The general-information screen, editing work_rec: the code of the key that
-// ended it.
+// The general-information screen " [ GI 01 ] " (it selects theme 3 and leaves
+// it in force): the student's name and two comments edited in work_rec, then
+// a confirming key. Returns 0 for Enter, or the scan code of Down, PgDn or
+// Ctrl+End; F9 and F10 end the program.
 int16_t enter_general_info();
