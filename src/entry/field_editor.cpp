@@ -20,6 +20,10 @@ namespace {
 // The screen column of text position p is field_left + p.
 int16_t field_left;
 
+// The kinds of help_screen: the help pages on the keys, the pitch table.
+constexpr int16_t help_keys = 1;
+constexpr int16_t help_pitches = 3;
+
 constexpr int16_t insert_row = 22;
 constexpr int16_t insert_col = 68;
 
@@ -53,6 +57,15 @@ void disk_check() {
 // with the field as it was (each screen puts the screen back itself).
 void hot_key(int16_t scan) {
     switch (scan) {
+    case scan_f1:
+        help_screen(help_keys);
+        break;
+    case scan_alt_f5:
+        help_screen(help_pitches);
+        break;
+    case scan_alt_f7:
+        monitor_dials();
+        break;
     case scan_alt_f9:
         if (hot_key_scores)
             hot_key_scores();
