@@ -131,7 +131,7 @@ char* double_to_field(double x, int16_t, int16_t, int16_t decimals) {
         for (int i = form.decpt; i < fixed_digits; i++)
             text[n++] = form.digits[i];
         n = strip_zeros(text, n);
-        if (decimals == 0) n--; // the point
+        if (decimals == 0 && text[n - 1] == '.') n--; // a whole number shows no point
     }
     if (n > double_field) n = 0; // cannot be edited in the field
     text[n] = '\0';
