@@ -6,6 +6,7 @@
 // and the drawing routines.
 #include "../screen/screen_support.h"
 #include "../support/error_line_watch.h"
+#include "../support/scripted_keys.h"
 
 #include "entry/entry.h"
 
@@ -21,7 +22,7 @@ constexpr int16_t field_row = 10;
 constexpr int16_t field_col = 20;
 
 // A key: an ordinary code, or an extended key as ext + its scan code.
-constexpr int ext = 0x100;
+constexpr int ext = scripted::ext;
 constexpr int enter = key_enter;
 constexpr int esc = key_escape;
 constexpr int bs = key_backspace;
@@ -39,34 +40,6 @@ constexpr int ctrl_end = ext + scan_ctrl_end;
 constexpr int del = ext + scan_del;
 constexpr int ins = ext + scan_ins;
 constexpr int f9 = ext + scan_f9;
-
-// Presses the keys one after another, each 10 seconds after the one before
-// (longer than the error line's message lasts, which would eat the keys
-// pressed while it shows).
-void press(const std::vector<int>& keys) {
-    static int64_t at = 0;
-    if (at < fake_now_ms()) at = fake_now_ms();
-    for (int k : keys) {
-        at += 10000;
-        if (k >= ext)
-            fake_key_ext(static_cast<int32_t>(at), static_cast<uint8_t>(k - ext));
-        else
-            fake_key(static_cast<int32_t>(at), static_cast<uint8_t>(k));
-    }
-}
-
-// Keys for the characters of a text.
-std::vector<int> typed(const char* text) {
-    std::vector<int> keys;
-    for (const char* p = text; *p; p++)
-        keys.push_back(static_cast<unsigned char>(*p));
-    return keys;
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 const char* const full = "ERROR: maximum # of characters has been reached";
 const char* const invalid = "Error - Invalid Numeric Entry";
@@ -86,7 +59,7 @@ struct editor_case {
     int16_t kind;
     int16_t insert; // insert_on at the start
     int16_t length;
-    std::vector<int> keys; // ending with an exit key
+    key_list keys; // ending with an exit key
     const char* text;      // the caller's buffer afterwards
     int16_t code;
     messages shown;    // the error line's messages, in order
@@ -99,9 +72,9 @@ const editor_case editor_cases[] = {
     {"Enter at once", "ABC", -1, 1, 8, {enter}, "ABC", 0, {}, 1, nullptr},
     {"Esc then Enter, text", "ABC", -1, 1, 8, {esc, enter}, "", 0, {}, 1, nullptr},
     {"Esc then Enter, number", "12.5", 2, 1, 14, {esc, enter}, "", 0, {}, 1, nullptr},
-    {"insert X before AB", "AB", -1, 1, 8, typed("X") + std::vector<int>{enter}, "XAB", 0, {}, 2,
+    {"insert X before AB", "AB", -1, 1, 8, typed("X") + key_list{enter}, "XAB", 0, {}, 2,
      nullptr},
-    {"overwrite X on AB", "AB", -1, 0, 8, typed("X") + std::vector<int>{enter}, "XB", 0, {}, 2,
+    {"overwrite X on AB", "AB", -1, 0, 8, typed("X") + key_list{enter}, "XB", 0, {}, 2,
      nullptr},
     {"full field, insert", "ABCDEFGH", -1, 1, 8, {'Z', enter}, "ABCDEFGH", 0, {full}, 1, nullptr},
     {"full field, overwrite on the third", "ABCDEFGH", -1, 0, 8, {right, right, 'Z', enter},
@@ -127,7 +100,7 @@ const editor_case editor_cases[] = {
     {"End does nothing in an empty field", "", -1, 1, 8, {end, right, enter}, "", 0, {}, 1, nullptr},
     {"Home does nothing in an empty field", "", -1, 1, 8, {home, 'a', enter}, "a", 0, {}, 2,
      nullptr},
-    {"kind 2: 12.345 stops at the 5", "", 2, 1, 14, typed("12.345") + std::vector<int>{enter},
+    {"kind 2: 12.345 stops at the 5", "", 2, 1, 14, typed("12.345") + key_list{enter},
      "12.34", 0, {decimals}, 6, nullptr},
     // 9 in front of 12.34 moves the point to 4: deleting the character at 4
     // then removes the point, and a new point is taken.
@@ -144,14 +117,14 @@ const editor_case editor_cases[] = {
      "15.", 0, {}, 4, nullptr},
     {"Del before the point moves it", "12.5", 2, 1, 14, {del, right, del, end, '.', enter}, "25.",
      0, {}, 4, nullptr},
-    {"two points", "", 2, 1, 14, typed("..") + std::vector<int>{enter}, ".", 0, {two_points}, 2,
+    {"two points", "", 2, 1, 14, typed("..") + key_list{enter}, ".", 0, {two_points}, 2,
      nullptr},
-    {"kind 0: no point", "", 0, 1, 14, typed(".") + std::vector<int>{enter}, "", 0, {invalid}, 1,
+    {"kind 0: no point", "", 0, 1, 14, typed(".") + key_list{enter}, "", 0, {invalid}, 1,
      nullptr},
-    {"kind 0: no minus at position 2", "", 0, 1, 14, typed("1-") + std::vector<int>{enter}, "1", 0,
+    {"kind 0: no minus at position 2", "", 0, 1, 14, typed("1-") + key_list{enter}, "1", 0,
      {invalid}, 2, nullptr},
-    {"0 then 5", "", 2, 1, 14, typed("05") + std::vector<int>{enter}, "0", 0, {zero}, 2, nullptr},
-    {"minus then 0", "", 2, 1, 14, typed("-0") + std::vector<int>{enter}, "-", 0, {zero}, 2,
+    {"0 then 5", "", 2, 1, 14, typed("05") + key_list{enter}, "0", 0, {zero}, 2, nullptr},
+    {"minus then 0", "", 2, 1, 14, typed("-0") + key_list{enter}, "-", 0, {zero}, 2,
      nullptr},
     {"digit before a minus, insert", "-5", 2, 1, 14, {'3', enter}, "-5", 0, {minus}, 1, nullptr},
     {"digit on a minus, overwrite", "-5", 2, 0, 14, {'3', enter}, "-5", 0, {minus}, 1, nullptr},
@@ -166,9 +139,9 @@ const editor_case editor_cases[] = {
      "A", 0, {inactive, inactive, inactive, inactive, inactive, inactive}, 1, nullptr},
     {"Alt+F6 and Alt+F8 change nothing", "A", -1, 1, 8,
      {ext + scan_alt_f6, ext + scan_alt_f8, 'b', enter}, "bA", 0, {}, 2, nullptr},
-    {"ABC then F9 leaves the buffer empty", "", -1, 1, 8, typed("ABC") + std::vector<int>{f9}, "",
+    {"ABC then F9 leaves the buffer empty", "", -1, 1, 8, typed("ABC") + key_list{f9}, "",
      -6, {}, 4, "ABC"},
-    {"F9 leaves the buffer as it was", "XY", -1, 1, 8, typed("AB") + std::vector<int>{f9}, "XY", -6,
+    {"F9 leaves the buffer as it was", "XY", -1, 1, 8, typed("AB") + key_list{f9}, "XY", -6,
      {}, 3, "ABXY"},
     {"Esc then F9 leaves it empty", "XY", -1, 1, 8, {esc, 'A', f9}, "", -6, {}, 2, "A"},
     {"Esc clears the field and editing goes on", "12.5", 2, 1, 14, {esc, '.', '5', enter}, ".5", 0,
@@ -212,7 +185,7 @@ const editor_case editor_cases[] = {
      "123.45", 0, {}, 5, nullptr},
     {"17: a point overwriting, overwrite", "12345", 2, 0, 14, {right, right, '.', enter}, "12.45", 0,
      {}, 4, nullptr},
-    {"18: the point is known afterwards", "", 3, 1, 14, typed("1.") + std::vector<int>{'.', enter},
+    {"18: the point is known afterwards", "", 3, 1, 14, typed("1.") + key_list{'.', enter},
      "1.", 0, {two_points}, 3, nullptr},
 };
 
@@ -349,7 +322,7 @@ TEST_F(FieldEditor, HotKeysComeBackWithTheScreenAsItWas) {
     };
     const struct {
         const char* what;
-        std::vector<int> keys; // the hot key and the keys its screen reads
+        key_list keys; // the hot key and the keys its screen reads
     } hot[] = {
         {"F1", {ext + scan_f1, ' ', ' ', ' '}},
         {"Alt+F5", {ext + scan_alt_f5, ' '}},
@@ -369,7 +342,7 @@ TEST_F(FieldEditor, HotKeysComeBackWithTheScreenAsItWas) {
         // The same again, now with the hot key and more typing.
         fresh_screen();
         reshow_field(buffer, field_row, field_col, 8, col_e1);
-        press(std::vector<int>{right} + h.keys);
+        press(key_list{right} + h.keys);
         press({ext + scan_f8}); // a key no screen reads: the editor stops at it
         EXPECT_THROW(l2r_get_ch(buffer, field_row, field_col, 8, -1), fake_no_key);
         EXPECT_EQ(fake_keys_left(), 0);

@@ -4,6 +4,7 @@
 // of decimals outside 0..6.
 #include "../screen/screen_support.h"
 #include "../support/error_line_watch.h"
+#include "../support/scripted_keys.h"
 
 #include "entry/entry.h"
 
@@ -72,32 +73,6 @@ class TypedValue : public testing::Test {
     }
 };
 
-// Keys, each 10 seconds after the last (the error line eats keys pressed
-// while it shows). Extended keys as 0x100 + scan code.
-void press(const std::vector<int>& keys) {
-    static int64_t at = 0;
-    if (at < fake_now_ms()) at = fake_now_ms();
-    for (int k : keys) {
-        at += 10000;
-        if (k >= 0x100)
-            fake_key_ext(static_cast<int32_t>(at), static_cast<uint8_t>(k - 0x100));
-        else
-            fake_key(static_cast<int32_t>(at), static_cast<uint8_t>(k));
-    }
-}
-
-std::vector<int> typed(const char* text) {
-    std::vector<int> keys;
-    for (const char* p = text; *p; p++)
-        keys.push_back(static_cast<unsigned char>(*p));
-    return keys;
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::string field_text() {
     return fake_row(field_row).substr(field_col, double_field);
 }
@@ -120,7 +95,7 @@ struct go_case {
     const char* what;
     double stored;
     int16_t decimals;
-    std::vector<int> keys;
+    key_list keys;
     double result;
     int16_t code;
     const char* shown; // the field afterwards, 14 columns
@@ -128,17 +103,17 @@ struct go_case {
 };
 
 const int esc = key_escape, enter = key_enter;
-const int f9 = 0x100 + scan_f9, up = 0x100 + scan_up, pgdn = 0x100 + scan_pgdn;
+const int f9 = extended_key(scan_f9), up = extended_key(scan_up), pgdn = extended_key(scan_pgdn);
 
 const go_case go_cases[] = {
     {"pi, Enter at once", pi, 6, {enter}, 3.141593, 0, "      3.141593", {}},
     {"Esc then Enter stores 0", pi, 6, {esc, enter}, 0, 0, "       .000000", {}},
     {"a number too long for the field, then Enter", pi, 6,
-     std::vector<int>{esc} + typed("12345678") + std::vector<int>{enter, enter}, 3.141593, 0,
+     key_list{esc} + typed("12345678") + key_list{enter, enter}, 3.141593, 0,
      "      3.141593", {too_long}},
-    {"pi typed as 3.1416", 0, 6, typed("3.1416") + std::vector<int>{enter}, 3.1416, 0,
+    {"pi typed as 3.1416", 0, 6, typed("3.1416") + key_list{enter}, 3.1416, 0,
      "      3.141600", {}},
-    {"a value typed, UpArrow", pi, 2, std::vector<int>{esc} + typed("-2.5") + std::vector<int>{up},
+    {"a value typed, UpArrow", pi, 2, key_list{esc} + typed("-2.5") + key_list{up},
      -2.5, 1, "         -2.50", {}},
     {"the entry text rounded to the decimals", 0.125, 2, {pgdn}, 0.13, 4, "           .13", {}},
     {"F9 stores the entry text, rounded", pi, 6, {'2', f9}, 3.141593, -6, "      3.141593", {}},
@@ -179,7 +154,7 @@ TEST_F(TypedValue, TheFieldFirstShowsTheStoredValue) {
 // again and editing starts over.
 TEST_F(TypedValue, TooLongStartsOverFromTheStoredValue) {
     double value = pi;
-    press(std::vector<int>{esc} + typed("12345678") + std::vector<int>{enter});
+    press(key_list{esc} + typed("12345678") + key_list{enter});
     EXPECT_THROW(go_double(&value, field_row, field_col, 6, result_attribute), fake_no_key);
     EXPECT_EQ(error_messages(), std::vector<std::string>{too_long});
     EXPECT_EQ(field_text(), "3.14159265359 ");
@@ -235,7 +210,7 @@ TEST_F(TypedValue, DecimalsOutsideZeroToSixEndTheProgram) {
 
 TEST_F(TypedValue, F10StoresNothing) {
     double value = pi;
-    press(std::vector<int>{esc} + typed("2") + std::vector<int>{0x100 + scan_f10});
+    press(key_list{esc} + typed("2") + key_list{extended_key(scan_f10)});
     EXPECT_THROW(go_double(&value, field_row, field_col, 6, result_attribute), fake_exit);
     EXPECT_EQ(value, pi);
 }

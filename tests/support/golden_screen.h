@@ -106,9 +106,9 @@ inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
     }
     out += "roles:\n";
     for (size_t k = 0; k < seen.size(); k++) {
-        char line[16];
-        std::snprintf(line, sizeof line, "%s %02X", letter(k).c_str(), seen[k]);
-        out += line;
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", seen[k]);
+        out += letter(k) + " " + hex;
         for (const role_name& role : roles)
             if (*role.role >> 8 == seen[k]) out += std::string(" ") + role.name;
         out += "\n";

@@ -1,0 +1,50 @@
+// Keys scripted for the test double the way a student presses them: one
+// after another, each 10 seconds after the one before, which is longer than
+// a message of the error line lasts (its pause eats the keys pressed while it
+// shows). A key is an ordinary code, or an extended key as ext + its scan
+// code.
+#pragma once
+
+#include "pc/fake/pc_fake.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace scripted {
+
+constexpr int ext = 0x100;
+inline int64_t next_at = 0;
+
+} // namespace scripted
+
+using key_list = std::vector<int>;
+
+inline void press(const key_list& keys) {
+    if (scripted::next_at < fake_now_ms()) scripted::next_at = fake_now_ms();
+    for (int k : keys) {
+        scripted::next_at += 10000;
+        auto at = static_cast<int32_t>(scripted::next_at);
+        if (k >= scripted::ext)
+            fake_key_ext(at, static_cast<uint8_t>(k - scripted::ext));
+        else
+            fake_key(at, static_cast<uint8_t>(k));
+    }
+}
+
+// The keys that type a text.
+inline key_list typed(const char* text) {
+    key_list keys;
+    for (const char* p = text; *p; p++)
+        keys.push_back(static_cast<unsigned char>(*p));
+    return keys;
+}
+
+inline key_list operator+(key_list a, const key_list& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Extended keys by scan code.
+constexpr int extended_key(int scan) {
+    return scripted::ext + scan;
+}
