@@ -185,24 +185,25 @@ TEST_F(CommandLine, FirstArgumentIsANameNotAPath) {
     }
 }
 
+// The module, run code and flag are dropped with the profile: the
+// create-or-retrieve screen waits for a name, the name field empty.
 TEST_F(CommandLine, UnknownProfileLeadsToTheNameEntry) {
-    // The name entry is not built yet: it enters no name, which the driver
-    // reports as a terminal error.
-    fake_key(20000, ' ');
     run_result r = run({"nosuch", "5", "0", "1"});
-    ASSERT_EQ(r.how, ended);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(fake_row(19).substr(2, 37), "TERMINAL ERROR:  No file name entered");
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(fake_row(0).substr(68, 11), " [ CF 01 ] ");
+    EXPECT_EQ(fake_row(10).substr(48, 21), "Your File :          ");
+    EXPECT_EQ(fake_attr(10, 61), col_e1 >> 8);
+    EXPECT_EQ(profile_name[0], '\0');
+    EXPECT_EQ(current_module, 0);
+    EXPECT_EQ(menu_flag, 0);
     EXPECT_FALSE(fs::exists("NOSUCH.PRO"));
 }
 
 TEST_F(CommandLine, NoArgumentsAtAll) {
-    fake_key(0, ' ');
     char* argv[] = {nullptr};
     run_result r = run_argv(0, argv);
-    ASSERT_EQ(r.how, ended);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(fake_row(19).substr(2, 37), "TERMINAL ERROR:  No file name entered");
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(fake_row(0).substr(68, 11), " [ CF 01 ] ");
 }
 
 TEST_F(CommandLine, DamagedProfileEndsTheProgram) {

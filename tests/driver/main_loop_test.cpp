@@ -111,7 +111,7 @@ TEST_F(MainLoop, ExitProgramRestoresBlinkAndLeavesTheScreen) {
 }
 
 TEST_F(MainLoop, UtilitiesNotBuiltYetReturnToTheMenu) {
-    for (const char* choice : {"385\r", "387\r"}) {
+    for (const char* choice : {"387\r"}) {
         fake_reset();
         fake_text(0, choice);
         run_result r = run({"john", "5", "0", "1"});
