@@ -222,12 +222,10 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
 TEST_F(DriverEndToEnd, UnknownProfile) {
     start({"nosuch"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
-    // The name entry is a stand-in that enters no name.
-    ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
-        << screen.screen_text();
-    EXPECT_EQ(cells_text(screen.capture(), 19, 2, 37), "TERMINAL ERROR:  No file name entered");
-    screen.send_keys({"a"});
-    EXPECT_EQ(screen.wait_exit(), 1);
+    // The create-or-retrieve screen asks for a name; F10 ends the program.
+    ASSERT_TRUE(screen.wait_for_text("Your File :")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_FALSE(fs::exists(profiles / "NOSUCH.PRO"));
 }
 
@@ -237,9 +235,10 @@ TEST_F(DriverEndToEnd, NameThatIsAPath) {
     install_siblings();
     start({"sub/john", "5"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
-    ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"));
-    screen.send_keys({"Enter"});
-    EXPECT_EQ(screen.wait_exit(), 1);
+    // No module starts: the create-or-retrieve screen asks for a name.
+    ASSERT_TRUE(screen.wait_for_text("Your File :")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_FALSE(fs::exists(records / "run1.argv"));
 }
 
