@@ -237,3 +237,78 @@ TEST_F(NewStudent, HotKeysInAFieldComeBackToIt) {
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_FALSE(fs::exists(profiles / "JOHN.PRO"));
 }
+
+// The editing and exit keys as tmux sends them reach the editor: Home, End,
+// Ins, Del, Alt+F5, Alt+F7 and Alt+F10 in the name field; Ctrl+End, PgUp,
+// Ctrl+Home and PgDn on the general-information screen.
+TEST_F(NewStudent, KeysAsTheTerminalSendsThem) {
+    start({});
+    if (HasFatalFailure()) return;
+    wait_text("Your File :");
+    auto field_is = [&](const std::string& text) {
+        return screen.wait_for([&](const tmux_capture& c) {
+            return c.row_text(10).substr(61, 8) == text;
+        });
+    };
+    screen.send_text("abcd");
+    screen.send_keys({"Home"});
+    screen.send_text("x");
+    screen.send_keys({"End"});
+    screen.send_text("y");
+    ASSERT_TRUE(field_is("xabcdy  ")) << screen.screen_text();
+    screen.send_keys({"Left", "DC"});
+    ASSERT_TRUE(field_is("xabcd   ")) << screen.screen_text();
+    screen.send_keys({"IC"});
+    wait_text("Insert OFF");
+    screen.send_keys({"Home"});
+    screen.send_text("z");
+    ASSERT_TRUE(field_is("zabcd   ")) << screen.screen_text();
+    screen.send_keys({"IC"});
+    wait_text("Insert ON");
+    tmux_capture before = screen.capture();
+    auto back = [&] {
+        return screen.wait_for([&](const tmux_capture& c) { return same_cells(c, before); });
+    };
+
+    screen.send_keys({"M-F5"});
+    wait_text("Pitch for Musical Sounds:");
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(back()) << screen.screen_text();
+    screen.send_keys({"M-F7"});
+    wait_text("Adjust monitor dials so that every");
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(back()) << screen.screen_text();
+    screen.send_keys({"M-F10"});
+    wait_text("Volume of folder");
+    screen.send_keys({"F1"}); // an extended key ends the report whole
+    ASSERT_TRUE(back()) << screen.screen_text();
+
+    screen.send_keys({"Enter"});
+    wait_text("Hit [SpaceBar] to continue ...");
+    screen.send_keys({"Space"});
+    wait_text("Enter General Information");
+    auto cursor_row = [&](int want) {
+        return screen.wait_for([&](const tmux_capture&) {
+            int col, row;
+            screen.cursor(&col, &row);
+            return row == want;
+        });
+    };
+    ASSERT_TRUE(cursor_row(6));
+    screen.send_keys({"C-End"});
+    wait_text("[Enter] or [\u2191]:");
+    ASSERT_TRUE(cursor_row(23));
+    screen.send_keys({"PPage"});
+    ASSERT_TRUE(cursor_row(6)) << screen.screen_text();
+    screen.send_keys({"Down", "Down"});
+    ASSERT_TRUE(cursor_row(8));
+    screen.send_keys({"C-Home"});
+    ASSERT_TRUE(cursor_row(6));
+    screen.send_keys({"NPage"});
+    ASSERT_TRUE(cursor_row(23));
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for(menu_shows)) << screen.screen_text();
+    EXPECT_TRUE(fs::exists(profiles / "ZABCD.PRO"));
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
