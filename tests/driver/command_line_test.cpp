@@ -95,7 +95,7 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         {{"john", "5", "8999"}, "elm_q17.exe", "8999", "0", 0},
         {{"john", "5", "9016"}, "elm_q17.exe", "9016", "0", 0},
         {{"john", "5", "5353", "2"}, "elm_q17.exe", "5353", "2", 0},
-        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 5},
+        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 0}, // set 1 is empty
         {{"john", "5", "9015", "1"}, nullptr, nullptr, nullptr, 5},
         {{"john", "5", "0", "1"}, nullptr, nullptr, nullptr, 5},
         {{"john"}, nullptr, nullptr, nullptr, 0},
@@ -238,12 +238,13 @@ TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
 }
 
 TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
-    // Set 3 came back: the runner (a stand-in for now) stops the pre-program
-    // with its notice and the main menu follows on the module.
+    // Set 3 came back and set 4 is empty: the runner ends the pre-program
+    // with its notice and the main menu follows with nothing selected.
     open_menu_list_at(20000); // after the notice
     run_result r = run({"john", "5", "9003", "0"});
     ASSERT_EQ(r.how, waiting_for_key);
-    EXPECT_EQ(menu_label(), module_label(5));
+    EXPECT_EQ(menu_label(), module_label(1));
+    EXPECT_EQ(current_module, 0);
     EXPECT_EQ(run_code, 0);
     fake_reset();
     freeze_at(1000);
