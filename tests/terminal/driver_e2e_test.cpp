@@ -136,10 +136,10 @@ TEST_F(DriverEndToEnd, Listing2686) {
     EXPECT_EQ(row, 24);
     EXPECT_EQ(col, 77);
     screen.send_keys({"x"});
-    // The menu with nothing selected: group 1, whose list opens on its first.
+    // The menu on module 5: group 1, whose list opens on it.
     expect_menu(1);
     screen.send_keys({"Enter"});
-    expect_label("Module #", 1);
+    expect_label("Module #", 5);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 }
