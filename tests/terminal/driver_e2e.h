@@ -135,6 +135,7 @@ class DriverEndToEnd : public ::testing::Test {
         if (!next.empty()) options.env.push_back({"TV_TEST_NEXT", next});
         for (auto& e : env)
             options.env.push_back(e);
+        options.record_output = record_output;
         ASSERT_TRUE(on.start(argv, options));
     }
 
@@ -174,5 +175,6 @@ class DriverEndToEnd : public ::testing::Test {
 
     tmux_screen screen;
     fs::path root, bin, records, profiles;
+    bool record_output = false; // the bytes sent to the pane kept in "output"
 };
 

@@ -140,6 +140,7 @@ TEST_F(DriverEndToEnd, MenuMovedThroughAndMultiplyBy2Chosen) {
 // A sibling's way back: the menu opens on the module's group, without the
 // title screen, and the module's list opens on it.
 TEST_F(DriverEndToEnd, BackFromADrillOnTheModule) {
+    record_output = true;
     start({"john", "123", "0", "1"});
     expect_menu(7);
     {
@@ -152,6 +153,10 @@ TEST_F(DriverEndToEnd, BackFromADrillOnTheModule) {
     EXPECT_TRUE(cell_in_colours(screen.capture(), 5, 47, col_e1_2 >> 8));
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
+    // Nothing of the title screen's version page was ever sent.
+    std::string output = screen.read_file("output");
+    EXPECT_NE(output.find("M A I N    M E N U"), std::string::npos);
+    EXPECT_EQ(output.find("Version 2.2"), std::string::npos);
 }
 
 // Utility 387: all 19 pages, a key each, then the menu again with nothing
