@@ -74,13 +74,13 @@ int move_cost(int r0, int c0, int r1, int c1, const picture& after) {
     // A row move (none, VPA, CUU, CUD, line feeds) and then a column move.
     int row_cost = 0;
     if (r1 != r0)
-        row_cost = std::min({3 + digits(r1 + 1), csi(std::abs(r1 - r0)),
-                             r1 > r0 ? r1 - r0 : 1 << 20});
+        row_cost =
+            std::min({3 + digits(r1 + 1), csi(std::abs(r1 - r0)), r1 > r0 ? r1 - r0 : 1 << 20});
     int col_cost;
     if (c0 >= 0 && c1 == c0) {
         col_cost = 0;
     } else {
-        col_cost = 3 + (c1 == 0 ? 0 : digits(c1 + 1)); // CHA
+        col_cost = 3 + (c1 == 0 ? 0 : digits(c1 + 1));            // CHA
         col_cost = std::min(col_cost, c1 == 0 ? 1 : 1 + csi(c1)); // CR, CR + CUF
         if (c0 >= 0 && c1 > c0) {
             col_cost = std::min(col_cost, csi(c1 - c0));

@@ -33,6 +33,9 @@ constexpr int16_t arrow_right = 44;
 constexpr int16_t module_box_left = 45;
 constexpr int16_t module_box_right = 77;
 constexpr int16_t module_name_col = 47;
+// The rows that a module list clears before it draws its box again.
+constexpr int16_t list_clear_top = 4;
+constexpr int16_t list_clear_bottom = 19;
 // The label on the title bar: "Group  #" or "Module #" and the number.
 constexpr int16_t label_row = 0;
 constexpr int16_t label_col = 62;
@@ -56,14 +59,14 @@ const char* const invalid_entry = "ERROR:  Invalid Entry";
 
 // What a key does in either list.
 enum menu_action {
-    choose,           // the highlighted group or module
-    go_back,          // F9 in the group list, Left or F9 in the module list: result -1
-    end_program_now,  // F10
-    previous_item,    // Up: wraps from the first to the last
-    next_item,        // Down: wraps from the last to the first
-    first_item,       // Home, PgUp, Ctrl+Home
-    last_item,        // End, PgDn, Ctrl+End
-    show_invalid_key, // "Invalid Key"
+    choose,            // the highlighted group or module
+    go_back,           // F9 in the group list, Left or F9 in the module list: result -1
+    end_program_now,   // F10
+    previous_item,     // Up: wraps from the first to the last
+    next_item,         // Down: wraps from the last to the first
+    first_item,        // Home, PgUp, Ctrl+Home
+    last_item,         // End, PgDn, Ctrl+End
+    show_invalid_key,  // "Invalid Key"
     show_invalid_entry // "ERROR:  Invalid Entry"
 };
 
@@ -232,12 +235,11 @@ void group_preview(int16_t group_index) {
 int16_t module_list(const char* names, int16_t count, int16_t group_index, int16_t start) {
     if (start < 1 || start > count) start = 1;
     int16_t index = static_cast<int16_t>(start - 1);
-    fill_rect(4, module_box_left, 19, module_box_right, col_0b);
+    fill_rect(list_clear_top, module_box_left, list_clear_bottom, module_box_right, col_0b);
     draw_module_box(names, count, col_8b);
     for (;;) {
         put_module_name(names, index, col_e1_2);
-        put_label("Module #        ",
-                  static_cast<int16_t>(group_slots * group_index + index + 1));
+        put_label("Module #        ", static_cast<int16_t>(group_slots * group_index + index + 1));
         set_cursor(park_row, park_col);
         menu_action action = read_action(1);
         if (is_move(action)) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int16_t scored_groups = 19; // the utilities of group 20 have no scores
+constexpr int16_t scored_groups = 19;  // the utilities of group 20 have no scores
 constexpr int16_t first_score_row = 4; // position p of a group on row p + 3
 constexpr int16_t number_col = 1;
 constexpr int16_t name_col = 10;

@@ -40,9 +40,9 @@ menu_run run_menu(int16_t module, const std::vector<int>& keys) {
 constexpr int up = ext(scan_up), down = ext(scan_down), left = ext(scan_left),
               right = ext(scan_right), f9 = ext(scan_f9), f10 = ext(scan_f10),
               home = ext(scan_home), end = ext(scan_end), pgup = ext(scan_pgup),
-              pgdn = ext(scan_pgdn), ctrl_home = ext(scan_ctrl_home),
-              ctrl_end = ext(scan_ctrl_end), ctrl_left = ext(scan_ctrl_left),
-              ctrl_right = ext(scan_ctrl_right), enter = key_enter, space = key_space;
+              pgdn = ext(scan_pgdn), ctrl_home = ext(scan_ctrl_home), ctrl_end = ext(scan_ctrl_end),
+              ctrl_left = ext(scan_ctrl_left), ctrl_right = ext(scan_ctrl_right), enter = key_enter,
+              space = key_space;
 
 std::vector<int> repeat(int key, int times) {
     return std::vector<int>(static_cast<size_t>(times), key);

@@ -25,22 +25,22 @@ struct score {
 // slot and a utility carry scores that must never show.
 // clang-format off
 const score crafted[] = {
-    {1, 10, 0},        // 1.0: A+
-    {2, 9, 1},         // 0.9: A
-    {3, 2, 1},         // 0.66667: T H
-    {4, 6, 4},         // exactly 0.6: T H
-    {5, 59, 41},       // 0.59: D Q
-    {6, 0, 0},         // never tried: no grade
-    {7, 8, 2},         // 0.8: B
-    {8, 7, 3},         // 0.7: C
-    {9, 899996, 100004}, // 0.899996 rounds to 0.9: A; counts beyond 65,535 held there
-    {10, 0, 5},        // 0.0: D Q
-    {11, 1234.75, 0.5},// cut to whole numbers
-    {12, 50, 50},      // reserved slot
+    {1, 10, 0},          // 1.0: A+
+    {2, 9, 1},           // 0.9: A
+    {3, 2, 1},           // 0.66667: T H
+    {4, 6, 4},           // exactly 0.6: T H
+    {5, 59, 41},         // 0.59: D Q
+    {6, 0, 0},           // never tried: no grade
+    {7, 8, 2},           // 0.8: B
+    {8, 7, 3},           // 0.7: C
+    {9, 899996, 100004}, // 0.899996 rounds to 0.9: A; counts held at 65,535
+    {10, 0, 5},          // 0.0: D Q
+    {11, 1234.75, 0.5},  // cut to whole numbers
+    {12, 50, 50},        // a reserved slot
     {361, 3, 1},
     {362, 19, 1},
     {363, 1, 0},
-    {387, 5, 5},       // a utility
+    {387, 5, 5},         // a utility
 };
 // clang-format on
 
@@ -53,7 +53,8 @@ void crafted_profile() {
     }
 }
 
-// score_screen(9) with `keys` pages turned; stops on the page it waits on.
+// score_screen(9) on the crafted profile, stopped while page `page` waits for
+// its key.
 void show_page(int page) {
     fresh_screen();
     crafted_profile();
@@ -66,13 +67,24 @@ TEST(Grade, Thresholds) {
         double right, wrong;
         const char* grade;
     } cases[] = {
-        {10, 0, "  A+ "}, {9, 1, "  A  "},  {2, 1, " T H "},      {6, 4, " T H "},
-        {59, 41, " D Q "}, {0, 0, "     "}, {8, 2, "  B  "},      {7, 3, "  C  "},
-        {0, 5, " D Q "},  {1, 0, "  A+ "},  {999999, 1, "  A+ "},  // 0.999999 rounds to 1.0
-        {99999, 1, "  A  "},                                          // 0.99999 stays
-        {89999, 10001, "  B  "},                                      // 0.89999
-        {799995, 200005, "  B  "},                                    // 0.799995 rounds up
-        {69, 31, " T H "}, {7, 10, " D Q "},
+        // clang-format off
+        {10, 0, "  A+ "},
+        {9, 1, "  A  "},
+        {2, 1, " T H "},           // 0.66667
+        {6, 4, " T H "},           // exactly 0.6
+        {59, 41, " D Q "},
+        {0, 0, "     "},           // never tried
+        {8, 2, "  B  "},
+        {7, 3, "  C  "},
+        {0, 5, " D Q "},
+        {1, 0, "  A+ "},
+        {999999, 1, "  A+ "},      // 0.999999 rounds to 1.0
+        {99999, 1, "  A  "},       // 0.99999 stays below it
+        {89999, 10001, "  B  "},   // 0.89999
+        {799995, 200005, "  B  "}, // 0.799995 rounds up to 0.8
+        {69, 31, " T H "},
+        {7, 10, " D Q "},
+        // clang-format on
     };
     for (auto& c : cases) {
         double total = c.right + c.wrong;
@@ -101,7 +113,9 @@ TEST(ScoreScreen, LastPage) {
 std::string score_row(const char* number, int module, const char* right, const char* wrong,
                       const char* percent, const char* grade) {
     std::string row(80, ' ');
-    auto place = [&](int column, const std::string& text) { row.replace(column, text.size(), text); };
+    auto place = [&](int column, const std::string& text) {
+        row.replace(column, text.size(), text);
+    };
     auto right_aligned = [&](int column, int width, const std::string& text) {
         place(column + width - static_cast<int>(text.size()), text);
     };
@@ -142,7 +156,7 @@ TEST(ScoreScreen, RowsOfTheFirstPage) {
     struct {
         int column;
         uint16_t role;
-    } colours[] = {{1, col_1e_2}, {6, col_1e_2}, {10, col_1f_2}, {39, col_1f_2}, {45, col_1e_2},
+    } colours[] = {{1, col_1e_2},  {6, col_1e_2},  {10, col_1f_2}, {39, col_1f_2}, {45, col_1e_2},
                    {58, col_1e_2}, {61, col_1e_2}, {68, col_1e_2}, {71, col_1b_2}, {75, col_1b_2}};
     for (auto& c : colours)
         EXPECT_EQ(fake_attr(4, c.column), c.role >> 8) << c.column;

@@ -177,4 +177,3 @@ class DriverEndToEnd : public ::testing::Test {
     fs::path root, bin, records, profiles;
     bool record_output = false; // the bytes sent to the pane kept in "output"
 };
-

@@ -116,9 +116,9 @@ TEST_F(DriverEndToEnd, MenuMovedThroughAndMultiplyBy2Chosen) {
     {
         tmux_capture c = screen.capture();
         std::vector<uint16_t> wanted =
-            fake_menu(0, {ext_key + scan_down, ext_key + scan_down, ext_key + scan_down,
-                          key_enter, ext_key + scan_down, ext_key + scan_left,
-                          ext_key + scan_down, ext_key + scan_down, ext_key + scan_down});
+            fake_menu(0, {ext_key + scan_down, ext_key + scan_down, ext_key + scan_down, key_enter,
+                          ext_key + scan_down, ext_key + scan_left, ext_key + scan_down,
+                          ext_key + scan_down, ext_key + scan_down});
         EXPECT_EQ(glyph_differences(c, wanted.data()), "");
         EXPECT_EQ(cells_text(c, 5, 47, 29), " Multiply by 2        (x 2)  ");
         EXPECT_EQ(cells_text(c, 9, 35, 5), "◄═══╝");
@@ -174,8 +174,7 @@ TEST_F(DriverEndToEnd, LifeScoresPagedThrough) {
         char number[8];
         std::snprintf(number, sizeof number, "%6d", 20 * (page - 1) + 1);
         ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
-            return cells_text(c, 4, 1, 6) == number &&
-                   cells_text(c, 0, 62, 14) == "Hit Any Key  :";
+            return cells_text(c, 4, 1, 6) == number && cells_text(c, 0, 62, 14) == "Hit Any Key  :";
         })) << screen.screen_text();
         if (page == 1 || page == 7 || page == 19) {
             tmux_capture c = screen.capture();
@@ -210,8 +209,8 @@ TEST_F(DriverEndToEnd, F10InTheMenuPutsTheTerminalBack) {
         ASSERT_EQ(one.format("#{alternate_on}"), "1");
         one.send_keys({"Down", "Down"});
         if (std::string(where) == "list") one.send_keys({"Enter", "Down"});
-        const std::string label = std::string(where) == "list" ? menu_label("Module #", 42)
-                                                               : menu_label("Group  #", 3);
+        const std::string label =
+            std::string(where) == "list" ? menu_label("Module #", 42) : menu_label("Group  #", 3);
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return label_shows(c, label); }))
             << one.screen_text();
         one.send_keys({"F10"});
