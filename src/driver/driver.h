@@ -52,6 +52,9 @@ void read_command_line(int argc, char** argv);
 [[noreturn]] void start_decision();
 // The main loop: pre-program steps and main-menu choices. Does not return.
 [[noreturn]] void main_loop();
+// A main-menu choice m (1..400) that names a module or a utility becomes
+// current_module; any other number ends the program with a terminal error.
+void accept_menu_choice(int16_t m);
 // Carries out main-menu choice current_module (utilities 381, 382, 383, 385,
 // 387 and 389 here, everything else handed over).
 void dispatch_module();

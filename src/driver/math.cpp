@@ -216,13 +216,17 @@ void main_loop() {
         }
         int16_t m = main_menu(current_module, theme_body);
         if (m < 0) exit_program();
-        if (m == 0 || m > 400) terminal_error("ERROR:  Impossible Module Number - Out of Range");
-        fill_valid_modules(valid_modules);
-        if (valid_modules[m] != m && valid_modules[m] != 9999)
-            terminal_error("ERROR:  Impossible Module Number - Program Error");
-        current_module = m;
+        accept_menu_choice(m);
         dispatch_module();
     }
+}
+
+void accept_menu_choice(int16_t m) {
+    if (m == 0 || m > 400) terminal_error("ERROR:  Impossible Module Number - Out of Range");
+    fill_valid_modules(valid_modules);
+    if (valid_modules[m] != m && valid_modules[m] != 9999)
+        terminal_error("ERROR:  Impossible Module Number - Program Error");
+    current_module = m;
 }
 
 void dispatch_module() {

@@ -95,7 +95,7 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         {{"john", "5", "8999"}, "elm_q17.exe", "8999", "0", 0},
         {{"john", "5", "9016"}, "elm_q17.exe", "9016", "0", 0},
         {{"john", "5", "5353", "2"}, "elm_q17.exe", "5353", "2", 0},
-        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 5},
+        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 0}, // set 1 is empty
         {{"john", "5", "9015", "1"}, nullptr, nullptr, nullptr, 5},
         {{"john", "5", "0", "1"}, nullptr, nullptr, nullptr, 5},
         {{"john"}, nullptr, nullptr, nullptr, 0},
@@ -116,6 +116,7 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         for (auto& a : c.args)
             label += "[" + a + "]";
         fake_reset();
+        open_menu_list_at(20000); // after the warning boxes
         run_result r = run(c.args);
         if (c.file != nullptr) {
             ASSERT_EQ(r.how, replaced) << label;
@@ -125,8 +126,7 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
             EXPECT_EQ(r.exec.argv[4], c.flag) << label;
         } else {
             ASSERT_EQ(r.how, waiting_for_key) << label;
-            EXPECT_EQ(row_text(1), "  Main menu stand-in - module " + std::to_string(c.menu_module))
-                << label;
+            EXPECT_EQ(menu_label(), module_label(c.menu_module == 0 ? 1 : c.menu_module)) << label;
             EXPECT_TRUE(fake_execs().empty()) << label;
         }
     }
@@ -220,9 +220,10 @@ TEST_F(CommandLine, DamagedProfileEndsTheProgram) {
 TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
     // The key read by the listing; then the main menu opens on module 5.
     fake_key(0, 'x');
+    open_menu_list_at(1000);
     run_result r = run({"john", "5", "2686", "1"});
     ASSERT_EQ(r.how, waiting_for_key);
-    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 5");
+    EXPECT_EQ(menu_label(), module_label(5));
     EXPECT_EQ(fake_keys_left(), 0);
 
     fake_reset();
@@ -238,11 +239,13 @@ TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
 }
 
 TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
-    // Set 3 came back: the runner (a stand-in for now) stops the pre-program
-    // with its notice and the main menu follows on the module.
+    // Set 3 came back and set 4 is empty: the runner ends the pre-program
+    // with its notice and the main menu follows with nothing selected.
+    open_menu_list_at(20000); // after the notice
     run_result r = run({"john", "5", "9003", "0"});
     ASSERT_EQ(r.how, waiting_for_key);
-    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 5");
+    EXPECT_EQ(menu_label(), module_label(1));
+    EXPECT_EQ(current_module, 0);
     EXPECT_EQ(run_code, 0);
     fake_reset();
     freeze_at(1000);

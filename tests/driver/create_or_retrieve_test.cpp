@@ -19,10 +19,10 @@ namespace {
 const int enter = key_enter;
 const int space = key_space;
 const int esc = key_escape;
-const int f8 = extended_key(scan_f8);
-const int f9 = extended_key(scan_f9);
-const int f10 = extended_key(scan_f10);
-const int alt_f9 = extended_key(scan_alt_f9);
+const int f8 = ext(scan_f8);
+const int f9 = ext(scan_f9);
+const int f10 = ext(scan_f10);
+const int alt_f9 = ext(scan_alt_f9);
 
 // What a new profile holds with these texts, once written.
 bytes new_profile_with(const char* name, const char* comment1, const char* comment2) {
@@ -191,7 +191,7 @@ TEST_F(CustomizePi, LostWithoutASave) {
 
 // Whichever key ends the entry, the value shown stays.
 TEST_F(CustomizePi, AnyExitKeyKeepsTheValue) {
-    for (int key : {extended_key(scan_up), extended_key(scan_pgdn), f9}) {
+    for (int key : {ext(scan_up), ext(scan_pgdn), f9}) {
         fake_reset();
         write_bytes("JOHN.PRO", fixture_profile());
         press(typed("385") + key_list{enter} + typed("2") + key_list{key});

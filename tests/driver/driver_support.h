@@ -9,11 +9,13 @@
 #include "profile/profile.h"
 #include "screen/screen.h"
 
+#include "../support/menu_keys.h"
 #include "../support/profile_fixture.h"
 #include "../support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -78,4 +80,28 @@ inline bool screen_shows(const std::string& text) {
     for (int r = 0; r < screen_rows; r++)
         if (fake_row(r).find(text) != std::string::npos) return true;
     return false;
+}
+
+// The label on the main menu's title bar (row 0, columns 62..76): "Group  #"
+// or "Module #" and the number.
+inline std::string menu_label() {
+    return fake_row(0).substr(62, 15);
+}
+inline std::string group_label(int group) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Group  #%7d", group);
+    return text;
+}
+inline std::string module_label(int module) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Module #%7d", module);
+    return text;
+}
+
+// Which module the main menu was opened on shows once its list is open: an
+// Enter pressed at at_ms (after every pause before the menu) opens the list of
+// the highlighted group on the module given, or on the group's first module
+// for none; the run then waits in the list, and module_label() names it.
+inline void open_menu_list_at(int32_t at_ms) {
+    fake_key(at_ms, static_cast<uint8_t>(key_enter));
 }

@@ -21,25 +21,24 @@ namespace {
 constexpr int16_t field_row = 10;
 constexpr int16_t field_col = 20;
 
-// A key: an ordinary code, or an extended key as ext + its scan code.
-constexpr int ext = scripted::ext;
+// A key: an ordinary code, or an extended key as ext(its scan code).
 constexpr int enter = key_enter;
 constexpr int esc = key_escape;
 constexpr int bs = key_backspace;
 constexpr int tab = key_tab;
-constexpr int up = ext + scan_up;
-constexpr int down = ext + scan_down;
-constexpr int left = ext + scan_left;
-constexpr int right = ext + scan_right;
-constexpr int home = ext + scan_home;
-constexpr int end = ext + scan_end;
-constexpr int pgup = ext + scan_pgup;
-constexpr int pgdn = ext + scan_pgdn;
-constexpr int ctrl_home = ext + scan_ctrl_home;
-constexpr int ctrl_end = ext + scan_ctrl_end;
-constexpr int del = ext + scan_del;
-constexpr int ins = ext + scan_ins;
-constexpr int f9 = ext + scan_f9;
+constexpr int up = ext(scan_up);
+constexpr int down = ext(scan_down);
+constexpr int left = ext(scan_left);
+constexpr int right = ext(scan_right);
+constexpr int home = ext(scan_home);
+constexpr int end = ext(scan_end);
+constexpr int pgup = ext(scan_pgup);
+constexpr int pgdn = ext(scan_pgdn);
+constexpr int ctrl_home = ext(scan_ctrl_home);
+constexpr int ctrl_end = ext(scan_ctrl_end);
+constexpr int del = ext(scan_del);
+constexpr int ins = ext(scan_ins);
+constexpr int f9 = ext(scan_f9);
 
 const char* const full = "ERROR: maximum # of characters has been reached";
 const char* const invalid = "Error - Invalid Numeric Entry";
@@ -131,14 +130,14 @@ const editor_case editor_cases[] = {
     {"Tab in a number field is ignored", "1", 2, 1, 14, {end, tab, enter}, "1", 0, {}, 2, nullptr},
     {"Tab in a text field is stored", "1", -1, 1, 14, {end, tab, enter}, "1\t", 0, {}, 3, nullptr},
     {"F5, F2 and Shift+F1", "A", -1, 1, 8,
-     {ext + scan_f5, ext + scan_f2, ext + scan_shift_f1, enter}, "A", 0,
+     {ext(scan_f5), ext(scan_f2), ext(scan_shift_f1), enter}, "A", 0,
      {f5_inactive, inactive, inactive}, 1, nullptr},
     {"F3, F4, F6, F7, F8 and Ctrl+Left", "A", -1, 1, 8,
-     {ext + scan_f3, ext + scan_f4, ext + scan_f6, ext + scan_f7, ext + scan_f8,
-      ext + scan_ctrl_left, enter},
+     {ext(scan_f3), ext(scan_f4), ext(scan_f6), ext(scan_f7), ext(scan_f8),
+      ext(scan_ctrl_left), enter},
      "A", 0, {inactive, inactive, inactive, inactive, inactive, inactive}, 1, nullptr},
     {"Alt+F6 and Alt+F8 change nothing", "A", -1, 1, 8,
-     {ext + scan_alt_f6, ext + scan_alt_f8, 'b', enter}, "bA", 0, {}, 2, nullptr},
+     {ext(scan_alt_f6), ext(scan_alt_f8), 'b', enter}, "bA", 0, {}, 2, nullptr},
     {"ABC then F9 leaves the buffer empty", "", -1, 1, 8, typed("ABC") + key_list{f9}, "",
      -6, {}, 4, "ABC"},
     {"F9 leaves the buffer as it was", "XY", -1, 1, 8, typed("AB") + key_list{f9}, "XY", -6,
@@ -274,7 +273,7 @@ TEST_F(FieldEditor, ExitKeys) {
 TEST_F(FieldEditor, InsertKeyTogglesAndTheModeHoldsForTheNextField) {
     char buffer[field_text_size] = "AB";
     press({ins});
-    press({ext + scan_f8}); // stop here: no key after it
+    press({ext(scan_f8)}); // stop here: no key after it
     EXPECT_THROW(l2r_get_ch(buffer, field_row, field_col, 8, -1), fake_no_key);
     EXPECT_EQ(insert_on, 0);
     EXPECT_EQ(fake_row(22).substr(68, 10), "Insert OFF");
@@ -296,7 +295,7 @@ TEST_F(FieldEditor, F10EndsTheProgramFromAnyField) {
     for (int16_t kind : {-1, 0, 6}) {
         fresh_screen();
         char buffer[field_text_size] = "1";
-        press({'2', ext + scan_f10, enter});
+        press({'2', ext(scan_f10), enter});
         try {
             l2r_get_ch(buffer, field_row, field_col, 8, kind);
             ADD_FAILURE() << "returned";
@@ -324,11 +323,11 @@ TEST_F(FieldEditor, HotKeysComeBackWithTheScreenAsItWas) {
         const char* what;
         key_list keys; // the hot key and the keys its screen reads
     } hot[] = {
-        {"F1", {ext + scan_f1, ' ', ' ', ' '}},
-        {"Alt+F5", {ext + scan_alt_f5, ' '}},
-        {"Alt+F7", {ext + scan_alt_f7, ' '}},
-        {"Alt+F9", {ext + scan_alt_f9, ' '}},
-        {"Alt+F10", {ext + scan_alt_f10, ext + scan_f1}},
+        {"F1", {ext(scan_f1), ' ', ' ', ' '}},
+        {"Alt+F5", {ext(scan_alt_f5), ' '}},
+        {"Alt+F7", {ext(scan_alt_f7), ' '}},
+        {"Alt+F9", {ext(scan_alt_f9), ' '}},
+        {"Alt+F10", {ext(scan_alt_f10), ext(scan_f1)}},
     };
     for (const auto& h : hot) {
         SCOPED_TRACE(h.what);
@@ -343,7 +342,7 @@ TEST_F(FieldEditor, HotKeysComeBackWithTheScreenAsItWas) {
         fresh_screen();
         reshow_field(buffer, field_row, field_col, 8, col_e1);
         press(key_list{right} + h.keys);
-        press({ext + scan_f8}); // a key no screen reads: the editor stops at it
+        press({ext(scan_f8)}); // a key no screen reads: the editor stops at it
         EXPECT_THROW(l2r_get_ch(buffer, field_row, field_col, 8, -1), fake_no_key);
         EXPECT_EQ(fake_keys_left(), 0);
         // F8 was read by the editor as an inactive key, whose message is
@@ -362,7 +361,7 @@ TEST_F(FieldEditor, HotKeysComeBackWithTheScreenAsItWas) {
 // The disk check shows the report and waits; an extended key ends it whole.
 TEST_F(FieldEditor, DiskCheckShowsTheReport) {
     char buffer[field_text_size] = "AB";
-    press({ext + scan_alt_f10});
+    press({ext(scan_alt_f10)});
     EXPECT_THROW(l2r_get_ch(buffer, field_row, field_col, 8, -1), fake_no_key);
     EXPECT_EQ(fake_commands(), (std::vector<std::string>{"cls", "chkdsk"}));
     EXPECT_TRUE(screen_shows_text("Volume of folder"));
@@ -372,7 +371,7 @@ TEST_F(FieldEditor, DiskCheckShowsTheReport) {
 TEST_F(FieldEditor, AltF9WithoutAScoreScreenIsNotActive) {
     hot_key_scores = nullptr;
     char buffer[field_text_size] = "AB";
-    press({ext + scan_alt_f9, enter});
+    press({ext(scan_alt_f9), enter});
     EXPECT_EQ(l2r_get_ch(buffer, field_row, field_col, 8, -1), 0);
     EXPECT_EQ(error_messages(), messages{inactive});
 }

@@ -103,7 +103,7 @@ struct go_case {
 };
 
 const int esc = key_escape, enter = key_enter;
-const int f9 = extended_key(scan_f9), up = extended_key(scan_up), pgdn = extended_key(scan_pgdn);
+const int f9 = ext(scan_f9), up = ext(scan_up), pgdn = ext(scan_pgdn);
 
 const go_case go_cases[] = {
     {"pi, Enter at once", pi, 6, {enter}, 3.141593, 0, "      3.141593", {}},
@@ -210,7 +210,7 @@ TEST_F(TypedValue, DecimalsOutsideZeroToSixEndTheProgram) {
 
 TEST_F(TypedValue, F10StoresNothing) {
     double value = pi;
-    press(key_list{esc} + typed("2") + key_list{extended_key(scan_f10)});
+    press(key_list{esc} + typed("2") + key_list{ext(scan_f10)});
     EXPECT_THROW(go_double(&value, field_row, field_col, 6, result_attribute), fake_exit);
     EXPECT_EQ(value, pi);
 }

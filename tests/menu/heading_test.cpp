@@ -18,7 +18,6 @@ void prepare(const char* student, const char* profile) {
     std::strcpy(profile_name, profile);
 }
 
-
 TEST(ScreenHeading, WritesStudentProfileAndScreenIdInTheTitleColour) {
     prepare("Johnny Appleseed", "JOHN");
     cells before = screen_copy();

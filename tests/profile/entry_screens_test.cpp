@@ -19,15 +19,15 @@ namespace {
 
 const int enter = key_enter;
 const int esc = key_escape;
-const int up = extended_key(scan_up);
-const int down = extended_key(scan_down);
-const int pgup = extended_key(scan_pgup);
-const int pgdn = extended_key(scan_pgdn);
-const int ctrl_home = extended_key(scan_ctrl_home);
-const int ctrl_end = extended_key(scan_ctrl_end);
-const int f9 = extended_key(scan_f9);
-const int f10 = extended_key(scan_f10);
-const int f8 = extended_key(scan_f8);
+const int up = ext(scan_up);
+const int down = ext(scan_down);
+const int pgup = ext(scan_pgup);
+const int pgdn = ext(scan_pgdn);
+const int ctrl_home = ext(scan_ctrl_home);
+const int ctrl_end = ext(scan_ctrl_end);
+const int f9 = ext(scan_f9);
+const int f10 = ext(scan_f10);
+const int f8 = ext(scan_f8);
 
 using messages = std::vector<std::string>;
 
@@ -116,8 +116,8 @@ TEST_F(EntryScreens, FileNameWithABlankIsCorrectedInPlace) {
     display_setup();
     select_theme(6);
     watch_error_line();
-    press(typed("jo hn") + key_list{enter, extended_key(scan_home), extended_key(scan_right),
-                                    extended_key(scan_right), extended_key(scan_del), enter});
+    press(typed("jo hn") + key_list{enter, ext(scan_home), ext(scan_right),
+                                    ext(scan_right), ext(scan_del), enter});
     ASSERT_TRUE(name_entered());
     EXPECT_STREQ(profile_name, "JOHN");
 }

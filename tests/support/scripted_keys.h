@@ -1,9 +1,10 @@
 // Keys scripted for the test double the way a student presses them: one
 // after another, each 10 seconds after the one before, which is longer than
 // a message of the error line lasts (its pause eats the keys pressed while it
-// shows). A key is an ordinary code, or an extended key as ext + its scan
-// code.
+// shows). A key is an ordinary code, or an extended key as ext(scan code).
 #pragma once
+
+#include "menu_keys.h"
 
 #include "pc/fake/pc_fake.h"
 
@@ -12,7 +13,6 @@
 
 namespace scripted {
 
-constexpr int ext = 0x100;
 inline int64_t next_at = 0;
 
 } // namespace scripted
@@ -24,8 +24,8 @@ inline void press(const key_list& keys) {
     for (int k : keys) {
         scripted::next_at += 10000;
         auto at = static_cast<int32_t>(scripted::next_at);
-        if (k >= scripted::ext)
-            fake_key_ext(at, static_cast<uint8_t>(k - scripted::ext));
+        if (k >= ext(0))
+            fake_key_ext(at, static_cast<uint8_t>(k - ext(0)));
         else
             fake_key(at, static_cast<uint8_t>(k));
     }
@@ -42,9 +42,4 @@ inline key_list typed(const char* text) {
 inline key_list operator+(key_list a, const key_list& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-// Extended keys by scan code.
-constexpr int extended_key(int scan) {
-    return scripted::ext + scan;
 }
