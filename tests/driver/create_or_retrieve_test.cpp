@@ -8,6 +8,7 @@
 
 #include "../support/error_line_watch.h"
 #include "../support/golden_screen.h"
+#include "../support/menu_keys.h"
 #include "../support/scripted_keys.h"
 
 #include "entry/entry.h"
@@ -75,7 +76,7 @@ TEST_F(CreateOrRetrieve, NewProfile) {
           key_list{enter} + typed("second") + key_list{enter, enter});
     run_result r = start();
     ASSERT_EQ(r.how, waiting_for_key);
-    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0");
+    EXPECT_EQ(menu_label(), group_label(1));
     EXPECT_STREQ(profile_name, "JOHN");
     ASSERT_TRUE(fs::exists("JOHN.PRO"));
     bytes expected = new_profile_with("John Smith", "first", "second");
@@ -83,7 +84,7 @@ TEST_F(CreateOrRetrieve, NewProfile) {
     // The next start with the name goes straight to the menu.
     fake_reset();
     ASSERT_EQ(run({"john"}).how, waiting_for_key);
-    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0");
+    EXPECT_EQ(menu_label(), group_label(1));
     EXPECT_EQ(student_name(profile_rec).text, std::string("John Smith"));
 }
 
@@ -103,7 +104,7 @@ TEST_F(CreateOrRetrieve, ExistingProfileIsRead) {
     write_bytes("JOHN.PRO", fixture_profile());
     press(typed("John") + key_list{enter, space});
     ASSERT_EQ(start().how, waiting_for_key);
-    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0");
+    EXPECT_EQ(menu_label(), group_label(1));
     EXPECT_EQ(bytes(profile_rec.bytes, profile_rec.bytes + profile_size), fixture_profile());
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile());
 }
@@ -140,13 +141,32 @@ TEST_F(CreateOrRetrieve, WaysOutLeaveNoFile) {
 }
 
 // The driver points Alt+F9 at the lifetime scores: in the name field it
-// opens the score screen (the one for every module, from a field).
+// opens the 19 score pages, a key each, and the field comes back as it was.
 TEST_F(CreateOrRetrieve, AltF9OpensTheLifetimeScores) {
-    watch_error_line();
-    press({alt_f9});
+    press(typed("jo"));
     ASSERT_EQ(start().how, waiting_for_key);
     ASSERT_NE(hot_key_scores, nullptr);
-    EXPECT_EQ(error_messages(), std::vector<std::string>{"Life scores are not available yet"});
+    std::vector<uint16_t> before(video_ptr, video_ptr + screen_cells);
+
+    fake_reset();
+    press(typed("jo") + key_list{alt_f9});
+    ASSERT_EQ(start().how, waiting_for_key);
+    EXPECT_EQ(fake_row(0).substr(62, 14), "Hit Any Key  :");
+    EXPECT_EQ(fake_row(4).substr(1, 6), "     1"); // page 1
+
+    fake_reset();
+    press(typed("jo") + key_list{alt_f9} + key_list(18, space));
+    ASSERT_EQ(start().how, waiting_for_key);
+    EXPECT_EQ(fake_row(4).substr(1, 6), "   361"); // page 19
+
+    fake_reset();
+    press(typed("jo") + key_list{alt_f9} + key_list(19, space));
+    ASSERT_EQ(start().how, waiting_for_key);
+    EXPECT_TRUE(std::vector<uint16_t>(video_ptr, video_ptr + screen_cells) == before);
+    int16_t row, col;
+    bios_get_cursor(&row, &col);
+    EXPECT_EQ(row, 10);
+    EXPECT_EQ(col, 63);
 }
 
 // ---- customize pi ----
@@ -161,7 +181,7 @@ class CustomizePi : public driver_run {
 };
 
 TEST_F(CustomizePi, AsShown) {
-    press(typed("385") + key_list{enter});
+    press(keys_to_choose(385));
     ASSERT_EQ(run({"john"}).how, waiting_for_key);
     expect_golden_screen("driver/golden/customize_pi.txt",
                          "customize pi (utility 385), the value being edited");
@@ -169,8 +189,8 @@ TEST_F(CustomizePi, AsShown) {
 
 // pi typed as 3.1416 is kept in the record; it reaches the disk with 383.
 TEST_F(CustomizePi, ReachesTheDiskWithTheNextSave) {
-    press(typed("385") + key_list{enter, esc} + typed("3.1416") + key_list{enter} + typed("383") +
-          key_list{enter});
+    press(keys_to_choose(385) + key_list{esc} + typed("3.1416") + key_list{enter} +
+          keys_to_choose(383));
     ASSERT_EQ(run({"john"}).how, waiting_for_key);
     bytes file = read_bytes("JOHN.PRO");
     EXPECT_EQ(stored_pi(file), 3.1416);
@@ -181,8 +201,8 @@ TEST_F(CustomizePi, ReachesTheDiskWithTheNextSave) {
 }
 
 TEST_F(CustomizePi, LostWithoutASave) {
-    press(typed("385") + key_list{enter, esc} + typed("3.1416") + key_list{enter} + typed("382") +
-          key_list{enter});
+    press(keys_to_choose(385) + key_list{esc} + typed("3.1416") + key_list{enter} +
+          keys_to_choose(382));
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile());
@@ -194,9 +214,9 @@ TEST_F(CustomizePi, AnyExitKeyKeepsTheValue) {
     for (int key : {ext(scan_up), ext(scan_pgdn), f9}) {
         fake_reset();
         write_bytes("JOHN.PRO", fixture_profile());
-        press(typed("385") + key_list{enter} + typed("2") + key_list{key});
+        press(keys_to_choose(385) + typed("2") + key_list{key});
         ASSERT_EQ(run({"john"}).how, waiting_for_key);
-        EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0");
+        EXPECT_EQ(menu_label(), group_label(1));
         // The fixture's pi is 0: "2" typed makes 2, except after F9, which
         // reads the field as it was given (empty: 0).
         EXPECT_EQ(custom_pi(profile_rec), key == f9 ? 0.0 : 2.0) << key;

@@ -4,6 +4,7 @@
 // JOHN.PRO checked byte for byte afterwards; an unknown name on the command
 // line; customize pi saved by 383; and the hot keys inside a field, which
 // come back to the field exactly as it was, also through the Ctrl+F prefix.
+#include "driver_e2e.h"
 #include "tmux_screen.h"
 
 #include "../support/temp_folder.h"
@@ -31,9 +32,9 @@ bool same_cells(const tmux_capture& a, const tmux_capture& b) {
     return true;
 }
 
-// The stand-in menu's first line, with nothing selected.
-bool menu_shows(const tmux_capture& c) {
-    return c.row_text(1).rfind("  Main menu stand-in - module 0", 0) == 0;
+// The main menu with nothing selected.
+bool menu_opened(const tmux_capture& c) {
+    return menu_shows(c, 1);
 }
 
 // What a new profile holds once written with these texts.
@@ -96,7 +97,7 @@ class NewStudent : public ::testing::Test {
         screen.send_keys({"Enter"});
         wait_text("[Enter] or [\u2191]:");
         screen.send_keys({"Enter"});
-        ASSERT_TRUE(screen.wait_for(menu_shows)) << screen.screen_text();
+        ASSERT_TRUE(screen.wait_for(menu_opened)) << screen.screen_text();
     }
 
     tmux_screen screen;
@@ -126,7 +127,7 @@ TEST_F(NewStudent, FromTheStartToTheMenu) {
     tmux_options options;
     options.env = {{"PATH", "/usr/bin:/bin"}};
     ASSERT_TRUE(again.start({(root / "bin" / "tv_sums").string(), "john"}, options));
-    ASSERT_TRUE(again.wait_for(menu_shows)) << again.screen_text();
+    ASSERT_TRUE(again.wait_for(menu_opened)) << again.screen_text();
     again.send_keys({"F10"});
     EXPECT_EQ(again.wait_exit(), 0);
 }
@@ -153,8 +154,12 @@ TEST_F(NewStudent, CustomPiSavedBy383) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile());
     start({"john"});
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(screen.wait_for(menu_shows)) << screen.screen_text();
-    screen.send_text("385");
+    ASSERT_TRUE(screen.wait_for(menu_opened)) << screen.screen_text();
+    // Utility 385 is the fifth of group 20.
+    screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return label_shows(c, menu_label("Module #", 385));
+    })) << screen.screen_text();
     screen.send_keys({"Enter"});
     wait_text("Enter Your Customize pi =");
     EXPECT_NE(screen.screen_text().find("[ PI 00 ]"), std::string::npos);
@@ -162,10 +167,13 @@ TEST_F(NewStudent, CustomPiSavedBy383) {
     // The fixture's pi is 0: the field starts empty.
     screen.send_text("3.1416");
     screen.send_keys({"Enter"});
-    ASSERT_TRUE(screen.wait_for(menu_shows)) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for(menu_opened)) << screen.screen_text();
     // Not on the disk yet.
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
-    screen.send_text("383");
+    screen.send_keys({"End", "Enter", "Down", "Down"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return label_shows(c, menu_label("Module #", 383));
+    })) << screen.screen_text();
     screen.send_keys({"Enter"});
     wait_text("ZERO'd Out");
     bytes file = read_bytes(profiles / "JOHN.PRO");
@@ -175,14 +183,14 @@ TEST_F(NewStudent, CustomPiSavedBy383) {
     EXPECT_EQ(pi, 3.1416);
     // The menu comes back once the note's pause is over.
     ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
-        return menu_shows(c) && c.row_text(23).find("ZERO'd Out") == std::string::npos;
+        return menu_opened(c) && c.row_text(23).find("ZERO'd Out") == std::string::npos;
     })) << screen.screen_text();
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 }
 
 // F1 in the name field: the three help pages, then the field as it was; the
-// same for Alt+F9 (the lifetime scores), the pitch table through Ctrl+F
+// same for Alt+F9 (the 19 pages of lifetime scores), the pitch table through Ctrl+F
 // twice and 5, and the help pages through Ctrl+F and 1.
 TEST_F(NewStudent, HotKeysInAFieldComeBackToIt) {
     start({});
@@ -210,10 +218,17 @@ TEST_F(NewStudent, HotKeysInAFieldComeBackToIt) {
     EXPECT_EQ(row, 10);
     EXPECT_EQ(col, 63);
 
-    // The score screen is still a stand-in: a message on the error line.
+    // Alt+F9: the 19 pages of lifetime scores, a key each.
     screen.send_keys({"M-F9"});
-    wait_text("Life scores are not available yet");
-    screen.send_keys({"Space"});
+    for (int page = 1; page <= 19; page++) {
+        SCOPED_TRACE(page);
+        char number[8];
+        std::snprintf(number, sizeof number, "%6d", 20 * (page - 1) + 1);
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            return cells_text(c, 4, 1, 6) == number && cells_text(c, 0, 62, 14) == "Hit Any Key  :";
+        })) << screen.screen_text();
+        screen.send_keys({"Space"});
+    }
     ASSERT_TRUE(back()) << screen.screen_text();
 
     screen.send_keys({"C-f", "C-f", "5"});
@@ -307,7 +322,7 @@ TEST_F(NewStudent, KeysAsTheTerminalSendsThem) {
     screen.send_keys({"NPage"});
     ASSERT_TRUE(cursor_row(23));
     screen.send_keys({"Enter"});
-    ASSERT_TRUE(screen.wait_for(menu_shows)) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for(menu_opened)) << screen.screen_text();
     EXPECT_TRUE(fs::exists(profiles / "ZABCD.PRO"));
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
