@@ -43,6 +43,20 @@ char& at(char* text, int16_t p) {
     return text[p - 1];
 }
 
+// Removes the character at text position gap: the characters after it move
+// one to the left and are drawn at their new columns, and code 0 is drawn at
+// the column of the last position; *len becomes one less.
+void close_gap(char* text, int16_t row, int16_t gap, int16_t* len) {
+    for (int16_t k = gap; k < *len; k++) {
+        at(text, k) = at(text, static_cast<int16_t>(k + 1));
+        put_cell(static_cast<uint8_t>(at(text, k)), col_e1, row,
+                 static_cast<int16_t>(field_left + k));
+    }
+    put_cell(0, col_e1, row, static_cast<int16_t>(field_left + *len));
+    at(text, *len) = '\0';
+    --*len;
+}
+
 // Alt+F10: the operating system's disk and memory report on a cleared
 // screen, until a key is pressed (an extended key is read whole).
 void disk_check() {
@@ -238,14 +252,7 @@ void l2r_bkspace(char* text, int16_t row, int16_t* column, int16_t* len, int16_t
         --*pos;
         return;
     }
-    for (int16_t k = static_cast<int16_t>(*pos - 1); k < *len; k++) {
-        at(text, k) = at(text, static_cast<int16_t>(k + 1));
-        put_cell(static_cast<uint8_t>(at(text, k)), col_e1, row,
-                 static_cast<int16_t>(field_left + k));
-    }
-    put_cell(0, col_e1, row, static_cast<int16_t>(field_left + *len));
-    at(text, *len) = '\0';
-    --*len;
+    close_gap(text, row, static_cast<int16_t>(*pos - 1), len);
     --*pos;
     --*column;
 }
@@ -253,14 +260,7 @@ void l2r_bkspace(char* text, int16_t row, int16_t* column, int16_t* len, int16_t
 void l2r_delete(char* text, int16_t row, int16_t* column, int16_t* len, int16_t* pos) {
     (void)column; // the cursor stays
     if (*pos == *len + 1) return;
-    for (int16_t k = *pos; k < *len; k++) {
-        at(text, k) = at(text, static_cast<int16_t>(k + 1));
-        put_cell(static_cast<uint8_t>(at(text, k)), col_e1, row,
-                 static_cast<int16_t>(field_left + k));
-    }
-    put_cell(0, col_e1, row, static_cast<int16_t>(field_left + *len));
-    at(text, *len) = '\0';
-    --*len;
+    close_gap(text, row, *pos, len);
 }
 
 int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int16_t kind) {

@@ -17,23 +17,8 @@
 
 namespace {
 
-const int enter = key_enter;
-const int space = key_space;
-const int esc = key_escape;
-const int f8 = ext(scan_f8);
-const int f9 = ext(scan_f9);
-const int f10 = ext(scan_f10);
-const int alt_f9 = ext(scan_alt_f9);
+using namespace keys;
 
-// What a new profile holds with these texts, once written.
-bytes new_profile_with(const char* name, const char* comment1, const char* comment2) {
-    new_profile();
-    set_student_name(profile_rec, name);
-    set_comment_1(profile_rec, comment1);
-    set_comment_2(profile_rec, comment2);
-    set_check_word(profile_rec, profile_check);
-    return bytes(profile_rec.bytes, profile_rec.bytes + profile_size);
-}
 
 double stored_pi(const bytes& file) {
     double pi;
@@ -79,7 +64,7 @@ TEST_F(CreateOrRetrieve, NewProfile) {
     EXPECT_EQ(menu_label(), group_label(1));
     EXPECT_STREQ(profile_name, "JOHN");
     ASSERT_TRUE(fs::exists("JOHN.PRO"));
-    bytes expected = new_profile_with("John Smith", "first", "second");
+    bytes expected = new_profile_image("John Smith", "first", "second");
     EXPECT_EQ(read_bytes("JOHN.PRO"), expected);
     // The next start with the name goes straight to the menu.
     fake_reset();
@@ -96,7 +81,7 @@ TEST_F(CreateOrRetrieve, ThePauseLastsTwoMinutes) {
     scripted::next_at = named + 130000;
     press({enter, enter, enter, enter});
     ASSERT_EQ(start().how, waiting_for_key);
-    EXPECT_EQ(read_bytes("ANN.PRO"), new_profile_with("", "", ""));
+    EXPECT_EQ(read_bytes("ANN.PRO"), new_profile_image("", "", ""));
     EXPECT_EQ(fake_keys_left(), 0);
 }
 

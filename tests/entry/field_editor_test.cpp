@@ -18,27 +18,12 @@
 
 namespace {
 
+using namespace keys;
+
 constexpr int16_t field_row = 10;
 constexpr int16_t field_col = 20;
 
 // A key: an ordinary code, or an extended key as ext(its scan code).
-constexpr int enter = key_enter;
-constexpr int esc = key_escape;
-constexpr int bs = key_backspace;
-constexpr int tab = key_tab;
-constexpr int up = ext(scan_up);
-constexpr int down = ext(scan_down);
-constexpr int left = ext(scan_left);
-constexpr int right = ext(scan_right);
-constexpr int home = ext(scan_home);
-constexpr int end = ext(scan_end);
-constexpr int pgup = ext(scan_pgup);
-constexpr int pgdn = ext(scan_pgdn);
-constexpr int ctrl_home = ext(scan_ctrl_home);
-constexpr int ctrl_end = ext(scan_ctrl_end);
-constexpr int del = ext(scan_del);
-constexpr int ins = ext(scan_ins);
-constexpr int f9 = ext(scan_f9);
 
 const char* const full = "ERROR: maximum # of characters has been reached";
 const char* const invalid = "Error - Invalid Numeric Entry";

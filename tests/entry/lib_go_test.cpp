@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace keys;
+
 constexpr int16_t field_row = 8;
 constexpr int16_t field_col = 31;
 constexpr uint16_t result_attribute = 0x3000;
@@ -102,8 +104,6 @@ struct go_case {
     std::vector<std::string> messages;
 };
 
-const int esc = key_escape, enter = key_enter;
-const int f9 = ext(scan_f9), up = ext(scan_up), pgdn = ext(scan_pgdn);
 
 const go_case go_cases[] = {
     {"pi, Enter at once", pi, 6, {enter}, 3.141593, 0, "      3.141593", {}},

@@ -17,17 +17,8 @@
 
 namespace {
 
-const int enter = key_enter;
-const int esc = key_escape;
-const int up = ext(scan_up);
-const int down = ext(scan_down);
-const int pgup = ext(scan_pgup);
-const int pgdn = ext(scan_pgdn);
-const int ctrl_home = ext(scan_ctrl_home);
-const int ctrl_end = ext(scan_ctrl_end);
-const int f9 = ext(scan_f9);
-const int f10 = ext(scan_f10);
-const int f8 = ext(scan_f8);
+using namespace keys;
+
 
 using messages = std::vector<std::string>;
 
@@ -39,6 +30,14 @@ class EntryScreens : public in_fresh_folder {
         scr_2ptr(theme_body);
         watch_error_line();
         insert_on = 1;
+    }
+
+    // A fresh start for the next case of a table.
+    void again() {
+        fake_reset();
+        display_setup();
+        select_theme(6);
+        watch_error_line();
     }
 
     // The cells of a row from column, as text.
@@ -112,10 +111,7 @@ TEST_F(EntryScreens, FileNameWithABlankIsCorrectedInPlace) {
     EXPECT_EQ(profile_name[0], '\0');
 
     // Corrected: Home, two to the right, Del, Enter.
-    fake_reset();
-    display_setup();
-    select_theme(6);
-    watch_error_line();
+    again();
     press(typed("jo hn") + key_list{enter, ext(scan_home), ext(scan_right),
                                     ext(scan_right), ext(scan_del), enter});
     ASSERT_TRUE(name_entered());
@@ -139,19 +135,14 @@ TEST_F(EntryScreens, FileNameRefusals) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fake_reset();
-        display_setup();
-        select_theme(6);
-        watch_error_line();
+        again();
         press(c.keys);
         EXPECT_FALSE(name_entered());
         EXPECT_EQ(error_messages(), c.shown);
         EXPECT_EQ(profile_name[0], '\0');
     }
     // After Up (a key other than Enter), the text stays as typed.
-    fake_reset();
-    display_setup();
-    select_theme(6);
+    again();
     press(typed("ab") + key_list{up, enter});
     ASSERT_TRUE(name_entered());
     EXPECT_STREQ(profile_name, "AB");
@@ -176,6 +167,12 @@ class GeneralInfo : public EntryScreens {
     void SetUp() override {
         EntryScreens::SetUp();
         std::snprintf(profile_name, sizeof profile_name, "%s", "JOHN");
+        new_profile();
+        copy_to_work();
+    }
+    // A new record again, for the next case of a table.
+    void again_new() {
+        again();
         new_profile();
         copy_to_work();
     }
@@ -244,10 +241,7 @@ TEST_F(GeneralInfo, UpOnTheFirstFieldRingsTheBell) {
     EXPECT_EQ(cursor_row(), 6);
     EXPECT_TRUE(error_messages().empty());
     // ... and the first field is edited again.
-    fake_reset();
-    display_setup();
-    new_profile();
-    copy_to_work();
+    again_new();
     press(key_list{up} + typed("Ann") + key_list{pgdn, enter});
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(field(1), "Ann");
@@ -271,10 +265,7 @@ TEST_F(GeneralInfo, MovingBetweenTheFields) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fake_reset();
-        display_setup();
-        new_profile();
-        copy_to_work();
+        again_new();
         press(c.keys);
         EXPECT_EQ(run(), -100);
         EXPECT_EQ(cursor_row(), c.row);
@@ -296,10 +287,7 @@ TEST_F(GeneralInfo, ConfirmStageKeys) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fake_reset();
-        display_setup();
-        new_profile();
-        copy_to_work();
+        again_new();
         press(c.keys);
         EXPECT_EQ(run(), c.result);
     }
@@ -311,10 +299,7 @@ TEST_F(GeneralInfo, ConfirmStageRefusesOtherKeys) {
     EXPECT_EQ(error_messages(), (messages{"ERROR:  Not A Valid Response Key",
                                           "ERROR:  Not A Valid Response Key"}));
     // The confirm stage parks the cursor at row 23, column 76.
-    fake_reset();
-    display_setup();
-    new_profile();
-    copy_to_work();
+    again_new();
     press({pgdn});
     EXPECT_EQ(run(), -100);
     int16_t row, col;
@@ -325,10 +310,7 @@ TEST_F(GeneralInfo, ConfirmStageRefusesOtherKeys) {
 
 TEST_F(GeneralInfo, F9AndF10InAFieldEndTheProgram) {
     for (int key : {f9, f10}) {
-        fake_reset();
-        display_setup();
-        new_profile();
-        copy_to_work();
+        again_new();
         press(typed("Jo") + key_list{key});
         EXPECT_EQ(run(), -200);
     }

@@ -43,3 +43,28 @@ inline key_list operator+(key_list a, const key_list& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
+
+// Short names of the keys the field tests press (`using namespace keys;`).
+namespace keys {
+constexpr int enter = key_enter;
+constexpr int esc = key_escape;
+constexpr int bs = key_backspace;
+constexpr int tab = key_tab;
+constexpr int space = key_space;
+constexpr int up = ext(scan_up);
+constexpr int down = ext(scan_down);
+constexpr int left = ext(scan_left);
+constexpr int right = ext(scan_right);
+constexpr int home = ext(scan_home);
+constexpr int end = ext(scan_end);
+constexpr int pgup = ext(scan_pgup);
+constexpr int pgdn = ext(scan_pgdn);
+constexpr int ctrl_home = ext(scan_ctrl_home);
+constexpr int ctrl_end = ext(scan_ctrl_end);
+constexpr int del = ext(scan_del);
+constexpr int ins = ext(scan_ins);
+constexpr int f8 = ext(scan_f8);
+constexpr int f9 = ext(scan_f9);
+constexpr int f10 = ext(scan_f10);
+constexpr int alt_f9 = ext(scan_alt_f9);
+} // namespace keys

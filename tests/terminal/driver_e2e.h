@@ -94,6 +94,14 @@ inline bool menu_shows(const tmux_capture& c, int group) {
            cells_text(c, 1, 48, 28) == "Modules in Highlighted Group";
 }
 
+// Page `page` (1..19) of the lifetime scores, waiting for its key: its first
+// module number on row 4 and the prompt on the title bar.
+inline bool score_page_shows(const tmux_capture& c, int page) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%6d", 20 * (page - 1) + 1);
+    return cells_text(c, 4, 1, 6) == number && cells_text(c, 0, 62, 14) == "Hit Any Key  :";
+}
+
 // One run: a bin folder with copies of tv_sums and (unless left out) the
 // recording sibling under the three names, a record folder, and the screen
 // whose folder is the folder of profiles.

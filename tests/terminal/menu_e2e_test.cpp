@@ -171,10 +171,8 @@ TEST_F(DriverEndToEnd, LifeScoresPagedThrough) {
     screen.send_keys({"Enter"});
     for (int page = 1; page <= 19; page++) {
         SCOPED_TRACE(page);
-        char number[8];
-        std::snprintf(number, sizeof number, "%6d", 20 * (page - 1) + 1);
         ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
-            return cells_text(c, 4, 1, 6) == number && cells_text(c, 0, 62, 14) == "Hit Any Key  :";
+            return score_page_shows(c, page);
         })) << screen.screen_text();
         if (page == 1 || page == 7 || page == 19) {
             tmux_capture c = screen.capture();

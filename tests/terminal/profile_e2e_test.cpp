@@ -37,16 +37,6 @@ bool menu_opened(const tmux_capture& c) {
     return menu_shows(c, 1);
 }
 
-// What a new profile holds once written with these texts.
-bytes new_profile_bytes(const char* name, const char* comment1, const char* comment2) {
-    new_profile();
-    set_student_name(profile_rec, name);
-    set_comment_1(profile_rec, comment1);
-    set_comment_2(profile_rec, comment2);
-    set_check_word(profile_rec, profile_check);
-    return bytes(profile_rec.bytes, profile_rec.bytes + profile_size);
-}
-
 class NewStudent : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -117,7 +107,7 @@ TEST_F(NewStudent, FromTheStartToTheMenu) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data() + 124)), "likes sums");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data() + 186)), "and games");
     EXPECT_EQ(file[29504] | file[29505] << 8, 351);
-    EXPECT_EQ(file, new_profile_bytes("John Smith", "likes sums", "and games"));
+    EXPECT_EQ(file, new_profile_image("John Smith", "likes sums", "and games"));
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 
@@ -222,10 +212,8 @@ TEST_F(NewStudent, HotKeysInAFieldComeBackToIt) {
     screen.send_keys({"M-F9"});
     for (int page = 1; page <= 19; page++) {
         SCOPED_TRACE(page);
-        char number[8];
-        std::snprintf(number, sizeof number, "%6d", 20 * (page - 1) + 1);
         ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
-            return cells_text(c, 4, 1, 6) == number && cells_text(c, 0, 62, 14) == "Hit Any Key  :";
+            return score_page_shows(c, page);
         })) << screen.screen_text();
         screen.send_keys({"Space"});
     }
