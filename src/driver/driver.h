@@ -69,8 +69,13 @@ void hand_over_notice();
 // Run code 5353: the environment and the argument vector on screen.
 void diagnostic_listing();
 
+// Utility 385: the student's own value of pi, edited with 6 decimals on the
+// screen " [ PI 00 ] " and kept in profile_rec until the next save.
+void customize_pi();
+
 // The driver's main: never returns; the program ends through exit_program,
-// terminal_error or its replacement by a sibling.
+// terminal_error or its replacement by a sibling. It first points Alt+F9 of
+// every field at the lifetime scores of all modules.
 int tv_main(int argc, char** argv);
 
 // ---- preprogram.cpp: the pre-program runner ----
@@ -79,10 +84,6 @@ int tv_main(int argc, char** argv);
 // set's module handed over, or the pre-program ended with its notice
 // (run_code 0, current_module the set's module).
 void preprogram_step();
-
-// Utility 385: the student's own value of pi, edited with 6 decimals on the
-// screen " [ PI 00 ] " and kept in profile_rec until the next save.
-void customize_pi();
 
 // ---- create_or_retrieve.cpp: the create-or-retrieve screen ----
 
