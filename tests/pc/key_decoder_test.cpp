@@ -424,6 +424,45 @@ TEST(KeyDecoder, KeysInARow) {
     }
 }
 
+// The keys of the field editor from each terminal, as each sends them (tmux
+// 3.3 as captured from send-keys; on the Linux console, where Alt+F-keys
+// switch consoles and Home and End carry no Ctrl, through the Ctrl+F prefix).
+TEST(KeyDecoder, FieldEditorKeysFromEachTerminal) {
+    const struct {
+        const char* term;
+        std::string bytes;
+        uint8_t scan;
+    } cases[] = {
+        {"xterm", E "[15;3~", 0x6C},          {"xterm", E "[18;3~", 0x6E},
+        {"xterm", E "[20;3~", 0x70},          {"xterm", E "[21;3~", 0x71},
+        {"xterm", E "[2~", 0x52},             {"xterm", E "[3~", 0x53},
+        {"xterm", E "[H", 0x47},              {"xterm", E "OH", 0x47},
+        {"xterm", E "[F", 0x4F},              {"xterm", E "OF", 0x4F},
+        {"xterm", E "[5~", 0x49},             {"xterm", E "[6~", 0x51},
+        {"xterm", E "[1;5H", 0x77},           {"xterm", E "[1;5F", 0x75},
+        {"xterm-256color", E "[15;3~", 0x6C}, {"xterm-256color", E "[18;3~", 0x6E},
+        {"xterm-256color", E "[20;3~", 0x70}, {"xterm-256color", E "[21;3~", 0x71},
+        {"xterm-256color", E "[1;5H", 0x77},  {"xterm-256color", E "[1;5F", 0x75},
+        {"tmux-256color", E "[15;3~", 0x6C},  {"tmux-256color", E "[18;3~", 0x6E},
+        {"tmux-256color", E "[20;3~", 0x70},  {"tmux-256color", E "[21;3~", 0x71},
+        {"tmux-256color", E "[1;5H", 0x77},   {"tmux-256color", E "[1;5F", 0x75},
+        {"tmux-256color", E "[1~", 0x47},     {"tmux-256color", E "[4~", 0x4F},
+        {"tmux-256color", E "[2~", 0x52},     {"tmux-256color", E "[3~", 0x53},
+        {"tmux-256color", E "[5~", 0x49},     {"tmux-256color", E "[6~", 0x51},
+        {"linux", E "[1~", 0x47},             {"linux", E "[4~", 0x4F},
+        {"linux", E "[2~", 0x52},             {"linux", E "[3~", 0x53},
+        {"linux", E "[5~", 0x49},             {"linux", E "[6~", 0x51},
+        {"linux", CF E "[1~", 0x77},          {"linux", CF E "[4~", 0x75},
+        {"linux", CF E "[[E", 0x6C},          {"linux", CF E "[18~", 0x6E},
+        {"linux", CF E "[20~", 0x70},         {"linux", CF E "[21~", 0x71},
+        {"linux", CF CF "5", 0x6C},           {"linux", CF CF "0", 0x71},
+    };
+    for (const auto& c : cases) {
+        key_decoder d = make(c.term);
+        EXPECT_EQ(feed(&d, c.bytes, 1000), ext(c.scan)) << c.term << ": " << hex(c.bytes);
+    }
+}
+
 // The prefix waits for the next key however long it takes; Esc after it
 // cancels it.
 TEST(KeyDecoder, PrefixWaitsAndEscCancelsIt) {
