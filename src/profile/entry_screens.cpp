@@ -152,7 +152,6 @@ void enter_file_name() {
         }
         if (text[0] == '\0') {
             err_line("Not a Valid File Name");
-            text[0] = '\0';
             continue;
         }
         size_t n = std::strlen(text);
