@@ -1,14 +1,16 @@
 // The program driver: start-up, the command line and run codes, the main loop,
 // the utilities the driver carries out itself, the hand-over to the sibling
-// programs, and the end of the program.
+// programs. (The end of the program is the screen kit's, exit_program; the
+// run code itself is in screen/program_state.h.)
 #pragma once
+
+#include "screen/program_state.h"
 
 #include <cstdint>
 
 // ---- math.cpp ----
 
 extern int16_t current_module;
-extern int16_t run_code;
 extern int16_t menu_flag;
 extern int16_t module_given; // 1 when the command line named a module that exists
 extern int16_t file_loaded;  // 1 when the profile named on the command line was read
@@ -17,24 +19,12 @@ extern int16_t valid_modules[401];
 // The argument vector handed to a sibling: program, profile name, module,
 // run code, flag, null; the three numbers in buffers of the driver's own.
 constexpr int arg_count = 6;
-constexpr int number_text_size = 10;
 extern char* arg_vector[arg_count];
-
-// Restores the display and ends the program with status 0.
-[[noreturn]] void exit_program();
-// The same with another status: a terminal error ends with 1.
-[[noreturn]] void end_program(int status);
 
 // Moves the cursor to row 24, column 77 and waits for one key: the character
 // of an ordinary key; for an extended key -3 (F3), -4 (F4), -5 (F5), -6 (F9),
 // -2 (F10) or 0 (any other).
 int16_t wait_key();
-
-// A number of the command line: blanks and tabs skipped, an optional sign,
-// digits up to the first non-digit; no digits read as 0. Returns 0 with the
-// value, or -1 with value 0 when the number does not fit a signed 16-bit
-// integer.
-int16_t read_arg(const char* text, int16_t* value);
 
 // The command line (argument 1 the profile, 2 the module, 3 the run code, 4
 // the flag), read into the driver's state with its warnings.

@@ -1,7 +1,7 @@
 // The driver, source module 'math': start-up, the command line and its run
 // codes, the start decision, the main loop and the utilities the driver
 // carries out itself, the hand-over to the sibling programs with its notice
-// and diagnostic listing, and the end of the program.
+// and diagnostic listing.
 #include "driver/driver.h"
 
 #include "entry/entry.h"
@@ -16,7 +16,6 @@
 #include <cstring>
 
 int16_t current_module;
-int16_t run_code;
 int16_t menu_flag;
 int16_t module_given;
 int16_t file_loaded;
@@ -91,16 +90,6 @@ void save_without_exit() {
 
 } // namespace
 
-void end_program(int status) {
-    blink_on();
-    video_reset_mode();
-    dos_exit(status);
-}
-
-void exit_program() {
-    end_program(0);
-}
-
 int16_t wait_key() {
     set_cursor(24, 77);
     int16_t key = kb_read();
@@ -119,26 +108,6 @@ int16_t wait_key() {
     default:
         return 0;
     }
-}
-
-int16_t read_arg(const char* text, int16_t* value) {
-    *value = 0;
-    const char* p = text;
-    while (*p == ' ' || *p == '\t')
-        p++;
-    int negative = 0;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
-    // The magnitude saturates just above the 16-bit range, so digit strings
-    // of any length are read without overflow.
-    int32_t magnitude = 0;
-    for (; *p >= '0' && *p <= '9'; p++) {
-        magnitude = magnitude * 10 + (*p - '0');
-        if (magnitude > 32768) magnitude = 32769;
-    }
-    int32_t number = negative ? -magnitude : magnitude;
-    if (number < -32768 || number > 32767) return -1;
-    *value = static_cast<int16_t>(number);
-    return 0;
 }
 
 void read_command_line(int argc, char** argv) {
@@ -330,6 +299,7 @@ void hand_over_notice() {
 }
 
 int tv_main(int argc, char** argv) {
+    attach_messages();
     display_setup();
     select_theme(6);
     current_module = 0;

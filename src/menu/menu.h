@@ -1,5 +1,7 @@
 // Module catalogue and menus: module numbering, groups and names, which
-// modules exist, the main menu, the score screens, themes and the heading.
+// modules exist, the main menu and the score screens. (The screen themes are
+// the screen kit's, screen/screen.h: the profile screens below the menus
+// select them too.)
 #pragma once
 
 #include <cstdint>
@@ -46,15 +48,3 @@ int16_t main_menu(int16_t module, uint16_t attribute);
 // caller 9: utility 387 (the driver repaints its own screen afterwards); any
 // other value: the screen underneath comes back.
 void score_screen(int16_t caller);
-
-// ---- themes.cpp: the screen themes ----
-
-// The current theme: body text, entry fields, notes (0 until the first
-// selection); the title colour goes into col_07.
-extern uint16_t theme_body;
-extern uint16_t theme_field;
-extern uint16_t theme_note;
-
-// Copies theme 3 or 6 from the colour roles in force; returns the title
-// colour. Any other number changes nothing.
-uint16_t select_theme(int16_t number);

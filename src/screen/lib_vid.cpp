@@ -4,13 +4,11 @@
 // composed out of sight.
 #include "screen/screen.h"
 
-#include "messages/messages.h"
-
 namespace {
 
 void layout_fill(int16_t top, int16_t left, int16_t bottom, int16_t right, uint16_t attribute) {
     if (fill_rect(top, left, bottom, right, attribute) != 0)
-        terminal_error(" scr_2ptr()  in 'lib_vid'");
+        report_terminal_error(" scr_2ptr()  in 'lib_vid'");
 }
 
 } // namespace
@@ -27,7 +25,7 @@ void scr_2ptr(uint16_t work_attribute) {
 }
 
 void cls_sq(uint16_t attribute) {
-    if (fill_rect(0, 0, 24, 79, attribute) != 0) terminal_error(" cls_sq()  in 'lib_vid'");
+    if (fill_rect(0, 0, 24, 79, attribute) != 0) report_terminal_error(" cls_sq()  in 'lib_vid'");
 }
 
 int16_t fan_sq(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t background,
@@ -35,7 +33,7 @@ int16_t fan_sq(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t
     if (top < 0 || left < 0 || bottom > 24 || right > 79 || bottom < top || right < left) return -1;
     // Unsigned, so that negative colours fail the same check.
     if (static_cast<uint16_t>(background) > 15 || static_cast<uint16_t>(foreground) > 15)
-        terminal_error("'fan_sq() in 'lib_vid'");
+        report_terminal_error("'fan_sq() in 'lib_vid'");
     uint16_t cell = static_cast<uint16_t>(background << 12 | foreground << 8 | character);
     for (int r = top; r <= bottom; r++)
         for (int c = left; c <= right; c++)

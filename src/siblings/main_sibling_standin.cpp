@@ -3,7 +3,7 @@
 // main menu opens on that module. The profile is left exactly as the driver
 // wrote it. Each answers --help and --version under its own name
 // (TV_PROGRAM_NAME, given by the build).
-#include "driver/driver.h"
+#include "entry/entry.h"
 #include "menu/menu.h"
 #include "messages/messages.h"
 #include "pc/pc.h"
@@ -40,6 +40,7 @@ const char help_text[] =
 
 int main(int argc, char** argv) {
     dos_start(argc, argv, TV_PROGRAM_NAME, TV_VERSION, help_text);
+    attach_messages();
     int16_t module = 0, code = 0;
     if (argc > 2 && argv[2] != nullptr) read_arg(argv[2], &module);
     if (argc > 3 && argv[3] != nullptr) read_arg(argv[3], &code);

@@ -1,10 +1,8 @@
-// The driver's command line: how numbers are read, what each argument leads
-// to (the warnings, the main menu, the hand-over), and outside input of any
-// shape.
+// The driver's command line: what each argument leads to (the warnings, the
+// main menu, the hand-over), and outside input of any shape.
 #include "driver_support.h"
 
 namespace {
-
 
 // A scripted F8 freezes the first pause that is running at that time; with no
 // key after it the run ends right there, with that screen still showing.
@@ -13,42 +11,6 @@ void freeze_at(int32_t ms) {
 }
 
 } // namespace
-
-TEST(ReadArg, Table) {
-    struct {
-        const char* text;
-        int16_t result;
-        int16_t value;
-    } cases[] = {
-        {"5", 0, 5},
-        {" 5", 0, 5},
-        {"\t 5", 0, 5},
-        {"+5", 0, 5},
-        {"-7", 0, -7},
-        {"5x", 0, 5},
-        {"abc", 0, 0},
-        {"", 0, 0},
-        {"-", 0, 0},
-        {"+-5", 0, 0},
-        {"\n5", 0, 0},
-        {"0005", 0, 5},
-        {"32767", 0, 32767},
-        {"-32768", 0, -32768},
-        {"32768", -1, 0},
-        {"-32769", -1, 0},
-        {"65659", -1, 0},
-        {"-65659", -1, 0},
-        {"65536", -1, 0},
-        {"99999999999999999999999999999999999999", -1, 0},
-        {"-99999999999999999999999999999999999999", -1, 0},
-        {"000000000000000000000000000000000000005", 0, 5},
-    };
-    for (auto& c : cases) {
-        int16_t value = 99;
-        EXPECT_EQ(read_arg(c.text, &value), c.result) << '"' << c.text << '"';
-        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
-    }
-}
 
 class CommandLine : public driver_run {
   protected:

@@ -4,7 +4,6 @@
 // processor time they cost.
 #include "demo_screen.h"
 
-#include "driver/driver.h"
 #include "pc/pc.h"
 #include "screen/screen.h"
 

@@ -1,9 +1,7 @@
 // The screen themes: the three theme words and the title colour in col_07,
 // copied from the colour roles of the scheme in force at the moment of the
 // selection; a theme selection draws nothing.
-#include "../screen/screen_support.h"
-
-#include "menu/menu.h"
+#include "screen_support.h"
 
 #include <gtest/gtest.h>
 
