@@ -4,9 +4,18 @@
 // run code itself is in screen/program_state.h.)
 #pragma once
 
+#include "menu/menu.h"
 #include "screen/program_state.h"
 
 #include <cstdint>
+
+// Run codes (the value of run_code) that the driver acts on; every other value
+// is handed on unchanged (and run_slow_messages lengthens the error line).
+constexpr int16_t run_listing = 2686;         // module, run code and flag shown at start
+constexpr int16_t run_diagnostic = 5353;      // environment and arguments before a hand-over
+constexpr int16_t run_start_at_once = 8888;   // the module given starts at once
+constexpr int16_t run_preprogram = 9000;      // title screen, then the pre-program from set 1
+constexpr int16_t run_preprogram_last = 9015; // 9000 + k: set k of the pre-program started last
 
 // ---- math.cpp ----
 
@@ -14,7 +23,7 @@ extern int16_t current_module;
 extern int16_t menu_flag;
 extern int16_t module_given; // 1 when the command line named a module that exists
 extern int16_t file_loaded;  // 1 when the profile named on the command line was read
-extern int16_t valid_modules[401];
+extern int16_t valid_modules[valid_modules_size];
 
 // The argument vector handed to a sibling: program, profile name, module,
 // run code, flag, null; the three numbers in buffers of the driver's own.
@@ -45,7 +54,7 @@ const char* sibling_program(int16_t m);
 [[noreturn]] void hand_over(int16_t m);
 // The full-screen notice shown before every start of a sibling.
 void hand_over_notice();
-// Run code 5353: the environment and the argument vector on screen.
+// Run code run_diagnostic: the environment and the argument vector on screen.
 void diagnostic_listing();
 
 // The driver's main: never returns; the program ends through exit_program,
@@ -54,7 +63,7 @@ int tv_main(int argc, char** argv);
 
 // ---- preprogram_standin.cpp: the pre-program runner ----
 
-// One step of the pre-program runner while run_code is 9000..9015.
+// One step of the pre-program runner while run_code is run_preprogram..run_preprogram_last.
 void preprogram_step();
 
 // ---- custom_pi_standin.cpp: utility 385 ----

@@ -19,7 +19,7 @@ int16_t current_module;
 int16_t menu_flag;
 int16_t module_given;
 int16_t file_loaded;
-int16_t valid_modules[401];
+int16_t valid_modules[valid_modules_size];
 
 char* arg_vector[arg_count];
 
@@ -69,7 +69,7 @@ void create_or_retrieve() {
 
 // Step 5: a module named on the command line starts at once.
 [[noreturn]] void direct_start() {
-    if (run_code == 8888) hand_over(current_module);
+    if (run_code == run_start_at_once) hand_over(current_module);
     if (menu_flag != 1 && module_given == 1 && file_loaded == 1 && current_module > 0 &&
         current_module < 380)
         hand_over(current_module);
@@ -93,17 +93,17 @@ void save_without_exit() {
 int16_t wait_key() {
     set_cursor(24, 77);
     int16_t key = kb_read();
-    if (key != 0) return key;
+    if (key != key_extended) return key;
     switch (kb_read()) {
-    case 0x3D:
+    case scan_f3:
         return -3;
-    case 0x3E:
+    case scan_f4:
         return -4;
-    case 0x3F:
+    case scan_f5:
         return -5;
-    case 0x43:
+    case scan_f9:
         return -6;
-    case 0x44:
+    case scan_f10:
         return -2;
     default:
         return 0;
@@ -128,7 +128,7 @@ void read_command_line(int argc, char** argv) {
 
     int16_t m;
     if (arg_number(argc, argv, 2, &m) != 0) m = 0; // out of 16 bits: out of range
-    if (m == 384 || m == 386 || m == 388 || m == 390) m = 1;
+    if (is_help_module(m)) m = 1;
     // The utilities 381..390 count as in range here and are refused by the
     // next test as no module: "381" reads as no such module, "391" as out of
     // range.
@@ -150,7 +150,7 @@ void read_command_line(int argc, char** argv) {
     if (run_code < 0) run_code = 0;
     arg_number(argc, argv, 4, &menu_flag);
 
-    if (run_code == 2686) {
+    if (run_code == run_listing) {
         out_int(current_module, 11, 30, kind_integer, col_cf);
         out_int(run_code, 12, 30, kind_integer, col_cf);
         out_int(menu_flag, 13, 30, kind_integer, col_cf);
@@ -159,10 +159,10 @@ void read_command_line(int argc, char** argv) {
 }
 
 void start_decision() {
-    if (run_code == 9000) title_screen();
-    if (run_code >= 9000 && run_code <= 9015) main_loop();
+    if (run_code == run_preprogram) title_screen();
+    if (run_code >= run_preprogram && run_code <= run_preprogram_last) main_loop();
     if (menu_flag == 1) direct_start();
-    if (run_code == 8888) {
+    if (run_code == run_start_at_once) {
         if (!module_used(profile_rec, current_module)) {
             warning_box("'8888' option cannot be used", "on previously UNUSED modules");
             run_code = 0;
@@ -177,7 +177,7 @@ void start_decision() {
 
 void main_loop() {
     for (;;) {
-        if (run_code >= 9000 && run_code <= 9015) {
+        if (run_code >= run_preprogram && run_code <= run_preprogram_last) {
             preprogram_step();
             continue;
         }
@@ -185,7 +185,7 @@ void main_loop() {
         if (m < 0) exit_program();
         if (m == 0 || m > 400) terminal_error("ERROR:  Impossible Module Number - Out of Range");
         fill_valid_modules(valid_modules);
-        if (valid_modules[m] != m && valid_modules[m] != 9999)
+        if (valid_modules[m] != m && valid_modules[m] != utility_mark)
             terminal_error("ERROR:  Impossible Module Number - Program Error");
         current_module = m;
         dispatch_module();
@@ -211,7 +211,7 @@ void dispatch_module() {
         current_module = 0;
         break;
     case 389:
-        run_code = 9000;
+        run_code = run_preprogram;
         break;
     default:
         hand_over(current_module);
@@ -221,7 +221,7 @@ void dispatch_module() {
 const char* sibling_program(int16_t m) {
     if (m >= 1 && m <= 200) return "elm_q17.exe";
     if (m >= 201 && m <= 379) return "upr_q17.exe";
-    if (m == 384 || m == 386 || m == 388 || m == 390) return "hlp_q17.exe";
+    if (is_help_module(m)) return "hlp_q17.exe";
     return nullptr;
 }
 
@@ -246,7 +246,7 @@ void hand_over(int16_t m) {
     if (program != nullptr) {
         std::snprintf(program_text, sizeof program_text, "%s", program);
         arg_vector[0] = program_text;
-        if (run_code == 5353) diagnostic_listing();
+        if (run_code == run_diagnostic) diagnostic_listing();
         dos_execvp(program_text, arg_vector);
         if (std::strcmp(program, "hlp_q17.exe") == 0) exit_program(); // ends quietly
     }
@@ -290,8 +290,8 @@ const char* const notice_rows[16] = {
 
 void hand_over_notice() {
     set_cursor(24, 77);
-    fill_rect(0, 0, 24, 79, col_6e);
-    frame_box(0, 0, 24, 79, col_6e);
+    fill_rect(0, 0, last_row, last_column, col_6e);
+    frame_box(0, 0, last_row, last_column, col_6e);
     put_text(" SWAPPING FILES - IF PROGRAM STOPS FOR > 30 SECONDS, READ BELOW:", col_6f, 3, 5);
     for (int i = 0; i < 16; i++)
         put_text(notice_rows[i], col_6b, static_cast<int16_t>(5 + i), 5);

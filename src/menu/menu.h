@@ -37,6 +37,13 @@ extern const char group_names[group_total + 1][group_name_size];
 // exists, 9999 for a utility 381..390, 0 for everything else (index 0 too).
 void fill_valid_modules(int16_t valid_modules[valid_modules_size]);
 
+// The catalogue name of module m (1..400): its 30 characters in module_names,
+// not terminated; null for any other number.
+const char* module_name(int16_t m);
+// 1 for the help modules 384, 386, 388 and 390 (the utilities that
+// hlp_q17.exe runs), else 0.
+int16_t is_help_module(int16_t m);
+
 // ---- menu_standin.cpp: the main menu ----
 
 // The module chosen (1..400), or -1 when the student ended the menu. module is

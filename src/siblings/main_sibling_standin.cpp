@@ -17,11 +17,9 @@ namespace {
 // The catalogue name of module m (1..400), cut of its trailing blanks.
 void module_title(int16_t m, char* out, size_t size) {
     out[0] = '\0';
-    if (m < 1 || m > 400) return;
-    int group = (m - 1) / 20;
-    int position = m - 20 * group;
-    const char* name = module_names + 630 * group + 30 * (position - 1);
-    int length = 30;
+    const char* name = module_name(m);
+    if (name == nullptr) return;
+    int length = name_size;
     while (length > 0 && name[length - 1] == ' ')
         length--;
     std::snprintf(out, size, "%.*s", length, name);
@@ -55,7 +53,7 @@ int main(int argc, char** argv) {
     put_text("This drill is not available yet. Press any key to return to the menu.", col_07, 12,
              5);
     set_cursor(24, 77);
-    if (kb_read() == 0) kb_read();
+    if (kb_read() == key_extended) kb_read();
 
     char profile[32] = "";
     if (argc > 1 && argv[1] != nullptr) std::snprintf(profile, sizeof profile, "%s", argv[1]);

@@ -86,7 +86,7 @@ TEST(Console, BellSoundsTheSpeakerAndWritesNothing) {
     bios_set_cursor(3, 3);
     dos_printf("\a");
     ASSERT_EQ(fake_tones().size(), 1u);
-    EXPECT_EQ(fake_tones()[0].hertz, 1193180u / 1331);
+    EXPECT_EQ(fake_tones()[0].hertz, pit_clock_hertz / 1331);
     EXPECT_GE(fake_tones()[0].length_ms, 100);
     EXPECT_EQ(trimmed_row(3), "");
     int16_t row, column;

@@ -58,7 +58,7 @@ TEST_F(MainLoop, SaveWithoutExit383) {
               " NOTE: Current Day's Scores Have Been ZERO'd Out                    ");
     EXPECT_EQ(fake_attr(23, 3), col_a0 >> 8);
     ASSERT_FALSE(fake_tones().empty());
-    EXPECT_EQ(fake_tones().back().hertz, 1193180u / (1193180u / 1000));
+    EXPECT_EQ(fake_tones().back().hertz, pit_clock_hertz / (pit_clock_hertz / 1000));
     EXPECT_NEAR(static_cast<double>(fake_tones().back().length_ms), 500, 20);
 
     // Afterwards the main menu comes back with nothing selected.
@@ -81,7 +81,7 @@ TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(row_text(19), "  Write error in *.pro file");
     for (const fake_tone& t : fake_tones())
-        EXPECT_NE(t.hertz, 1193180u / (1193180u / 1000));
+        EXPECT_NE(t.hertz, pit_clock_hertz / (pit_clock_hertz / 1000));
     EXPECT_FALSE(screen_shows("ZERO'd Out"));
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile(long_file));
 }
@@ -372,9 +372,10 @@ TEST(WaitKey, Codes) {
         int extended;
         uint8_t code;
         int16_t result;
-    } cases[] = {{0, 'a', 'a'}, {0, 13, 13},   {0, ' ', ' '}, {1, 0x3D, -3},
-                 {1, 0x3E, -4}, {1, 0x3F, -5}, {1, 0x43, -6}, {1, 0x44, -2},
-                 {1, 0x3B, 0},  {1, 0x48, 0},  {1, 0x42, 0}};
+    } cases[] = {{0, 'a', 'a'},      {0, key_enter, key_enter}, {0, ' ', ' '},
+                 {1, scan_f3, -3},   {1, scan_f4, -4},          {1, scan_f5, -5},
+                 {1, scan_f9, -6},   {1, scan_f10, -2},         {1, scan_f1, 0},
+                 {1, scan_up, 0},    {1, scan_f8, 0}};
     for (auto& c : cases) {
         fake_reset();
         if (c.extended)

@@ -48,7 +48,7 @@ cells with_overlays(cells screen, const std::vector<overlay>& overlays) {
 // screen and the test double stops the program there, so that the screen can
 // be looked at in the middle of the pause.
 template <typename F> void stop_in_pause(F show) {
-    fake_key_ext(0, 66);
+    fake_key_ext(0, scan_f8);
     EXPECT_THROW(show(), fake_no_key);
 }
 
@@ -111,7 +111,8 @@ TEST_F(Messages, ErrLinePauseDependsOnTheRunCode) {
         int16_t run_code;
         int64_t pause_ms;
     };
-    const pause_case cases[] = {{0, 6500}, {9999, 11000}, {9000, 6500}, {9998, 6500}};
+    const pause_case cases[] = {
+        {0, 6500}, {run_slow_messages, 11000}, {9000, 6500}, {run_slow_messages - 1, 6500}};
     for (const pause_case& pc : cases) {
         SCOPED_TRACE(pc.run_code);
         SetUp();
@@ -134,7 +135,7 @@ TEST_F(Messages, ErrLineSpaceRestoresAtOnce) {
 }
 
 TEST_F(Messages, ErrLineF8HoldsTheMessageUntilAKey) {
-    fake_key_ext(2000, 66);
+    fake_key_ext(2000, scan_f8);
     fake_key(20000, 'k');
     err_line("Not a valid choice");
     EXPECT_GE(fake_now_ms(), 20000);
@@ -224,7 +225,7 @@ TEST_F(Messages, WarningBoxSpaceAndF8) {
         SetUp();
         for (int k : kc.keys) {
             if (k < 0)
-                fake_key_ext(-k, 66);
+                fake_key_ext(-k, scan_f8);
             else
                 fake_key(k, ' ');
         }
@@ -285,7 +286,7 @@ TEST_F(Messages, TerminalErrorReadsOneWholeKey) {
         SCOPED_TRACE(kc.name);
         SetUp();
         if (kc.extended)
-            fake_key_ext(0, 59);
+            fake_key_ext(0, scan_f1);
         else
             fake_key(0, 'x');
         fake_key(0, 'y');

@@ -82,7 +82,7 @@ inline seen_messages run_to_end(const std::function<void()>& prepare,
     fake_reset();
     display_setup();
     cls_sq(col_07);
-    fake_key_ext(0, 0x42);
+    fake_key_ext(0, scan_f8);
     try {
         operation();
     } catch (const fake_no_key&) {

@@ -179,7 +179,7 @@ TEST(DisplaySetup, UnsupportedModeShowsThreeMessagesAndEnds) {
 TEST(DisplaySetup, UnsupportedModeErrorLineIsReadable) {
     reset_system();
     fake_set_video(4, adapter_vga, 0x0020);
-    fake_key_ext(0, 66); // F8 freezes the first error line; no key ends it
+    fake_key_ext(0, scan_f8); // F8 freezes the first error line; no key ends it
     EXPECT_THROW(display_setup(), fake_no_key);
     EXPECT_EQ(row_text(23, 2, 76), std::string(adapter_message) + std::string(26, ' '));
     uint8_t a = fake_attr(23, 2);

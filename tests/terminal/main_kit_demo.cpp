@@ -56,7 +56,7 @@ int main() {
     for (;;) {
         uint8_t code = static_cast<uint8_t>(kb_read());
         uint8_t scan = code == 0 ? static_cast<uint8_t>(kb_read()) : 0;
-        if (code == 0 && scan == 0x44) exit_program();
+        if (code == key_extended && scan == scan_f10) exit_program();
         if (code == 'p') {
             measure_pause_and_tone();
             continue;

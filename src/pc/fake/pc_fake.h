@@ -35,7 +35,7 @@ void fake_advance_ms(int64_t ms);
 // A tone: from the moment the gate bits of port 0x61 are both set to the
 // moment either is cleared.
 struct fake_tone {
-    uint32_t hertz;   // 1193180 / divisor programmed on port 0x42
+    uint32_t hertz;   // speaker_hertz: pit_clock_hertz / the divisor on port 0x42
     int64_t start_ms; // virtual time
     int64_t length_ms;
 };
