@@ -45,6 +45,10 @@ struct render_state {
     render_style style;   // the style the cells were drawn with
 };
 
+// The terminal's colour number (0-15, ANSI order: red = 1, blue = 4) of a PC
+// colour (0-15: blue = 1, red = 4); the bright half keeps its bit 3.
+int ansi_colour(int pc_colour);
+
 // Forgets what the terminal shows: the next frame clears and repaints it.
 void render_invalidate(render_state* state);
 // Appends to out the bytes that bring the terminal from what state says it

@@ -192,10 +192,7 @@ TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
     EXPECT_EQ(fake_row(12).substr(30, 7), "  2,686");
     EXPECT_EQ(fake_row(13).substr(30, 7), "      1");
     EXPECT_EQ(fake_attr(12, 36), col_cf >> 8);
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 24);
-    EXPECT_EQ(column, 77);
+    expect_cursor(24, 77);
 }
 
 TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {

@@ -320,10 +320,7 @@ TEST(HandOverNotice, Rows) {
     EXPECT_EQ(fake_char(24, 79), 0xBC);
     EXPECT_EQ(fake_attr(22, 40), col_6e >> 8);
     EXPECT_GE(fake_now_ms(), 400); // timed_pause(40)
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 24);
-    EXPECT_EQ(column, 77);
+    expect_cursor(24, 77);
 }
 
 TEST(ArgVector, NumbersInTheirOwnBuffers) {
@@ -384,10 +381,7 @@ TEST(WaitKey, Codes) {
             fake_key(0, c.code);
         EXPECT_EQ(wait_key(), c.result) << int(c.code);
         EXPECT_EQ(fake_keys_left(), 0);
-        int16_t row, column;
-        bios_get_cursor(&row, &column);
-        EXPECT_EQ(row, 24);
-        EXPECT_EQ(column, 77);
+        expect_cursor(24, 77);
     }
 }
 

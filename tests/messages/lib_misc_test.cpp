@@ -177,10 +177,7 @@ TEST_F(Messages, WarningBoxCentresItsLinesOnColumn39) {
         std::string line2 = std::string(cc.length, '-');
         stop_in_pause([&] { warning_box(line1.c_str(), line2.c_str()); });
         EXPECT_EQ(screen_copy(), expected_box(before, line1, cc.start, line2, cc.start));
-        int16_t row, column;
-        bios_get_cursor(&row, &column);
-        EXPECT_EQ(row, 24);
-        EXPECT_EQ(column, 77);
+        expect_cursor(24, 77);
     }
 }
 
@@ -203,10 +200,7 @@ TEST_F(Messages, WarningBoxStaysNineSecondsAndRestores) {
     EXPECT_GE(fake_now_ms(), 9000);
     EXPECT_LE(fake_now_ms(), 9030);
     EXPECT_EQ(screen_copy(), before);
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 24);
-    EXPECT_EQ(column, 77);
+    expect_cursor(24, 77);
 }
 
 TEST_F(Messages, WarningBoxSpaceAndF8) {

@@ -204,10 +204,8 @@ TEST(SetCursor, Bounds) {
         bios_set_cursor(10, 10);
         EXPECT_EQ(set_cursor(static_cast<int16_t>(cc.row), static_cast<int16_t>(cc.column)),
                   cc.result);
-        int16_t row, column;
-        bios_get_cursor(&row, &column);
-        EXPECT_EQ(row, cc.result == 0 ? cc.row : 10) << cc.row << "," << cc.column;
-        EXPECT_EQ(column, cc.result == 0 ? cc.column : 10) << cc.row << "," << cc.column;
+        SCOPED_TRACE(testing::Message() << cc.row << "," << cc.column);
+        expect_cursor(cc.result == 0 ? cc.row : 10, cc.result == 0 ? cc.column : 10);
     }
 }
 

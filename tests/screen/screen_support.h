@@ -5,6 +5,7 @@
 #include "pc/fake/pc_fake.h"
 #include "screen/screen.h"
 
+#include "../support/screen_rows.h"
 #include "../support/system_reset.h"
 
 #include <array>
@@ -30,11 +31,6 @@ inline cells screen_copy() {
 
 inline int cell_index(int row, int column) {
     return row * screen_cols + column;
-}
-
-// Text of row `row` from `column`, `length` characters.
-inline std::string row_text(int row, int column, int length) {
-    return fake_row(row).substr(column, length);
 }
 
 // A string of `length` characters: 'A'..'Z' repeating.

@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr int64_t fake_origin_ms = 1000000LL * 1000; // the fake clock after fake_reset
-
 // Moves the virtual clock so that the next clock read gives `hundredths`.
 void next_read_at(int64_t hundredths) {
-    fake_advance_ms(hundredths * 10 - fake_origin_ms - fake_now_ms() - 1);
+    fake_advance_ms(hundredths * 10 - fake_clock_origin_ms - fake_now_ms() - 1);
 }
 
 TEST(Timer, ShortestIntervalIsTwelveAndTheComparisonIsStrict) {
@@ -23,7 +21,7 @@ TEST(Timer, ShortestIntervalIsTwelveAndTheComparisonIsStrict) {
     for (const timer_case& tc : cases) {
         SCOPED_TRACE(tc.duration);
         fake_reset();
-        int64_t start = fake_origin_ms / 10 + 10;
+        int64_t start = fake_clock_origin_ms / 10 + 10;
         next_read_at(start);
         timer_start(tc.duration);
         next_read_at(start + tc.effective - 1);

@@ -18,8 +18,6 @@ struct scripted_key {
     uint8_t code;
 };
 
-constexpr int64_t clock_origin_ms = 1000000LL * 1000;
-
 int16_t cursor_row, cursor_col;
 int16_t blink_bit = 1;
 video_config config = {3, adapter_vga};
@@ -132,7 +130,7 @@ int16_t kb_read() {
 
 void clock_now(int32_t* seconds, int16_t* millis) {
     now_ms += 1;
-    int64_t t = clock_origin_ms + now_ms;
+    int64_t t = fake_clock_origin_ms + now_ms;
     *seconds = static_cast<int32_t>(t / 1000);
     *millis = static_cast<int16_t>(t % 1000);
 }

@@ -11,9 +11,10 @@
 #include <vector>
 
 // Everything back to a fresh PC: both video buffers cleared, video_ptr null,
-// cursor at (0, 0), blink on, a VGA in mode 3, the clock at 1,000,000 s, no
-// keys, nothing recorded.
+// cursor at (0, 0), blink on, a VGA in mode 3, the clock at
+// fake_clock_origin_ms (1,000,000 s), no keys, nothing recorded.
 void fake_reset();
+constexpr int64_t fake_clock_origin_ms = 1000000LL * 1000;
 
 // The video hardware that the display set-up will find.
 void fake_set_video(int16_t mode, int16_t adapter, uint16_t equipment_word);
