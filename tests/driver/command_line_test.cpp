@@ -77,7 +77,7 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         std::string label;
         for (auto& a : c.args)
             label += "[" + a + "]";
-        fake_reset();
+        reset_system();
         run_result r = run(c.args);
         if (c.file != nullptr) {
             ASSERT_EQ(r.how, replaced) << label;
@@ -111,7 +111,7 @@ TEST_F(CommandLine, WarningTexts) {
         {{"john", "6", "8888"}, "'8888' option cannot be used", "on previously UNUSED modules"},
     };
     for (auto& c : cases) {
-        fake_reset();
+        reset_system();
         freeze_at(1000);
         run_result r = run(c.args);
         std::string label;
@@ -137,7 +137,7 @@ TEST_F(CommandLine, FirstArgumentIsANameNotAPath) {
                            "jo*n",     "",        "abcdefghijklmnopqr", long_name.c_str(),
                            "\xff\xfe", "a:b"};
     for (const char* name : names) {
-        fake_reset();
+        reset_system();
         freeze_at(1000);
         run_result r = run({name, "5"});
         ASSERT_EQ(r.how, waiting_for_key) << name;
@@ -186,7 +186,7 @@ TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
     EXPECT_EQ(row_text(1), "  Main menu stand-in - module 5");
     EXPECT_EQ(fake_keys_left(), 0);
 
-    fake_reset();
+    reset_system();
     run({"john", "5", "2686", "1"}); // no key: stops in the listing's wait
     EXPECT_EQ(fake_row(11).substr(30, 7), "      5");
     EXPECT_EQ(fake_row(12).substr(30, 7), "  2,686");
@@ -202,7 +202,7 @@ TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
     ASSERT_EQ(r.how, waiting_for_key);
     EXPECT_EQ(row_text(1), "  Main menu stand-in - module 5");
     EXPECT_EQ(run_code, 0);
-    fake_reset();
+    reset_system();
     freeze_at(1000);
     run({"john", "5", "9003", "0"});
     EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");

@@ -18,13 +18,7 @@ class Messages : public testing::Test {
   protected:
     void SetUp() override {
         fresh_screen(); // bright scheme: col_cf is CF
-        run_code = 0;
-        insert_on = 1;
         before = screen_copy();
-    }
-    void TearDown() override {
-        run_code = 0;
-        insert_on = 1;
     }
     cells before;
 };
@@ -267,6 +261,14 @@ TEST_F(Messages, TerminalErrorLeavesTheRestOfTheScreenAndEndsWithStatus1) {
     expect_tones({{250, 35}, {650, 25}, {250, 35}, {650, 25}});
     EXPECT_GE(fake_now_ms(), 30000); // it waited for the key
     EXPECT_EQ(bios_blink(), 1);      // the end of the program restores blinking
+}
+
+TEST_F(Messages, TerminalErrorGoldenScreen) {
+    cls_sq(col_07);
+    // No key: the program stops in the wait for one, the screen complete.
+    EXPECT_THROW(terminal_error("TERMINAL ERROR:  No file name entered"), fake_no_key);
+    expect_golden_screen("messages/golden/terminal_error.txt",
+                         "the terminal-error screen over a cleared screen, in the bright scheme");
 }
 
 TEST_F(Messages, TerminalErrorReadsOneWholeKey) {

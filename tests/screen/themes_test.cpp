@@ -54,4 +54,15 @@ TEST(SelectTheme, ThemesNotInUseLeaveEverythingAsItIs) {
     }
 }
 
+TEST(SelectTheme, KeepsTheRolesOfTheSchemeAtTheCall) {
+    fresh_screen();
+    col_scheme_bright();
+    select_theme(3);
+    col_scheme_mono(); // the roles change; the theme keeps the bright values
+    EXPECT_EQ(theme_body, 0x5F00);
+    EXPECT_EQ(theme_field, 0x5E00);
+    EXPECT_EQ(theme_note, 0x5D00);
+    EXPECT_EQ(col_07, 0x0700); // the scheme set col_07 again
+}
+
 } // namespace

@@ -20,7 +20,7 @@ TEST(Timer, ShortestIntervalIsTwelveAndTheComparisonIsStrict) {
                                 {12, 12}, {13, 13}, {100, 100}};
     for (const timer_case& tc : cases) {
         SCOPED_TRACE(tc.duration);
-        fake_reset();
+        reset_system();
         int64_t start = fake_clock_origin_ms / 10 + 10;
         next_read_at(start);
         timer_start(tc.duration);
@@ -37,7 +37,7 @@ TEST(Timer, WrapsAroundInThirtyTwoBits) {
     // Seconds * 100 crosses the signed, then the unsigned 32-bit limit.
     for (int64_t start : {(1LL << 31) - 50, (1LL << 32) - 50}) {
         SCOPED_TRACE(start);
-        fake_reset();
+        reset_system();
         next_read_at(start);
         timer_start(100);
         next_read_at(start + 100);
@@ -48,7 +48,7 @@ TEST(Timer, WrapsAroundInThirtyTwoBits) {
 }
 
 TEST(Timer, StartingAgainReplacesTheInterval) {
-    fake_reset();
+    reset_system();
     timer_start(1000);
     timer_start(20);
     fake_advance_ms(250);
@@ -121,7 +121,7 @@ const pause_case pause_cases[] = {
 TEST(TimedPause, SpaceAndF8) {
     for (const pause_case& pc : pause_cases) {
         SCOPED_TRACE(pc.name);
-        fake_reset();
+        reset_system();
         for (const key_press& k : pc.keys) {
             if (k.extended)
                 fake_key_ext(k.at_ms, k.code);
@@ -138,7 +138,7 @@ TEST(TimedPause, SpaceAndF8) {
 }
 
 TEST(TimedPause, KeysAfterTheSpaceStayBuffered) {
-    fake_reset();
+    reset_system();
     fake_key(100, ' ');
     fake_key(100, 'q');
     timed_pause(500);
@@ -147,7 +147,7 @@ TEST(TimedPause, KeysAfterTheSpaceStayBuffered) {
 }
 
 TEST(TimedWait, LeavesKeysBuffered) {
-    fake_reset();
+    reset_system();
     fake_key(0, ' ');
     fake_key_ext(200, scan_f8);
     int64_t start = fake_now_ms();
@@ -160,7 +160,7 @@ TEST(TimedWait, LeavesKeysBuffered) {
 }
 
 TEST(TimedWait, ShortestIntervalIsTwelve) {
-    fake_reset();
+    reset_system();
     int64_t start = fake_now_ms();
     timed_wait(-100);
     int64_t lasted = fake_now_ms() - start;
@@ -181,7 +181,7 @@ TEST(Tone, PortSequenceAndSpeakerLeftOff) {
     };
     for (const tone_case& tc : cases) {
         SCOPED_TRACE(tc.hertz);
-        fake_reset();
+        reset_system();
         port_out(port_speaker, 0x4C); // other bits of the speaker port are kept
         size_t first = fake_port_writes().size();
         tone(tc.hertz, 50);
@@ -209,7 +209,7 @@ TEST(Tone, SoundsForItsDurationAndIgnoresTheKeyboard) {
     const length_case cases[] = {{50, 500, 515}, {35, 350, 365}, {25, 250, 265}, {3, 120, 135}};
     for (const length_case& lc : cases) {
         SCOPED_TRACE(lc.duration);
-        fake_reset();
+        reset_system();
         fake_key(0, ' ');
         tone(1000, lc.duration);
         ASSERT_EQ(fake_tones().size(), 1u);
