@@ -4,6 +4,7 @@
 // every pause and menu, until it ends, hands over or runs out of keys. The
 // number reader also sees every argument on its own.
 #include "driver/driver.h"
+#include "entry/entry.h"
 #include "pc/fake/pc_fake.h"
 #include "profile/profile.h"
 

@@ -67,11 +67,6 @@ struct video_config {
 void video_reset_mode();
 void video_get_config(video_config* config);
 
-// Writes one line of text to the standard error stream, readable whatever
-// state the terminal is in. For the messages that must reach the user when no
-// screen can be drawn.
-void console_error_line(const char* text);
-
 // ---- keys: the codes that kb_read gives ----
 
 // Ordinary keys are their character code.
@@ -158,6 +153,11 @@ void port_out(uint16_t port, uint8_t value);
 
 // Ends the program with the given status, putting the terminal back as it was.
 [[noreturn]] void dos_exit(int status);
+
+// Writes one line of text to the standard error stream, readable whatever
+// state the terminal is in. For the messages that must reach the user when no
+// screen can be drawn.
+void console_error_line(const char* text);
 
 // The first thing a program's main does (only the entry points call it; the
 // test double has none). When argv[1] is "--help" or "--version", writes help
