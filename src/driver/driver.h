@@ -9,15 +9,16 @@
 
 #include <cstdint>
 
-// Run codes (the value of run_code) that the driver acts on; every other value
-// is handed on unchanged (and run_slow_messages lengthens the error line).
-constexpr int16_t run_listing = 2686;         // module, run code and flag shown at start
-constexpr int16_t run_diagnostic = 5353;      // environment and arguments before a hand-over
-constexpr int16_t run_start_at_once = 8888;   // the module given starts at once
-constexpr int16_t run_preprogram = 9000;      // title screen, then the pre-program from set 1
-constexpr int16_t run_preprogram_last = 9015; // 9000 + k: set k of the pre-program started last
-
 // ---- math.cpp ----
+
+// Run codes, the driver's modes (the third command-line argument). Any other
+// value means nothing to the driver and is handed on unchanged (the error line
+// reads one of them, run_slow_messages in screen/program_state.h).
+constexpr int16_t run_show_arguments = 2686;     // the module, run code and flag shown at start
+constexpr int16_t run_diagnostic_listing = 5353; // the environment listed before each hand-over
+constexpr int16_t run_start_used_module = 8888;  // the given module started at once
+constexpr int16_t run_preprogram_start = 9000;   // title screen, then the pre-program from set 1
+constexpr int16_t run_preprogram_last = 9015;    // 9000 + k: set k was the last one started
 
 extern int16_t current_module;
 extern int16_t menu_flag;
@@ -54,16 +55,18 @@ const char* sibling_program(int16_t m);
 [[noreturn]] void hand_over(int16_t m);
 // The full-screen notice shown before every start of a sibling.
 void hand_over_notice();
-// Run code run_diagnostic: the environment and the argument vector on screen.
+// Run code run_diagnostic_listing: the environment and the argument vector on screen.
 void diagnostic_listing();
 
 // The driver's main: never returns; the program ends through exit_program,
 // terminal_error or its replacement by a sibling.
 int tv_main(int argc, char** argv);
 
-// ---- preprogram_standin.cpp: the pre-program runner ----
+// ---- preprogram.cpp: the pre-program runner ----
 
-// One step of the pre-program runner while run_code is run_preprogram..run_preprogram_last.
+// One step of the pre-program runner while run_code is run_preprogram_start..
+// run_preprogram_last: the next set's module handed over, or the pre-program
+// ended with its notice (run_code 0, current_module the set's module).
 void preprogram_step();
 
 // ---- custom_pi_standin.cpp: utility 385 ----

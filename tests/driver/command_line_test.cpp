@@ -196,11 +196,12 @@ TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
 }
 
 TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
-    // Set 3 came back: the runner (a stand-in for now) stops the pre-program
-    // with its notice and the main menu follows on the module.
+    // Set 3 came back: the runner takes set 4, which this profile leaves
+    // empty, so it stops the pre-program with its notice and the main menu
+    // follows on that set's module, none.
     run_result r = run({"john", "5", "9003", "0"});
     ASSERT_EQ(r.how, waiting_for_key);
-    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 5");
+    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0");
     EXPECT_EQ(run_code, 0);
     reset_system();
     freeze_at(1000);
