@@ -318,8 +318,8 @@ void ncurses_start() {
     // The PC's 16 foregrounds on its 8 backgrounds; bit 7 blinks.
     for (int bg = 0; bg < 8; bg++)
         for (int fg = 0; fg < 16; fg++)
-            init_pair(static_cast<short>(1 + fg + 16 * bg),
-                      static_cast<short>(ansi_colour(fg)), static_cast<short>(ansi_colour(bg)));
+            init_pair(static_cast<short>(1 + fg + 16 * bg), static_cast<short>(ansi_colour(fg)),
+                      static_cast<short>(ansi_colour(bg)));
     noecho();
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);

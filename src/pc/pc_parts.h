@@ -103,8 +103,8 @@ struct speaker_ports {
     uint8_t access_mode; // bits 4-5 of the channel 2 command: 1 low, 2 high, 3 low then high
     int high_next;       // the low/high flip-flop of port 0x42
     uint16_t divisor;
-    uint16_t latched;    // the count latched by a latch command
-    int latched_bytes;   // how many of its bytes are still to be read
+    uint16_t latched;  // the count latched by a latch command
+    int latched_bytes; // how many of its bytes are still to be read
 };
 
 // What a port write did to the tone: both gate bits became set (it starts)

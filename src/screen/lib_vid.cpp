@@ -25,7 +25,8 @@ void scr_2ptr(uint16_t work_attribute) {
 }
 
 void cls_sq(uint16_t attribute) {
-    if (fill_rect(0, 0, last_row, last_column, attribute) != 0) report_terminal_error(" cls_sq()  in 'lib_vid'");
+    if (fill_rect(0, 0, last_row, last_column, attribute) != 0)
+        report_terminal_error(" cls_sq()  in 'lib_vid'");
 }
 
 int16_t fan_sq(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t background,

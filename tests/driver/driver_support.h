@@ -67,4 +67,3 @@ class driver_run : public temp_folder_test {
         return {ended, -1, {}};
     }
 };
-

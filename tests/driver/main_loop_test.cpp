@@ -379,10 +379,9 @@ TEST(WaitKey, Codes) {
         int extended;
         uint8_t code;
         int16_t result;
-    } cases[] = {{0, 'a', 'a'},      {0, key_enter, key_enter}, {0, ' ', ' '},
-                 {1, scan_f3, -3},   {1, scan_f4, -4},          {1, scan_f5, -5},
-                 {1, scan_f9, -6},   {1, scan_f10, -2},         {1, scan_f1, 0},
-                 {1, scan_up, 0},    {1, scan_f8, 0}};
+    } cases[] = {{0, 'a', 'a'},    {0, key_enter, key_enter}, {0, ' ', ' '},    {1, scan_f3, -3},
+                 {1, scan_f4, -4}, {1, scan_f5, -5},          {1, scan_f9, -6}, {1, scan_f10, -2},
+                 {1, scan_f1, 0},  {1, scan_up, 0},           {1, scan_f8, 0}};
     for (auto& c : cases) {
         reset_system();
         if (c.extended)

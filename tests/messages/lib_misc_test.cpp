@@ -5,7 +5,6 @@
 #include "../support/golden_screen.h"
 
 #include "driver/driver.h"
-#include "entry/entry.h"
 #include "messages/messages.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +104,10 @@ TEST_F(Messages, ErrLinePauseDependsOnTheRunCode) {
         int16_t run_code;
         int64_t pause_ms;
     };
-    const pause_case cases[] = {
-        {0, 6500}, {run_slow_messages, 11000}, {9000, 6500}, {run_slow_messages - 1, 6500}};
+    const pause_case cases[] = {{0, 6500},
+                                {run_slow_messages, 11000},
+                                {run_preprogram_start, 6500},
+                                {run_slow_messages - 1, 6500}};
     for (const pause_case& pc : cases) {
         SCOPED_TRACE(pc.run_code);
         SetUp();

@@ -29,7 +29,6 @@ TEST(SelectTheme, FollowsTheColourScheme) {
     for (const theme_case& tc : theme_cases) {
         SCOPED_TRACE(tc.name);
         fresh_screen();
-        theme_body = theme_field = theme_note = 0;
         tc.scheme();
         cells before = screen_copy();
         EXPECT_EQ(select_theme(tc.theme), tc.title);

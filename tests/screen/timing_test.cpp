@@ -187,12 +187,11 @@ TEST(Tone, PortSequenceAndSpeakerLeftOff) {
         tone(tc.hertz, 50);
         const std::vector<fake_port_write>& w = fake_port_writes();
         ASSERT_EQ(w.size() - first, 5u);
-        const fake_port_write expected[] = {
-            {port_timer_command, timer_2_square_wave},
-            {port_timer_2, tc.low},
-            {port_timer_2, tc.high},
-            {port_speaker, 0x4F},
-            {port_speaker, 0x4C}};
+        const fake_port_write expected[] = {{port_timer_command, timer_2_square_wave},
+                                            {port_timer_2, tc.low},
+                                            {port_timer_2, tc.high},
+                                            {port_speaker, 0x4F},
+                                            {port_speaker, 0x4C}};
         for (int i = 0; i < 5; i++) {
             EXPECT_EQ(w[first + i].port, expected[i].port) << i;
             EXPECT_EQ(w[first + i].value, expected[i].value) << i;

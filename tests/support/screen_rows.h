@@ -40,8 +40,8 @@ inline void expect_cursor(int row, int column, const char* file = __builtin_FILE
     int16_t r, c;
     bios_get_cursor(&r, &c);
     if (r != row || c != column)
-        ADD_FAILURE_AT(file, line) << "cursor at (" << r << ", " << c << "), expected (" << row
-                                   << ", " << column << ")";
+        ADD_FAILURE_AT(file, line)
+            << "cursor at (" << r << ", " << c << "), expected (" << row << ", " << column << ")";
 }
 
 // ---- a tmux capture (tests/terminal/tmux_screen.h: tmux_capture) ----
@@ -53,8 +53,7 @@ template <class capture> std::string row_text(const capture& c, int row) {
 
 // `length` cells of a captured row from `column`, one glyph a cell (the row's
 // UTF-8 text has byte offsets that move after a frame character).
-template <class capture>
-std::string row_text(const capture& c, int row, int column, int length) {
+template <class capture> std::string row_text(const capture& c, int row, int column, int length) {
     std::string text;
     for (int i = column; i < column + length && i < c.cols; i++)
         text += c.at(row, i).glyph;

@@ -20,9 +20,9 @@ inline void reset_system() {
     // screen: the colour roles until display_setup fills them, the save
     // buffers, the program-wide switches.
     for (uint16_t* role :
-         {&col_07, &col_7f, &col_7f_2, &col_cf, &col_e1, &col_e1_2, &col_a0, &col_8b, &col_0b,
-          &col_0e, &col_0f, &col_1b, &col_5f, &col_5e, &col_5d, &col_8d, &col_1e_2, &col_1f_2,
-          &col_1b_2, &col_de, &col_df, &col_6f, &col_6e, &col_6b, &col_1e, &col_1f})
+         {&col_07,   &col_7f, &col_7f_2, &col_cf, &col_e1, &col_e1_2, &col_a0, &col_8b,   &col_0b,
+          &col_0e,   &col_0f, &col_1b,   &col_5f, &col_5e, &col_5d,   &col_8d, &col_1e_2, &col_1f_2,
+          &col_1b_2, &col_de, &col_df,   &col_6f, &col_6e, &col_6b,   &col_1e, &col_1f})
         *role = 0;
     std::memset(saved_screen, 0, sizeof saved_screen);
     std::memset(saved_screen_2, 0, sizeof saved_screen_2);

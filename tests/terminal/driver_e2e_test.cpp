@@ -38,8 +38,7 @@ std::vector<std::string> read_lines(const fs::path& path) {
 // The warning box lines, each centred on column 39.
 bool box_shows(const tmux_capture& c, const std::string& line1, const std::string& line2) {
     int n1 = static_cast<int>(line1.size()), n2 = static_cast<int>(line2.size());
-    return row_text(c, 12, 39 - n1 / 2, n1) == line1 &&
-           row_text(c, 14, 39 - n2 / 2, n2) == line2 &&
+    return row_text(c, 12, 39 - n1 / 2, n1) == line1 && row_text(c, 14, 39 - n2 / 2, n2) == line2 &&
            row_text(c, 10, 19, 43) == "             N O T I C E  ! !              ";
 }
 

@@ -92,8 +92,12 @@ std::string fake_row(int row) {
     return text;
 }
 
-uint8_t fake_attr(int row, int column) { return shown_video()[row * screen_cols + column] >> 8; }
-uint8_t fake_char(int row, int column) { return shown_video()[row * screen_cols + column] & 0xFF; }
+uint8_t fake_attr(int row, int column) {
+    return shown_video()[row * screen_cols + column] >> 8;
+}
+uint8_t fake_char(int row, int column) {
+    return shown_video()[row * screen_cols + column] & 0xFF;
+}
 
 // ---- the services of pc/pc.h ----
 
