@@ -27,7 +27,7 @@ int32_t clock_hundredths() {
 // ordinary code, or for an extended key its scan code + 256.
 int read_whole_key() {
     int16_t code = kb_read();
-    if (code != 0) return code;
+    if (code != key_extended) return code;
     return 256 + kb_read();
 }
 

@@ -53,7 +53,7 @@ void demo_paint() {
 
 void demo_key(uint8_t code, uint8_t scan) {
     char text[16];
-    if (code == 0) {
+    if (code == key_extended) {
         std::snprintf(text, sizeof text, "0 %02X  ", scan);
         if (scan == scan_left && highlight > 0) highlight--;
         if (scan == scan_right && highlight < demo_items - 1) highlight++;

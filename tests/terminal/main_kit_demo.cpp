@@ -55,7 +55,7 @@ int main() {
     demo_paint();
     for (;;) {
         uint8_t code = static_cast<uint8_t>(kb_read());
-        uint8_t scan = code == 0 ? static_cast<uint8_t>(kb_read()) : 0;
+        uint8_t scan = code == key_extended ? static_cast<uint8_t>(kb_read()) : 0;
         if (code == key_extended && scan == scan_f10) exit_program();
         if (code == 'p') {
             measure_pause_and_tone();
