@@ -57,7 +57,10 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         {{"john", "5", "8999"}, "elm_q17.exe", "8999", "0", 0},
         {{"john", "5", "9016"}, "elm_q17.exe", "9016", "0", 0},
         {{"john", "5", "5353", "2"}, "elm_q17.exe", "5353", "2", 0},
-        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 5},
+        // The runner stops at once: set 1 of this profile is empty (the
+        // menu then stands on its module, none), and after set 15 all are
+        // complete (the module stays).
+        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 0},
         {{"john", "5", "9015", "1"}, nullptr, nullptr, nullptr, 5},
         {{"john", "5", "0", "1"}, nullptr, nullptr, nullptr, 5},
         {{"john"}, nullptr, nullptr, nullptr, 0},
