@@ -1,18 +1,16 @@
 // The field editor: edits one input field from left to right. It owns the
 // key loop that every form field goes through (l2r_get_ch), with its editing
 // keys, exit keys and hot keys, the rules a typed character passes in text
-// and number fields with their messages, the small routines that draw the
-// field as it changes, and the insert/overwrite switch that every field
-// shares.
+// and number fields with their messages, and the small routines that draw the
+// field as it changes. The insert/overwrite switch they share lives in
+// screen/program_state.h, where the key legends read it too.
 #include "entry/entry.h"
 
-#include "driver/driver.h"
 #include "messages/messages.h"
 #include "screen/screen.h"
 
 #include <cstring>
 
-int16_t insert_on = 1;
 void (*hot_key_scores)() = nullptr;
 
 namespace {

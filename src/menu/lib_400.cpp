@@ -6,7 +6,6 @@
 // itself.
 #include "menu/menu.h"
 
-#include "driver/driver.h"
 #include "entry/entry.h"
 #include "messages/messages.h"
 #include "pc/pc.h"

@@ -6,9 +6,7 @@
 // error line; both let the student end the program.
 #include "profile/profile.h"
 
-#include "driver/driver.h"
 #include "entry/entry.h"
-#include "menu/menu.h"
 #include "messages/messages.h"
 #include "pc/pc.h"
 #include "screen/screen.h"

@@ -128,3 +128,14 @@ void enter_file_name();
 // a confirming key. Returns 0 for Enter, or the scan code of Down, PgDn or
 // Ctrl+End; F9 and F10 end the program.
 int16_t enter_general_info();
+
+// ---- heading.cpp: the heading of the form screens ----
+
+// Screen ids, written at row 0, column 68 of the form screens.
+constexpr const char* screen_id_general_info = " [ GI 01 ] ";
+constexpr const char* screen_id_custom_pi = " [ PI 00 ] ";
+
+// Writes on row 0 in col_7f: student_name of profile_rec from column 2,
+// profile_name from column 54 and the screen id from column 68, each up to
+// its NUL.
+void screen_heading(const char* screen_id);

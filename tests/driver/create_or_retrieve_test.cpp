@@ -67,7 +67,7 @@ TEST_F(CreateOrRetrieve, NewProfile) {
     bytes expected = new_profile_image("John Smith", "first", "second");
     EXPECT_EQ(read_bytes("JOHN.PRO"), expected);
     // The next start with the name goes straight to the menu.
-    fake_reset();
+    reset_system();
     ASSERT_EQ(run({"john"}).how, waiting_for_key);
     EXPECT_EQ(menu_label(), group_label(1));
     EXPECT_EQ(student_name(profile_rec).text, std::string("John Smith"));
@@ -115,7 +115,7 @@ TEST_F(CreateOrRetrieve, WaysOutLeaveNoFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fake_reset();
+        reset_system();
         press(c.keys);
         run_result r = start();
         ASSERT_EQ(r.how, ended);
@@ -133,18 +133,18 @@ TEST_F(CreateOrRetrieve, AltF9OpensTheLifetimeScores) {
     ASSERT_NE(hot_key_scores, nullptr);
     std::vector<uint16_t> before(video_ptr, video_ptr + screen_cells);
 
-    fake_reset();
+    reset_system();
     press(typed("jo") + key_list{alt_f9});
     ASSERT_EQ(start().how, waiting_for_key);
     EXPECT_EQ(fake_row(0).substr(62, 14), "Hit Any Key  :");
     EXPECT_EQ(fake_row(4).substr(1, 6), "     1"); // page 1
 
-    fake_reset();
+    reset_system();
     press(typed("jo") + key_list{alt_f9} + key_list(18, space));
     ASSERT_EQ(start().how, waiting_for_key);
     EXPECT_EQ(fake_row(4).substr(1, 6), "   361"); // page 19
 
-    fake_reset();
+    reset_system();
     press(typed("jo") + key_list{alt_f9} + key_list(19, space));
     ASSERT_EQ(start().how, waiting_for_key);
     EXPECT_TRUE(std::vector<uint16_t>(video_ptr, video_ptr + screen_cells) == before);
@@ -197,7 +197,7 @@ TEST_F(CustomizePi, LostWithoutASave) {
 // Whichever key ends the entry, the value shown stays.
 TEST_F(CustomizePi, AnyExitKeyKeepsTheValue) {
     for (int key : {ext(scan_up), ext(scan_pgdn), f9}) {
-        fake_reset();
+        reset_system();
         write_bytes("JOHN.PRO", fixture_profile());
         press(keys_to_choose(385) + typed("2") + key_list{key});
         ASSERT_EQ(run({"john"}).how, waiting_for_key);

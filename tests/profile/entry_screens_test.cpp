@@ -34,7 +34,7 @@ class EntryScreens : public in_fresh_folder {
 
     // A fresh start for the next case of a table.
     void again() {
-        fake_reset();
+        reset_system();
         display_setup();
         select_theme(6);
         watch_error_line();

@@ -11,6 +11,7 @@
 #include "pc/pc_parts.h"
 
 #include "../support/profile_fixture.h"
+#include "../support/screen_rows.h"
 #include "../support/temp_folder.h"
 
 #include <gtest/gtest.h>

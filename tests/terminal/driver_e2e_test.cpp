@@ -157,10 +157,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
     tmux_capture c = screen.capture();
     std::vector<std::string> tail;
     for (int r = 18; r <= 23; r++) {
-        std::string t = c.row_text(r);
-        while (!t.empty() && t.back() == ' ')
-            t.pop_back();
-        tail.push_back(t);
+        tail.push_back(row_text(c, r));
     }
     EXPECT_EQ(tail,
               (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0", "(null)"}));
@@ -319,8 +316,8 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     display_setup();
     int attr = col_a0 >> 8;
     for (int col = 3; col < 3 + static_cast<int>(note.size()); col++) {
-        EXPECT_EQ(c.at(23, col).fg, (tmux_colour{colour_index, terminal_colour(attr & 15)})) << col;
-        EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, terminal_colour(attr >> 4)})) << col;
+        EXPECT_EQ(c.at(23, col).fg, (tmux_colour{colour_index, ansi_colour(attr & 15)})) << col;
+        EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, ansi_colour(attr >> 4)})) << col;
     }
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
     // Then the menu again, with nothing selected: group 1, its list opening
@@ -373,8 +370,8 @@ TEST_F(DriverEndToEnd, SiblingStandInScreen) {
     start({"john", "123"});
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
     tmux_capture c = screen.capture();
-    EXPECT_EQ(cells_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
-    EXPECT_EQ(cells_text(c, 12, 5, 69),
+    EXPECT_EQ(row_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
+    EXPECT_EQ(row_text(c, 12, 5, 69),
               "This drill is not available yet. Press any key to return to the menu.");
     screen.send_keys({"Enter"});
     expect_menu(7);

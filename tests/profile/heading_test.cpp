@@ -2,7 +2,6 @@
 // col_7f, each up to its NUL, nothing else touched.
 #include "../screen/screen_support.h"
 
-#include "menu/menu.h"
 #include "profile/profile.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
 // The heading on row 0 of the form screens (the title bar that scr_2ptr
 // paints): the student, the profile and the screen's id, all in col_7f.
-#include "menu/menu.h"
-
 #include "profile/profile.h"
+
 #include "screen/screen.h"
 
 namespace {
