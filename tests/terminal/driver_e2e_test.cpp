@@ -64,6 +64,16 @@ bool menu_shows(const tmux_capture& c, int module) {
     return cells_text(c, 1, 0, static_cast<int>(line.size())) == line;
 }
 
+// The title screen, passed with the space bar: once the version page shows,
+// one space for each of its four pauses (the version page, the two in the
+// reveal, the greeting), which take them in turn.
+void pass_title(tmux_screen& on) {
+    ASSERT_TRUE(on.wait_for([](const tmux_capture& c) {
+        return c.row_text(21).find("Tavorin Sums  - tm      Version 2.2") != std::string::npos;
+    })) << on.screen_text();
+    on.send_keys({"Space", "Space", "Space", "Space"});
+}
+
 // One run: a bin folder with copies of tv_sums and (unless left out) the
 // recording sibling under the three names, a record folder, and the screen
 // whose folder is the folder of profiles.
@@ -164,6 +174,7 @@ TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return box_shows(cap, l1, l2); }))
             << one.screen_text();
         one.send_keys({"Space"});
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
             << one.screen_text();
         one.send_keys({"F10"});
@@ -209,6 +220,8 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
             })) << one.screen_text();
             one.send_keys({"Space"});
         }
+        // Flag 1 starts the module without the title screen.
+        if (c.args.size() < 4 || c.args[3] != "1") pass_title(one);
         n++;
         ASSERT_TRUE(wait_for_record(n));
         EXPECT_EQ(record_argv(n), c.argv);
@@ -222,6 +235,7 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
 TEST_F(DriverEndToEnd, UnknownProfile) {
     start({"nosuch"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
+    pass_title(screen);
     // The name entry is a stand-in that enters no name.
     ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
         << screen.screen_text();
@@ -237,6 +251,7 @@ TEST_F(DriverEndToEnd, NameThatIsAPath) {
     install_siblings();
     start({"sub/john", "5"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"));
     screen.send_keys({"Enter"});
     EXPECT_EQ(screen.wait_exit(), 1);
@@ -264,6 +279,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
     install_siblings();
     start({"john", "205", "5353"}, "",
           {{"MY_API_KEY", "sk-live-secret"}, {"GITHUB_TOKEN", "ghp_secret"}});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("(null)")) << screen.screen_text();
     std::string text = screen.screen_text();
     EXPECT_NE(text.find("MY_API_KEY=********"), std::string::npos) << text;
@@ -290,6 +306,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
 TEST_F(DriverEndToEnd, SiblingReturnsWithFlag1) {
     install_siblings();
     start({"john", "123"}, "john 123 0 1");
+    pass_title(screen);
     expect_menu(123);
     ASSERT_TRUE(wait_for_record(1));
     EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "123", "0", "0"}));
@@ -306,6 +323,7 @@ TEST_F(DriverEndToEnd, SiblingReturnsWithFlag1) {
 TEST_F(DriverEndToEnd, SiblingReturnsDuringAPreProgram) {
     install_siblings();
     start({"john", "5"}, "john 5 9003 0");
+    pass_title(screen);
     ASSERT_TRUE(wait_for_record(1));
     expect_warning("End of Pre-Program", "Pre-programs are not available yet");
     expect_menu(5);
@@ -316,6 +334,7 @@ TEST_F(DriverEndToEnd, SiblingReturnsDuringAPreProgram) {
 TEST_F(DriverEndToEnd, SaveAndExit381) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("381");
     screen.send_keys({"Enter"});
@@ -327,6 +346,7 @@ TEST_F(DriverEndToEnd, SaveAndExit381) {
 TEST_F(DriverEndToEnd, ExitWithoutSaving382) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("382");
     screen.send_keys({"Enter"});
@@ -363,6 +383,7 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
 TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
     // No sibling in the bin folder, none on the PATH.
     start({"john", "5"});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
         << screen.screen_text();
     // Drawn on top of the notice, on a terminal still in the program's hands.
@@ -375,6 +396,7 @@ TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
 
 TEST_F(DriverEndToEnd, UtilityProgramThatCannotStartEndsQuietly) {
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("386");
     screen.send_keys({"Enter"});
@@ -386,6 +408,7 @@ TEST_F(DriverEndToEnd, SiblingNotTakenFromTheCurrentFolder) {
     // A program of the sibling's name in the folder of profiles never runs.
     fs::copy_file(TEST_SIBLING_PATH, profiles / "elm_q17.exe");
     start({"john", "5"}, "", {{"PATH", ".::/usr/bin:/bin"}});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
         << screen.screen_text();
     screen.send_keys({"Space"});
@@ -398,6 +421,7 @@ TEST_F(DriverEndToEnd, SiblingStandInScreen) {
     // back to the menu on the module, the profile untouched.
     fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
     start({"john", "123"});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
     tmux_capture c = screen.capture();
     EXPECT_EQ(cells_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
@@ -463,6 +487,7 @@ std::string as_on_terminal(const std::string& text) {
 
 TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("12");
     ASSERT_TRUE(screen.wait_for_text("[F10] to end: 12")) << screen.screen_text();
@@ -510,6 +535,7 @@ TEST_F(DriverEndToEnd, CrashSignalPutsTheTerminalBackAndKills) {
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}};
         ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john"}, options));
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
             << one.screen_text();
         ASSERT_EQ(one.format("#{alternate_on}"), "1");
