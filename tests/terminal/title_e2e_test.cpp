@@ -131,6 +131,8 @@ TEST_F(TitleEndToEnd, VersionPageRevealAndGreeting) {
     ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
         return c.at(0, 0).glyph == full_block;
     })) << screen.screen_text();
+    // At once, not after the rest of the four seconds.
+    EXPECT_LT(tmux_now_ms() - space_at, 2500);
     screen.send_keys({"Space", "Space"});
     ASSERT_TRUE(screen.wait_for(greeting_shown)) << screen.screen_text();
     EXPECT_EQ(differences(screen.capture(), expected.finished), "");
