@@ -108,7 +108,8 @@ int vertical(int from, int to) {
 // The glyphs between may be written again as the terminal shows them now.
 int move_cost(position from, int row, int col, const std::vector<uint16_t>& shown) {
     if (from.row == row && from.col == col) return 0;
-    int best = 3 + (row == 0 && col == 0 ? 0 : digits(row + 1)) + (col == 0 ? 0 : 1 + digits(col + 1));
+    int best =
+        3 + (row == 0 && col == 0 ? 0 : digits(row + 1)) + (col == 0 ? 0 : 1 + digits(col + 1));
     if (from.row < 0) return best;
     int v = vertical(from.row, row);
     // Absolute columns: CHA, or CR and a move right.
@@ -217,8 +218,8 @@ extern "C" void __wrap__Z9clock_nowPiPs(int32_t* seconds, int16_t* millis) {
 }
 
 int main() {
-    std::printf("%-10s %7s %8s %7s %10s %10s %12s %12s\n", "frame ms", "frames", "bytes",
-                "cells", "bytes/cell", "bound/cell", "ratio", "ratio (copy)");
+    std::printf("%-10s %7s %8s %7s %10s %10s %12s %12s\n", "frame ms", "frames", "bytes", "cells",
+                "bytes/cell", "bound/cell", "ratio", "ratio (copy)");
     result last{};
     for (int64_t interval : {1, 10, 20, 50}) {
         result r = run(interval);

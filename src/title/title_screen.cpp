@@ -31,9 +31,7 @@ constexpr art_glyph art_glyphs[] = {
 };
 
 // One line of a picture, terminated, ready for put_text.
-template <size_t width> struct art_line {
-    char text[width + 1];
-};
+template <size_t width> struct art_line { char text[width + 1]; };
 
 // A line of exactly `width` glyphs: blanks and the glyphs above. Anything
 // else, or another width, fails the build.
@@ -71,6 +69,10 @@ constexpr size_t name_width = 75;
 constexpr int16_t name_column = 2;
 constexpr int16_t first_band_row = 3;
 constexpr int16_t second_band_row = 11;
+
+// The pictures are kept as they look; clang-format would break their lines,
+// which it measures in bytes.
+// clang-format off
 
 // "Tavorin" in outlined letters, rows 3..8.
 constexpr art_line<name_width> name_first_band[] = {
@@ -114,6 +116,8 @@ constexpr art_line<greeting_width> greeting[] = {
     cp437<greeting_width>("  ║ ▓ ║     ║ ▓ ║     ║ ▓ ║     ║ █ ║  "),
     cp437<greeting_width>("  ╚═══╝     ╚═══╝     ╚═══╝     ╚═══╝  "),
 };
+
+// clang-format on
 
 // ---- the picture and its reveal ----
 
@@ -164,8 +168,7 @@ void title_screen() {
     title_picture();
     title_reveal();
     for (size_t i = 0; i < sizeof greeting / sizeof greeting[0]; i++)
-        put_text(greeting[i].text, col_8b, static_cast<int16_t>(greeting_row + i),
-                 greeting_column);
+        put_text(greeting[i].text, col_8b, static_cast<int16_t>(greeting_row + i), greeting_column);
     timed_pause(150);
 }
 

@@ -187,10 +187,9 @@ TEST_F(TitleEndToEnd, RevealSeenInSteps) {
         int prefix = 0;
         while (prefix < screen_cells && shown[order[prefix]])
             prefix++;
-        EXPECT_LE(last + 1 - prefix, one_frame)
-            << "uncovered out of order: the first " << prefix << " in order, the last at "
-            << last << "\n"
-            << screen.screen_text();
+        EXPECT_LE(last + 1 - prefix, one_frame) << "uncovered out of order: the first " << prefix
+                                                << " in order, the last at " << last << "\n"
+                                                << screen.screen_text();
         if (stages.insert(uncovered).second && pass_ends.count(uncovered) == 0) mid_pass++;
     }
     EXPECT_GE(mid_pass, 3) << "partly uncovered pictures seen in the middle of a pass";

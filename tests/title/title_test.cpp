@@ -4,10 +4,13 @@
 #include "../screen/screen_support.h"
 #include "../support/golden_screen.h"
 
+#include "pc/pc_parts.h"
 #include "title/title.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -66,9 +69,9 @@ TEST_F(Title, LettersAreClosedOutlines) {
         bool left, right, up, down;
     };
     const link links[] = {
-        {0xC9, false, true, false, true}, {0xBB, true, false, false, true},
-        {0xC8, false, true, true, false}, {0xBC, true, false, true, false},
-        {0xCD, true, true, false, false}, {0xBA, false, false, true, true},
+        {0xC9, false, true, false, true},  {0xBB, true, false, false, true},
+        {0xC8, false, true, true, false},  {0xBC, true, false, true, false},
+        {0xCD, true, true, false, false},  {0xBA, false, false, true, true},
         {' ', false, false, false, false},
     };
     auto find = [&](int row, int column) -> const link* {
@@ -86,8 +89,8 @@ TEST_F(Title, LettersAreClosedOutlines) {
         for (int row = b.first; row <= b.last; row++)
             for (int column = 2; column <= 76; column++) {
                 const link* here = find(row, column);
-                ASSERT_NE(here, nullptr) << row << "," << column << " holds "
-                                         << int(fake_char(row, column));
+                ASSERT_NE(here, nullptr)
+                    << row << "," << column << " holds " << int(fake_char(row, column));
                 EXPECT_EQ(fake_attr(row, column), b.attribute >> 8) << row << "," << column;
                 if (here->code != ' ') drawn++;
                 const link* right = find(row, column + 1);
@@ -137,46 +140,40 @@ TEST_F(Title, EachPassLeavesItsLines) {
     }
 }
 
-// The greeting, as positions of each glyph in its 39 columns from column 20.
+// The greeting, as the positions of each glyph in its 39 columns from column
+// 20, row by row from row 7: "first[-last] glyph", comma-separated.
 TEST_F(Title, GreetingOverThePicture) {
     stop_in_pause(3);
-    struct run {
-        int from, to;
-        uint8_t code;
-    };
-    const uint8_t tl = 0xC9, tr = 0xBB, bl = 0xC8, br = 0xBC, h = 0xCD, v = 0xBA, shade = 0xB2,
-                  block = 0xDB;
-    const std::vector<std::vector<run>> rows = {
-        {{2, 2, tl}, {3, 5, h}, {6, 6, tr}, {12, 12, tl}, {13, 15, h}, {16, 16, tr},
-         {32, 32, tl}, {33, 35, h}, {36, 36, tr}},
-        {{2, 2, v}, {4, 4, shade}, {6, 6, v}, {12, 12, v}, {14, 14, shade}, {16, 16, v},
-         {32, 32, v}, {34, 34, block}, {36, 36, v}},
-        {{2, 2, v}, {4, 4, shade}, {6, 6, v}, {12, 12, v}, {14, 14, shade}, {16, 16, v},
-         {22, 22, tl}, {23, 25, h}, {26, 26, tr}, {32, 32, v}, {34, 34, block}, {36, 36, v}},
-        {{2, 2, v}, {4, 4, shade}, {6, 6, v}, {12, 12, v}, {14, 14, shade}, {16, 16, v},
-         {22, 22, v}, {24, 24, shade}, {26, 26, v}, {32, 32, v}, {34, 34, block}, {36, 36, v}},
-        {{2, 2, v}, {4, 4, shade}, {6, 6, bl}, {7, 11, h}, {12, 12, br}, {14, 14, shade},
-         {16, 16, v}, {22, 22, bl}, {23, 25, h}, {26, 26, br}, {32, 32, v}, {34, 34, block},
-         {36, 36, v}},
-        {{2, 2, v}, {4, 14, shade}, {16, 16, v}, {22, 22, tl}, {23, 25, h}, {26, 26, tr},
-         {32, 32, v}, {34, 34, block}, {36, 36, v}},
-        {{2, 2, v}, {4, 4, shade}, {6, 6, tl}, {7, 11, h}, {12, 12, tr}, {14, 14, shade},
-         {16, 16, v}, {22, 22, v}, {24, 24, shade}, {26, 26, v}, {32, 32, v}, {34, 34, block},
-         {36, 36, v}},
-        {{2, 2, v}, {4, 4, shade}, {6, 6, v}, {12, 12, v}, {14, 14, shade}, {16, 16, v},
-         {22, 22, v}, {24, 24, shade}, {26, 26, v}, {32, 32, bl}, {33, 35, h}, {36, 36, br}},
-        {{2, 2, v}, {4, 4, shade}, {6, 6, v}, {12, 12, v}, {14, 14, shade}, {16, 16, v},
-         {22, 22, v}, {24, 24, shade}, {26, 26, v}, {32, 32, tl}, {33, 35, h}, {36, 36, tr}},
-        {{2, 2, v}, {4, 4, shade}, {6, 6, v}, {12, 12, v}, {14, 14, shade}, {16, 16, v},
-         {22, 22, v}, {24, 24, shade}, {26, 26, v}, {32, 32, v}, {34, 34, block}, {36, 36, v}},
-        {{2, 2, bl}, {3, 5, h}, {6, 6, br}, {12, 12, bl}, {13, 15, h}, {16, 16, br},
-         {22, 22, bl}, {23, 25, h}, {26, 26, br}, {32, 32, bl}, {33, 35, h}, {36, 36, br}},
+    const char* const rows[] = {
+        "2 ╔, 3-5 ═, 6 ╗, 12 ╔, 13-15 ═, 16 ╗, 32 ╔, 33-35 ═, 36 ╗",
+        "2 ║, 4 ▓, 6 ║, 12 ║, 14 ▓, 16 ║, 32 ║, 34 █, 36 ║",
+        "2 ║, 4 ▓, 6 ║, 12 ║, 14 ▓, 16 ║, 22 ╔, 23-25 ═, 26 ╗, 32 ║, 34 █, 36 ║",
+        "2 ║, 4 ▓, 6 ║, 12 ║, 14 ▓, 16 ║, 22 ║, 24 ▓, 26 ║, 32 ║, 34 █, 36 ║",
+        "2 ║, 4 ▓, 6 ╚, 7-11 ═, 12 ╝, 14 ▓, 16 ║, 22 ╚, 23-25 ═, 26 ╝, 32 ║, 34 █, 36 ║",
+        "2 ║, 4-14 ▓, 16 ║, 22 ╔, 23-25 ═, 26 ╗, 32 ║, 34 █, 36 ║",
+        "2 ║, 4 ▓, 6 ╔, 7-11 ═, 12 ╗, 14 ▓, 16 ║, 22 ║, 24 ▓, 26 ║, 32 ║, 34 █, 36 ║",
+        "2 ║, 4 ▓, 6 ║, 12 ║, 14 ▓, 16 ║, 22 ║, 24 ▓, 26 ║, 32 ╚, 33-35 ═, 36 ╝",
+        "2 ║, 4 ▓, 6 ║, 12 ║, 14 ▓, 16 ║, 22 ║, 24 ▓, 26 ║, 32 ╔, 33-35 ═, 36 ╗",
+        "2 ║, 4 ▓, 6 ║, 12 ║, 14 ▓, 16 ║, 22 ║, 24 ▓, 26 ║, 32 ║, 34 █, 36 ║",
+        "2 ╚, 3-5 ═, 6 ╝, 12 ╚, 13-15 ═, 16 ╝, 22 ╚, 23-25 ═, 26 ╝, 32 ╚, 33-35 ═, 36 ╝",
     };
     for (int i = 0; i < 11; i++) {
         std::string expected(39, ' ');
-        for (const run& r : rows[i])
-            for (int p = r.from; p <= r.to; p++)
-                expected[p] = static_cast<char>(r.code);
+        std::istringstream items(rows[i]);
+        for (std::string item; std::getline(items, item, ',');) {
+            int first = 0, last = 0;
+            char glyph[8] = {};
+            int n = std::sscanf(item.c_str(), " %d-%d %7s", &first, &last, glyph);
+            if (n != 3) {
+                n = std::sscanf(item.c_str(), " %d %7s", &first, glyph);
+                last = first;
+                ASSERT_EQ(n, 2) << item;
+            }
+            // The three bytes of a box or block character in UTF-8.
+            char32_t code = (glyph[0] & 0x0F) << 12 | (glyph[1] & 0x3F) << 6 | (glyph[2] & 0x3F);
+            for (int p = first; p <= last; p++)
+                expected[p] = static_cast<char>(unicode_to_cp437(code));
+        }
         EXPECT_EQ(row_text(7 + i, 20, 39), expected) << "row " << 7 + i;
         for (int column = 20; column <= 58; column++)
             EXPECT_EQ(fake_attr(7 + i, column), col_8b >> 8) << 7 + i << "," << column;
