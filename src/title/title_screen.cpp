@@ -173,8 +173,8 @@ void title_screen() {
 }
 
 void version_screen() {
-    fill_rect(0, 0, 24, 79, col_df);
-    frame_box(0, 0, 24, 79, col_df);
+    fill_rect(0, 0, last_row, last_column, col_df);
+    frame_box(0, 0, last_row, last_column, col_df);
     for (size_t i = 0; i < sizeof name_first_band / sizeof name_first_band[0]; i++)
         put_text(name_first_band[i].text, col_df, static_cast<int16_t>(first_band_row + i),
                  name_column);
@@ -186,7 +186,7 @@ void version_screen() {
 }
 
 void title_picture() {
-    fan_sq(0, 0, 24, 79, picture_background, dark_grey, full_block);
+    fan_sq(0, 0, last_row, last_column, picture_background, dark_grey, full_block);
     fan_sq(2, 4, 22, 75, picture_background, light_grey, full_block);
     fan_sq(4, 8, 20, 71, picture_background, dark_grey, full_block);
 }

@@ -78,8 +78,6 @@ inline std::string letter(size_t k) {
     return utf8;
 }
 
-inline const uint16_t* shown_cells() { return video_ptr ? video_ptr : video_colour_memory; }
-
 // The screen as the text of a golden file, without its first line.
 inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
     std::string out = "text:\n";
@@ -106,9 +104,9 @@ inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
     }
     out += "roles:\n";
     for (size_t k = 0; k < seen.size(); k++) {
-        char line[16];
-        std::snprintf(line, sizeof line, "%s %02X", letter(k).c_str(), seen[k]);
-        out += line;
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", seen[k]);
+        out += letter(k) + " " + hex;
         for (const role_name& role : roles)
             if (*role.role >> 8 == seen[k]) out += std::string(" ") + role.name;
         out += "\n";
@@ -120,7 +118,7 @@ inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
 inline std::string current_dump() {
     int16_t row, col;
     bios_get_cursor(&row, &col);
-    return dump(shown_cells(), row, col);
+    return dump(shown_video(), row, col);
 }
 
 inline std::vector<std::string> lines_of(const std::string& text) {
