@@ -91,8 +91,8 @@ void pop_key_wait(int16_t row, int16_t column) {
 }
 
 void pop_page_frame() {
-    fill_rect(0, 0, 24, 79, col_1f);
-    frame_box(0, 0, 24, 79, col_1f);
+    fill_rect(0, 0, last_row, last_column, col_1f);
+    frame_box(0, 0, last_row, last_column, col_1f);
 }
 
 template <size_t n> void help_page(const pop_line (&lines)[n]) {
@@ -128,7 +128,7 @@ void help_screen(int16_t kind) {
 
 void monitor_dials() {
     scr_save();
-    fill_rect(0, 0, 24, 79, dials_background);
+    fill_rect(0, 0, last_row, last_column, dials_background);
     for (int background = 0; background < colour_count; background++)
         for (int foreground = 0; foreground < colour_count; foreground++) {
             if (foreground == background) continue;

@@ -26,11 +26,16 @@ double stored_pi(const bytes& file) {
     return pi;
 }
 
+// Each run passes the title screen with the space bar first.
 class CreateOrRetrieve : public driver_run {
   protected:
     void SetUp() override {
         driver_run::SetUp();
-        insert_on = 1;
+        pass_title();
+    }
+    void again() {
+        reset_system();
+        pass_title();
     }
     run_result start() {
         char* argv[] = {nullptr};
@@ -67,7 +72,7 @@ TEST_F(CreateOrRetrieve, NewProfile) {
     bytes expected = new_profile_image("John Smith", "first", "second");
     EXPECT_EQ(read_bytes("JOHN.PRO"), expected);
     // The next start with the name goes straight to the menu.
-    reset_system();
+    again();
     ASSERT_EQ(run({"john"}).how, waiting_for_key);
     EXPECT_EQ(menu_label(), group_label(1));
     EXPECT_EQ(student_name(profile_rec).text, std::string("John Smith"));
@@ -115,7 +120,7 @@ TEST_F(CreateOrRetrieve, WaysOutLeaveNoFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        reset_system();
+        again();
         press(c.keys);
         run_result r = start();
         ASSERT_EQ(r.how, ended);
@@ -133,18 +138,18 @@ TEST_F(CreateOrRetrieve, AltF9OpensTheLifetimeScores) {
     ASSERT_NE(hot_key_scores, nullptr);
     std::vector<uint16_t> before(video_ptr, video_ptr + screen_cells);
 
-    reset_system();
+    again();
     press(typed("jo") + key_list{alt_f9});
     ASSERT_EQ(start().how, waiting_for_key);
     EXPECT_EQ(fake_row(0).substr(62, 14), "Hit Any Key  :");
     EXPECT_EQ(fake_row(4).substr(1, 6), "     1"); // page 1
 
-    reset_system();
+    again();
     press(typed("jo") + key_list{alt_f9} + key_list(18, space));
     ASSERT_EQ(start().how, waiting_for_key);
     EXPECT_EQ(fake_row(4).substr(1, 6), "   361"); // page 19
 
-    reset_system();
+    again();
     press(typed("jo") + key_list{alt_f9} + key_list(19, space));
     ASSERT_EQ(start().how, waiting_for_key);
     EXPECT_TRUE(std::vector<uint16_t>(video_ptr, video_ptr + screen_cells) == before);
@@ -161,7 +166,11 @@ class CustomizePi : public driver_run {
     void SetUp() override {
         driver_run::SetUp();
         write_bytes("JOHN.PRO", fixture_profile());
-        insert_on = 1;
+        pass_title();
+    }
+    void again() {
+        reset_system();
+        pass_title();
     }
 };
 
@@ -197,7 +206,7 @@ TEST_F(CustomizePi, LostWithoutASave) {
 // Whichever key ends the entry, the value shown stays.
 TEST_F(CustomizePi, AnyExitKeyKeepsTheValue) {
     for (int key : {ext(scan_up), ext(scan_pgdn), f9}) {
-        reset_system();
+        again();
         write_bytes("JOHN.PRO", fixture_profile());
         press(keys_to_choose(385) + typed("2") + key_list{key});
         ASSERT_EQ(run({"john"}).how, waiting_for_key);

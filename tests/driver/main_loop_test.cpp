@@ -26,6 +26,7 @@ class MainLoop : public driver_run {
 };
 
 TEST_F(MainLoop, SaveAndExit381) {
+    pass_title();
     press_keys(keys_to_choose(381));
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -34,6 +35,7 @@ TEST_F(MainLoop, SaveAndExit381) {
 }
 
 TEST_F(MainLoop, ExitWithoutSaving382) {
+    pass_title();
     press_keys(keys_to_choose(382));
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -42,6 +44,7 @@ TEST_F(MainLoop, ExitWithoutSaving382) {
 }
 
 TEST_F(MainLoop, F10EndsTheProgram) {
+    pass_title();
     press_keys({ext(scan_end), key_enter, ext(scan_down), ext(scan_f10)});
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -74,6 +77,7 @@ TEST_F(MainLoop, SaveWithoutExit383) {
 
 // The save comes first: when it fails, the note and its tone never come.
 TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
+    pass_title();
     press_keys(keys_to_choose(383));
     fake_key(100000, ' '); // the key of the terminal error
     fake_fail_next_write(0);
@@ -95,11 +99,13 @@ TEST_F(MainLoop, ExitProgramRestoresBlinkAndLeavesTheScreen) {
         // The menu's screen just before the last Enter.
         std::vector<int> keys = keys_to_choose(choice);
         reset_system();
+        pass_title();
         press_keys(std::vector<int>(keys.begin(), keys.end() - 1));
         ASSERT_EQ(run({"john"}).how, waiting_for_key) << choice;
         std::vector<uint16_t> before(video_ptr, video_ptr + screen_cells);
 
         reset_system();
+        pass_title();
         press_keys(keys);
         run_result r = run({"john"});
         ASSERT_EQ(r.how, ended) << choice;
@@ -141,11 +147,21 @@ TEST_F(MainLoop, LifeScores387) {
 }
 
 TEST_F(MainLoop, ExecutePreProgram389) {
+    pass_title();
     press_keys(keys_to_choose(389));
     fake_key_ext(2000, scan_f8); // freezes the runner's notice
     run_result r = run({"john"});
     ASSERT_EQ(r.how, waiting_for_key);
     EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
+
+    // Started from the menu, the pre-program shows no title screen.
+    reset_system();
+    press_keys(keys_to_choose(389));
+    fake_key_ext(2000, scan_f8);
+    r = run({"john", "5", "0", "1"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
+    EXPECT_FALSE(title_was_shown());
 }
 
 // The menu cannot give these numbers; the driver's check of its result
@@ -210,6 +226,7 @@ TEST_F(MainLoop, MenuChoicesHandedOver) {
 
 TEST_F(MainLoop, SiblingThatCannotStart) {
     fake_exec_fails(1);
+    pass_title();
     press_keys(keys_to_choose(5));
     fake_key(10000, ' '); // after the notice's pause: the key of the terminal error
     run_result r = run({"john"});
@@ -221,6 +238,7 @@ TEST_F(MainLoop, SiblingThatCannotStart) {
     // The utility program ends quietly: no terminal error, status 0.
     reset_system();
     fake_exec_fails(1);
+    pass_title();
     press_keys(keys_to_choose(386));
     r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -260,7 +278,8 @@ TEST_F(MainLoop, HandOverSavesBeforeTheNotice) {
     run_result r = run({"john", "5"});
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(row_text(19), "  Write error in *.pro file");
+    // Written on top of the title's last picture.
+    EXPECT_EQ(fake_row(19).substr(2, 25), "Write error in *.pro file");
     EXPECT_FALSE(screen_shows("SWAPPING FILES"));
     EXPECT_TRUE(fake_execs().empty());
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile(long_file));
@@ -423,11 +442,12 @@ TEST(WaitKey, Codes) {
 
 TEST(SelectTheme, DriverStartsInTheme6) {
     reset_system();
+    pass_title();
     fake_key_ext(0, scan_f10);
     char name[] = "tv_sums";
     char* argv[] = {name, nullptr};
     profile_name[0] = '\0';
-    EXPECT_THROW(tv_main(1, argv), fake_exit); // the name entry stand-in ends it
+    EXPECT_THROW(tv_main(1, argv), fake_exit); // F10 in the name field ends it
     EXPECT_EQ(theme_body, col_0f);
     EXPECT_EQ(col_07, col_1b);
 }

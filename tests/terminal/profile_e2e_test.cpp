@@ -1,5 +1,5 @@
 // A new student end to end, the real tv_sums in tmux at 80x25 in an empty
-// folder of profiles: from the start through the create-or-retrieve screen,
+// folder of profiles: from the title screen through the create-or-retrieve screen,
 // the general-information screen and its confirm stage to the main menu, with
 // JOHN.PRO checked byte for byte afterwards; an unknown name on the command
 // line; customize pi saved by 383; and the hot keys inside a field, which
@@ -99,6 +99,7 @@ class NewStudent : public ::testing::Test {
 TEST_F(NewStudent, FromTheStartToTheMenu) {
     start({});
     if (HasFatalFailure()) return;
+    pass_title(screen);
     create_john();
     if (HasFatalFailure()) return;
     bytes file = read_bytes(profiles / "JOHN.PRO");
@@ -117,6 +118,7 @@ TEST_F(NewStudent, FromTheStartToTheMenu) {
     tmux_options options;
     options.env = {{"PATH", "/usr/bin:/bin"}};
     ASSERT_TRUE(again.start({(root / "bin" / "tv_sums").string(), "john"}, options));
+    pass_title(again);
     ASSERT_TRUE(again.wait_for(menu_opened)) << again.screen_text();
     again.send_keys({"F10"});
     EXPECT_EQ(again.wait_exit(), 0);
@@ -127,6 +129,7 @@ TEST_F(NewStudent, UnknownNameOnTheCommandLine) {
     if (HasFatalFailure()) return;
     wait_text("been properly created YET");
     screen.send_keys({"Space"});
+    pass_title(screen);
     wait_text("Your File :");
     // The name field starts empty, in the editing colour.
     tmux_capture c = screen.capture();
@@ -144,6 +147,7 @@ TEST_F(NewStudent, CustomPiSavedBy383) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile());
     start({"john"});
     if (HasFatalFailure()) return;
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for(menu_opened)) << screen.screen_text();
     // Utility 385 is the fifth of group 20.
     screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down"});
@@ -185,6 +189,7 @@ TEST_F(NewStudent, CustomPiSavedBy383) {
 TEST_F(NewStudent, HotKeysInAFieldComeBackToIt) {
     start({});
     if (HasFatalFailure()) return;
+    pass_title(screen);
     wait_text("Your File :");
     screen.send_text("jo");
     ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
@@ -247,6 +252,7 @@ TEST_F(NewStudent, HotKeysInAFieldComeBackToIt) {
 TEST_F(NewStudent, KeysAsTheTerminalSendsThem) {
     start({});
     if (HasFatalFailure()) return;
+    pass_title(screen);
     wait_text("Your File :");
     auto field_is = [&](const std::string& text) {
         return screen.wait_for([&](const tmux_capture& c) {
