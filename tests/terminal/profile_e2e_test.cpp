@@ -37,24 +37,12 @@ bool menu_opened(const tmux_capture& c) {
     return menu_shows(c, 1);
 }
 
-class NewStudent : public ::testing::Test {
+// The driver's run with its folder of profiles emptied.
+class NewStudent : public DriverEndToEnd {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tv-profile-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        fs::create_directory(root / "bin");
-        fs::copy_file(TV_SUMS_PATH, root / "bin" / "tv_sums");
-        profiles = screen.folder();
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    void start(const std::vector<std::string>& args) {
-        std::vector<std::string> argv = {(root / "bin" / "tv_sums").string()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        tmux_options options;
-        options.env = {{"PATH", "/usr/bin:/bin"}};
-        ASSERT_TRUE(screen.start(argv, options));
+        DriverEndToEnd::SetUp();
+        fs::remove(profiles / "JOHN.PRO");
     }
 
     void wait_text(const std::string& text) {
@@ -90,8 +78,6 @@ class NewStudent : public ::testing::Test {
         ASSERT_TRUE(screen.wait_for(menu_opened)) << screen.screen_text();
     }
 
-    tmux_screen screen;
-    fs::path root, profiles;
 };
 
 } // namespace
@@ -115,9 +101,8 @@ TEST_F(NewStudent, FromTheStartToTheMenu) {
     // The next start with the name goes straight to the menu.
     tmux_screen again;
     fs::copy_file(profiles / "JOHN.PRO", fs::path(again.folder()) / "JOHN.PRO");
-    tmux_options options;
-    options.env = {{"PATH", "/usr/bin:/bin"}};
-    ASSERT_TRUE(again.start({(root / "bin" / "tv_sums").string(), "john"}, options));
+    start_on(again, {"john"});
+    if (HasFatalFailure()) return;
     pass_title(again);
     ASSERT_TRUE(again.wait_for(menu_opened)) << again.screen_text();
     again.send_keys({"F10"});
