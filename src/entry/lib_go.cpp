@@ -19,7 +19,7 @@ constexpr int16_t old_value_label_col = 2;
 constexpr int16_t old_value_col = 13;
 constexpr int16_t old_value_width = 17;
 constexpr int16_t old_value_digits = 14;
-constexpr int16_t field_digits = 20; // the digit form of the entry text
+constexpr int16_t field_digits = 20;   // the digit form of the entry text
 constexpr int16_t fraction_digits = 6; // of a value below 1
 constexpr int16_t fixed_digits = 12;   // of a value of 1 or more
 constexpr int16_t max_decimals = 6;
@@ -62,8 +62,8 @@ void old_value_text(double x, char* text, size_t size) {
         for (int i = 1; i < old_value_digits; i++)
             body[n++] = form.digits[i];
         n = strip_zeros(body, n);
-        n += std::snprintf(body + n, sizeof body - static_cast<size_t>(n), "E%+03d",
-                           form.decpt - 1);
+        n +=
+            std::snprintf(body + n, sizeof body - static_cast<size_t>(n), "E%+03d", form.decpt - 1);
     }
     body[n] = '\0';
     std::snprintf(text, size, "%s", body);

@@ -29,15 +29,14 @@ struct placed_text {
 };
 
 const placed_text name_prompt[] = {
-    {6, "Enter an existing file name "}, {7, "or INVENT a name for your   "},
-    {8, "new file.                   "}, {10, "Your File :"},
+    {6, "Enter an existing file name "},  {7, "or INVENT a name for your   "},
+    {8, "new file.                   "},  {10, "Your File :"},
     {12, "Do NOT hit the [SpaceBar].  "}, {14, "Use ONLY letters, numbers,  "},
     {15, "  and the '_' key.          "},
 };
 
 bool name_character(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 // Upper-cases the name in place up to its first character that no file name
@@ -84,10 +83,10 @@ void paint_general_info() {
     put_text("Optional Comment: ", theme_body, 7, 2);
     put_text("Optional Comment: ", theme_body, 8, 2);
     put_text("NOTE: The  'Your Name' field displays on future screens ", theme_note, 13, 2);
-    put_text("NOTE: The  'Optional Comment' fields are not displayed elsewhere,", theme_note,
-             15, 2);
-    put_text("      it is not necessary to enter anything in either field      ", theme_note,
-             16, 2);
+    put_text("NOTE: The  'Optional Comment' fields are not displayed elsewhere,", theme_note, 15,
+             2);
+    put_text("      it is not necessary to enter anything in either field      ", theme_note, 16,
+             2);
     for (int16_t k = first_field; k <= last_field; k++)
         reshow_field(info_field(k), info_rows[k], info_col, info_length, theme_field);
 }
@@ -99,8 +98,8 @@ void edit_fields(int16_t& curr_field) {
         put_bottom(legend_edit);
         if (curr_field < first_field || curr_field > last_field)
             terminal_error("TERMINAL: 'm3'  curr_field out of range");
-        int16_t code = go_text(info_field(curr_field), info_rows[curr_field], info_col,
-                               info_length, theme_field);
+        int16_t code = go_text(info_field(curr_field), info_rows[curr_field], info_col, info_length,
+                               theme_field);
         switch (code) {
         case exit_enter:
         case exit_down:

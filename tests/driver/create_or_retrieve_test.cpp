@@ -19,7 +19,6 @@ namespace {
 
 using namespace keys;
 
-
 double stored_pi(const bytes& file) {
     double pi;
     std::memcpy(&pi, file.data() + offset_custom_pi, sizeof pi);
@@ -113,8 +112,8 @@ TEST_F(CreateOrRetrieve, WaysOutLeaveNoFile) {
         key_list keys;
     } cases[] = {
         {"F10 on the name", typed("jo") + key_list{f10}},
-        {"F9 in the general information", typed("jo") + key_list{enter, space} + typed("x") +
-                                              key_list{f9}},
+        {"F9 in the general information",
+         typed("jo") + key_list{enter, space} + typed("x") + key_list{f9}},
         {"F10 in the general information", typed("jo") + key_list{enter, space, enter, f10}},
         {"F9 in the confirm stage", typed("jo") + key_list{enter, space, enter, enter, enter, f9}},
     };

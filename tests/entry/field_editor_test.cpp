@@ -43,14 +43,16 @@ struct editor_case {
     int16_t kind;
     int16_t insert; // insert_on at the start
     int16_t length;
-    key_list keys; // ending with an exit key
-    const char* text;      // the caller's buffer afterwards
+    key_list keys;    // ending with an exit key
+    const char* text; // the caller's buffer afterwards
     int16_t code;
     messages shown;    // the error line's messages, in order
     int16_t cursor;    // the cursor's text position (1-based) at the exit key
     const char* field; // what the field's cells show; nullptr: the same as text
 };
 
+// One row a line, as a table reads.
+// clang-format off
 const editor_case editor_cases[] = {
     // The edge cases of the editor.
     {"Enter at once", "ABC", -1, 1, 8, {enter}, "ABC", 0, {}, 1, nullptr},
@@ -172,6 +174,7 @@ const editor_case editor_cases[] = {
     {"18: the point is known afterwards", "", 3, 1, 14, typed("1.") + key_list{'.', enter},
      "1.", 0, {two_points}, 3, nullptr},
 };
+// clang-format on
 
 class FieldEditor : public testing::Test {
   protected:
@@ -232,8 +235,8 @@ TEST_F(FieldEditor, Table) {
             EXPECT_EQ(fake_attr(field_row, field_col + i), col_e1 >> 8) << "cell " << i;
         }
         // Nothing beyond the field was touched.
-        EXPECT_EQ(fake_char(field_row, field_col + c.length), 'a' + (field_row * 80 + field_col +
-                                                                     c.length) % 26);
+        EXPECT_EQ(fake_char(field_row, field_col + c.length),
+                  'a' + (field_row * 80 + field_col + c.length) % 26);
         EXPECT_EQ(fake_keys_left(), 0);
     }
 }
@@ -243,8 +246,8 @@ TEST_F(FieldEditor, ExitKeys) {
     const struct {
         int key;
         int16_t code;
-    } exits[] = {{enter, 0}, {up, 1}, {ctrl_end, 2}, {ctrl_home, 3}, {pgdn, 4},
-                 {pgup, 5},  {down, 7}, {f9, -6}};
+    } exits[] = {{enter, 0}, {up, 1},   {ctrl_end, 2}, {ctrl_home, 3},
+                 {pgdn, 4},  {pgup, 5}, {down, 7},     {f9, -6}};
     for (auto e : exits) {
         SCOPED_TRACE(e.code);
         fresh_screen();
@@ -400,9 +403,9 @@ TEST(CharAllowed, ByKindAndPosition) {
         uint8_t c;
         int16_t kind, position, allowed;
     } cases[] = {
-        {'a', -1, 1, 1}, {'-', -1, 5, 1}, {200, -1, 2, 1}, {'5', 0, 1, 1},  {'-', 0, 1, 1},
-        {'-', 0, 2, 0},  {'.', 0, 1, 0},  {'.', 0, 3, 0},  {'9', 0, 9, 1},  {'.', 1, 1, 1},
-        {'-', 6, 1, 1},  {'-', 6, 2, 0},  {'.', 6, 4, 1},  {'a', 2, 1, 0},  {'+', 2, 1, 0},
+        {'a', -1, 1, 1}, {'-', -1, 5, 1}, {200, -1, 2, 1}, {'5', 0, 1, 1}, {'-', 0, 1, 1},
+        {'-', 0, 2, 0},  {'.', 0, 1, 0},  {'.', 0, 3, 0},  {'9', 0, 9, 1}, {'.', 1, 1, 1},
+        {'-', 6, 1, 1},  {'-', 6, 2, 0},  {'.', 6, 4, 1},  {'a', 2, 1, 0}, {'+', 2, 1, 0},
         {0, 2, 1, 0},    {' ', 0, 1, 0},
     };
     for (auto c : cases)

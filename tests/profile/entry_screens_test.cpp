@@ -19,7 +19,6 @@ namespace {
 
 using namespace keys;
 
-
 using messages = std::vector<std::string>;
 
 class EntryScreens : public in_fresh_folder {
@@ -84,8 +83,8 @@ TEST_F(EntryScreens, FileNamePrompt) {
         int row;
         const char* text;
     } lines[] = {
-        {6, "Enter an existing file name "}, {7, "or INVENT a name for your   "},
-        {8, "new file.                   "}, {10, "Your File :"},
+        {6, "Enter an existing file name "},  {7, "or INVENT a name for your   "},
+        {8, "new file.                   "},  {10, "Your File :"},
         {12, "Do NOT hit the [SpaceBar].  "}, {14, "Use ONLY letters, numbers,  "},
         {15, "  and the '_' key.          "},
     };
@@ -112,8 +111,8 @@ TEST_F(EntryScreens, FileNameWithABlankIsCorrectedInPlace) {
 
     // Corrected: Home, two to the right, Del, Enter.
     again();
-    press(typed("jo hn") + key_list{enter, ext(scan_home), ext(scan_right),
-                                    ext(scan_right), ext(scan_del), enter});
+    press(typed("jo hn") +
+          key_list{enter, ext(scan_home), ext(scan_right), ext(scan_right), ext(scan_del), enter});
     ASSERT_TRUE(name_entered());
     EXPECT_STREQ(profile_name, "JOHN");
 }
@@ -129,7 +128,9 @@ TEST_F(EntryScreens, FileNameRefusals) {
         {"Down", {down}, {"ERROR: Only [Enter] and [F10] are valid keys"}},
         {"F9", typed("ab") + key_list{f9}, {"ERROR: Only [Enter] and [F10] are valid keys"}},
         {"Up", typed("ab") + key_list{up}, {"ERROR: Only [Enter] and [F10] are valid keys"}},
-        {"a ninth character", typed("abcdefghi"), {"ERROR: maximum # of characters has been reached"}},
+        {"a ninth character",
+         typed("abcdefghi"),
+         {"ERROR: maximum # of characters has been reached"}},
         {"a dot", typed("ab.c") + key_list{enter}, {"Invalid Character in File Name"}},
         {"a slash", typed("../x") + key_list{enter}, {"Invalid Character in File Name"}},
     };
@@ -177,8 +178,9 @@ class GeneralInfo : public EntryScreens {
         copy_to_work();
     }
     std::string field(int k) {
-        return k == 1 ? student_name(work_rec).text
-                      : k == 2 ? comment_1(work_rec).text : comment_2(work_rec).text;
+        return k == 1   ? student_name(work_rec).text
+               : k == 2 ? comment_1(work_rec).text
+                        : comment_2(work_rec).text;
     }
     // Runs the screen: its result, or -100 when it waits for a key, -200 when
     // it ended the program.
@@ -278,12 +280,9 @@ TEST_F(GeneralInfo, ConfirmStageKeys) {
         key_list keys;
         int result;
     } cases[] = {
-        {"Enter", {pgdn, enter}, 0},
-        {"Down", {pgdn, down}, scan_down},
-        {"PgDn", {pgdn, pgdn}, scan_pgdn},
-        {"Ctrl+End", {pgdn, ctrl_end}, scan_ctrl_end},
-        {"F9", {pgdn, f9}, -200},
-        {"F10", {pgdn, f10}, -200},
+        {"Enter", {pgdn, enter}, 0},       {"Down", {pgdn, down}, scan_down},
+        {"PgDn", {pgdn, pgdn}, scan_pgdn}, {"Ctrl+End", {pgdn, ctrl_end}, scan_ctrl_end},
+        {"F9", {pgdn, f9}, -200},          {"F10", {pgdn, f10}, -200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,8 +295,8 @@ TEST_F(GeneralInfo, ConfirmStageKeys) {
 TEST_F(GeneralInfo, ConfirmStageRefusesOtherKeys) {
     press({pgdn, 'A', f8, enter});
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(error_messages(), (messages{"ERROR:  Not A Valid Response Key",
-                                          "ERROR:  Not A Valid Response Key"}));
+    EXPECT_EQ(error_messages(),
+              (messages{"ERROR:  Not A Valid Response Key", "ERROR:  Not A Valid Response Key"}));
     // The confirm stage parks the cursor at row 23, column 76.
     again_new();
     press({pgdn});

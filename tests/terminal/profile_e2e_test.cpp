@@ -63,7 +63,8 @@ class NewStudent : public DriverEndToEnd {
         })) << screen.screen_text();
         screen.send_keys({"Enter"});
         wait_text("Hit [SpaceBar] to continue ...");
-        EXPECT_NE(screen.screen_text().find("TO SKIP THIS SCREEN NEXT SESSION:"), std::string::npos);
+        EXPECT_NE(screen.screen_text().find("TO SKIP THIS SCREEN NEXT SESSION:"),
+                  std::string::npos);
         screen.send_keys({"Space"});
         wait_text("Enter General Information");
         EXPECT_NE(screen.screen_text().find("[ GI 01 ]"), std::string::npos);
@@ -77,7 +78,6 @@ class NewStudent : public DriverEndToEnd {
         screen.send_keys({"Enter"});
         ASSERT_TRUE(screen.wait_for(menu_opened)) << screen.screen_text();
     }
-
 };
 
 } // namespace
@@ -240,9 +240,8 @@ TEST_F(NewStudent, KeysAsTheTerminalSendsThem) {
     pass_title(screen);
     wait_text("Your File :");
     auto field_is = [&](const std::string& text) {
-        return screen.wait_for([&](const tmux_capture& c) {
-            return c.row_text(10).substr(61, 8) == text;
-        });
+        return screen.wait_for(
+            [&](const tmux_capture& c) { return c.row_text(10).substr(61, 8) == text; });
     };
     screen.send_text("abcd");
     screen.send_keys({"Home"});
