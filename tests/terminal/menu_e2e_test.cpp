@@ -103,6 +103,21 @@ TEST_F(DriverEndToEnd, MenuMovedThroughAndMultiplyBy2Chosen) {
     EXPECT_EQ(cells_text(screen.capture(), 22, 35, 5), "◄═══╝");
     screen.send_keys({"Home", "Down", "Down", "Down"});
     expect_menu(4);
+    // Left does nothing in the group list but say so on the error line; the
+    // space bar ends the message and the screen is as it was.
+    tmux_capture group_4 = screen.capture();
+    screen.send_keys({"Left"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return cells_text(c, 23, 2, 12) == "Invalid Key ";
+    })) << screen.screen_text();
+    EXPECT_TRUE(cell_in_colours(screen.capture(), 23, 2, col_cf >> 8));
+    screen.send_keys({"Space"});
+    std::vector<uint16_t> wanted_4 = fake_menu(61, {}); // group 4 highlighted
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+        return glyph_differences(c, wanted_4.data()) == "" &&
+               cell_in_colours(c, 23, 2, col_7f >> 8);
+    })) << screen.screen_text();
+    EXPECT_EQ(glyph_differences(group_4, wanted_4.data()), "");
     // Group 4's list opened and left.
     screen.send_keys({"Enter"});
     expect_label("Module #", 61);
