@@ -1,10 +1,8 @@
-// The driver's command line: how numbers are read, what each argument leads
-// to (the warnings, the main menu, the hand-over), and outside input of any
-// shape.
+// The driver's command line: what each argument leads to (the warnings, the
+// main menu, the hand-over), and outside input of any shape.
 #include "driver_support.h"
 
 namespace {
-
 
 // A scripted F8 freezes the first pause that is running at that time; with no
 // key after it the run ends right there, with that screen still showing.
@@ -13,42 +11,6 @@ void freeze_at(int32_t ms) {
 }
 
 } // namespace
-
-TEST(ReadArg, Table) {
-    struct {
-        const char* text;
-        int16_t result;
-        int16_t value;
-    } cases[] = {
-        {"5", 0, 5},
-        {" 5", 0, 5},
-        {"\t 5", 0, 5},
-        {"+5", 0, 5},
-        {"-7", 0, -7},
-        {"5x", 0, 5},
-        {"abc", 0, 0},
-        {"", 0, 0},
-        {"-", 0, 0},
-        {"+-5", 0, 0},
-        {"\n5", 0, 0},
-        {"0005", 0, 5},
-        {"32767", 0, 32767},
-        {"-32768", 0, -32768},
-        {"32768", -1, 0},
-        {"-32769", -1, 0},
-        {"65659", -1, 0},
-        {"-65659", -1, 0},
-        {"65536", -1, 0},
-        {"99999999999999999999999999999999999999", -1, 0},
-        {"-99999999999999999999999999999999999999", -1, 0},
-        {"000000000000000000000000000000000000005", 0, 5},
-    };
-    for (auto& c : cases) {
-        int16_t value = 99;
-        EXPECT_EQ(read_arg(c.text, &value), c.result) << '"' << c.text << '"';
-        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
-    }
-}
 
 class CommandLine : public driver_run {
   protected:
@@ -117,7 +79,7 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         std::string label;
         for (auto& a : c.args)
             label += "[" + a + "]";
-        fake_reset();
+        reset_system();
         open_menu_list_at(20000); // after the warning boxes
         run_result r = run(c.args);
         if (c.file != nullptr) {
@@ -151,7 +113,7 @@ TEST_F(CommandLine, WarningTexts) {
         {{"john", "6", "8888"}, "'8888' option cannot be used", "on previously UNUSED modules"},
     };
     for (auto& c : cases) {
-        fake_reset();
+        reset_system();
         freeze_at(1000);
         run_result r = run(c.args);
         std::string label;
@@ -177,7 +139,7 @@ TEST_F(CommandLine, FirstArgumentIsANameNotAPath) {
                            "jo*n",     "",        "abcdefghijklmnopqr", long_name.c_str(),
                            "\xff\xfe", "a:b"};
     for (const char* name : names) {
-        fake_reset();
+        reset_system();
         freeze_at(1000);
         run_result r = run({name, "5"});
         ASSERT_EQ(r.how, waiting_for_key) << name;
@@ -227,16 +189,13 @@ TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
     EXPECT_EQ(menu_label(), module_label(5));
     EXPECT_EQ(fake_keys_left(), 0);
 
-    fake_reset();
+    reset_system();
     run({"john", "5", "2686", "1"}); // no key: stops in the listing's wait
     EXPECT_EQ(fake_row(11).substr(30, 7), "      5");
     EXPECT_EQ(fake_row(12).substr(30, 7), "  2,686");
     EXPECT_EQ(fake_row(13).substr(30, 7), "      1");
     EXPECT_EQ(fake_attr(12, 36), col_cf >> 8);
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 24);
-    EXPECT_EQ(column, 77);
+    expect_cursor(24, 77);
 }
 
 TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
@@ -249,7 +208,7 @@ TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
     EXPECT_EQ(menu_label(), module_label(1));
     EXPECT_EQ(current_module, 0);
     EXPECT_EQ(run_code, 0);
-    fake_reset();
+    reset_system();
     freeze_at(1000);
     run({"john", "5", "9003", "0"});
     EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");

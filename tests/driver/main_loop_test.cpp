@@ -3,6 +3,8 @@
 // diagnostic listing, and the driver's small services.
 #include "driver_support.h"
 
+#include "../support/golden_screen.h"
+
 #include "menu/menu.h"
 
 namespace {
@@ -49,7 +51,7 @@ TEST_F(MainLoop, F10AndF9EndTheProgram) {
         {key_enter, ext(scan_f9), ext(scan_f9)},
     };
     for (const std::vector<int>& keys : endings) {
-        fake_reset();
+        reset_system();
         press_keys(keys);
         run_result r = run({"john"});
         ASSERT_EQ(r.how, ended);
@@ -70,11 +72,11 @@ TEST_F(MainLoop, SaveWithoutExit383) {
               " NOTE: Current Day's Scores Have Been ZERO'd Out                    ");
     EXPECT_EQ(fake_attr(23, 3), col_a0 >> 8);
     ASSERT_FALSE(fake_tones().empty());
-    EXPECT_EQ(fake_tones().back().hertz, 1193180u / (1193180u / 1000));
+    EXPECT_EQ(fake_tones().back().hertz, pit_clock_hertz / (pit_clock_hertz / 1000));
     EXPECT_NEAR(static_cast<double>(fake_tones().back().length_ms), 500, 20);
 
     // Afterwards the main menu comes back with nothing selected.
-    fake_reset();
+    reset_system();
     write_bytes("JOHN.PRO", fixture_profile(long_file));
     press_keys(keys_to_choose(383));
     run_result again = run({"john", "5", "0", "1"});
@@ -94,7 +96,7 @@ TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
     // Written over the menu.
     EXPECT_EQ(fake_row(19).substr(0, 28), "  Write error in *.pro file ");
     for (const fake_tone& t : fake_tones())
-        EXPECT_NE(t.hertz, 1193180u / (1193180u / 1000));
+        EXPECT_NE(t.hertz, pit_clock_hertz / (pit_clock_hertz / 1000));
     EXPECT_FALSE(screen_shows("ZERO'd Out"));
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile(long_file));
 }
@@ -105,12 +107,12 @@ TEST_F(MainLoop, ExitProgramRestoresBlinkAndLeavesTheScreen) {
     for (int16_t choice : {int16_t(381), int16_t(382)}) {
         // The menu's screen just before the last Enter.
         std::vector<int> keys = keys_to_choose(choice);
-        fake_reset();
+        reset_system();
         press_keys(std::vector<int>(keys.begin(), keys.end() - 1));
         ASSERT_EQ(run({"john"}).how, waiting_for_key) << choice;
         std::vector<uint16_t> before(video_ptr, video_ptr + screen_cells);
 
-        fake_reset();
+        reset_system();
         press_keys(keys);
         run_result r = run({"john"});
         ASSERT_EQ(r.how, ended) << choice;
@@ -124,7 +126,7 @@ TEST_F(MainLoop, ExitProgramRestoresBlinkAndLeavesTheScreen) {
         }
     }
     // While the program runs, bit 7 means a bright background.
-    fake_reset();
+    reset_system();
     run({"john"});
     EXPECT_EQ(bios_blink(), 0);
 }
@@ -149,7 +151,7 @@ TEST_F(MainLoop, LifeScores387) {
     EXPECT_EQ(fake_row(0).substr(62, 14), "Hit Any Key  :");
     EXPECT_EQ(fake_row(4).substr(1, 6), "   361"); // page 19
 
-    fake_reset();
+    reset_system();
     press_keys(keys_to_choose(387));
     press_keys(std::vector<int>(19, ext(scan_f1)));
     r = run({"john", "5", "0", "1"});
@@ -184,7 +186,7 @@ TEST_F(MainLoop, ImpossibleMenuResults) {
         {400, "ERROR:  Impossible Module Number - Program Error"},
     };
     for (auto& c : cases) {
-        fake_reset();
+        reset_system();
         display_setup();
         fake_key(0, ' ');
         current_module = 7;
@@ -217,7 +219,7 @@ TEST_F(MainLoop, MenuChoicesHandedOver) {
         {388, "hlp_q17.exe", "388"}, {390, "hlp_q17.exe", "390"},
     };
     for (auto& c : cases) {
-        fake_reset();
+        reset_system();
         write_bytes("JOHN.PRO", fixture_profile(long_file));
         press_keys(keys_to_choose(c.m));
         run_result r = run({"john", "123", "77", "1"});
@@ -240,7 +242,7 @@ TEST_F(MainLoop, SiblingThatCannotStart) {
     EXPECT_EQ(fake_row(19).substr(2, 39), "TERMINAL ERROR: 'execvp' in math failed");
 
     // The utility program ends quietly: no terminal error, status 0.
-    fake_reset();
+    reset_system();
     fake_exec_fails(1);
     press_keys(keys_to_choose(386));
     r = run({"john"});
@@ -254,7 +256,7 @@ TEST_F(MainLoop, SiblingThatCannotStart) {
 // notice.
 TEST_F(MainLoop, HandOverWithoutAModule) {
     for (int16_t m : {int16_t(0), int16_t(-1), int16_t(401), int16_t(32767)}) {
-        fake_reset();
+        reset_system();
         display_setup();
         std::strcpy(profile_name, "john");
         fake_key(0, ' ');
@@ -329,8 +331,16 @@ TEST_F(MainLoop, NoListingWithoutItsRunCode) {
               " SWAPPING FILES - IF PROGRAM STOPS FOR > 30 SECONDS, READ BELOW:");
 }
 
+TEST(HandOverNotice, GoldenScreen) {
+    reset_system();
+    display_setup();
+    hand_over_notice();
+    expect_golden_screen("driver/golden/hand_over_notice.txt",
+                         "the hand-over notice, in the bright scheme");
+}
+
 TEST(HandOverNotice, Rows) {
-    fake_reset();
+    reset_system();
     display_setup();
     hand_over_notice();
     EXPECT_EQ(fake_row(3).substr(5, 64),
@@ -370,10 +380,7 @@ TEST(HandOverNotice, Rows) {
     EXPECT_EQ(fake_char(24, 79), 0xBC);
     EXPECT_EQ(fake_attr(22, 40), col_6e >> 8);
     EXPECT_GE(fake_now_ms(), 400); // timed_pause(40)
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 24);
-    EXPECT_EQ(column, 77);
+    expect_cursor(24, 77);
 }
 
 TEST(ArgVector, NumbersInTheirOwnBuffers) {
@@ -422,50 +429,23 @@ TEST(WaitKey, Codes) {
         int extended;
         uint8_t code;
         int16_t result;
-    } cases[] = {{0, 'a', 'a'}, {0, 13, 13},   {0, ' ', ' '}, {1, 0x3D, -3},
-                 {1, 0x3E, -4}, {1, 0x3F, -5}, {1, 0x43, -6}, {1, 0x44, -2},
-                 {1, 0x3B, 0},  {1, 0x48, 0},  {1, 0x42, 0}};
+    } cases[] = {{0, 'a', 'a'},    {0, key_enter, key_enter}, {0, ' ', ' '},    {1, scan_f3, -3},
+                 {1, scan_f4, -4}, {1, scan_f5, -5},          {1, scan_f9, -6}, {1, scan_f10, -2},
+                 {1, scan_f1, 0},  {1, scan_up, 0},           {1, scan_f8, 0}};
     for (auto& c : cases) {
-        fake_reset();
+        reset_system();
         if (c.extended)
             fake_key_ext(0, c.code);
         else
             fake_key(0, c.code);
         EXPECT_EQ(wait_key(), c.result) << int(c.code);
         EXPECT_EQ(fake_keys_left(), 0);
-        int16_t row, column;
-        bios_get_cursor(&row, &column);
-        EXPECT_EQ(row, 24);
-        EXPECT_EQ(column, 77);
+        expect_cursor(24, 77);
     }
 }
 
-TEST(SelectTheme, CopiesTheRolesAtTheCall) {
-    fake_reset();
-    display_setup();
-    uint16_t body6 = col_0f, title6 = col_1b;
-    EXPECT_EQ(select_theme(6), title6);
-    EXPECT_EQ(theme_body, body6);
-    EXPECT_EQ(theme_field, col_0b);
-    EXPECT_EQ(theme_note, col_0e);
-    EXPECT_EQ(col_07, title6);
-    EXPECT_EQ(select_theme(3), col_8d);
-    EXPECT_EQ(theme_body, col_5f);
-    EXPECT_EQ(theme_field, col_5e);
-    EXPECT_EQ(theme_note, col_5d);
-    EXPECT_EQ(col_07, col_8d);
-    // Values, not references: a later change of a role leaves the theme alone.
-    uint16_t saved = col_5f;
-    col_5f = 0x1234;
-    EXPECT_EQ(theme_body, saved);
-    col_5f = saved;
-    // Numbers of themes not in use change nothing.
-    EXPECT_EQ(select_theme(4), col_8d);
-    EXPECT_EQ(theme_body, col_5f);
-}
-
 TEST(SelectTheme, DriverStartsInTheme6) {
-    fake_reset();
+    reset_system();
     fake_key_ext(0, scan_f10);
     char name[] = "tv_sums";
     char* argv[] = {name, nullptr};

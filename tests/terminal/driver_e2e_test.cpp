@@ -106,7 +106,7 @@ TEST_F(DriverEndToEnd, UnknownProfile) {
     // The name entry is a stand-in that enters no name.
     ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
         << screen.screen_text();
-    EXPECT_EQ(cells_text(screen.capture(), 19, 2, 37), "TERMINAL ERROR:  No file name entered");
+    EXPECT_EQ(row_text(screen.capture(), 19, 2, 37), "TERMINAL ERROR:  No file name entered");
     screen.send_keys({"a"});
     EXPECT_EQ(screen.wait_exit(), 1);
     EXPECT_FALSE(fs::exists(profiles / "NOSUCH.PRO"));
@@ -158,10 +158,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
     tmux_capture c = screen.capture();
     std::vector<std::string> tail;
     for (int r = 18; r <= 23; r++) {
-        std::string t = c.row_text(r);
-        while (!t.empty() && t.back() == ' ')
-            t.pop_back();
-        tail.push_back(t);
+        tail.push_back(row_text(c, r));
     }
     EXPECT_EQ(tail,
               (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0", "(null)"}));
@@ -314,14 +311,14 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
         << screen.screen_text();
     tmux_capture c = screen.capture();
     // Written over the menu, whose frames are several bytes a cell.
-    EXPECT_EQ(cells_text(c, 23, 3, static_cast<int>(note.size())), note);
+    EXPECT_EQ(row_text(c, 23, 3, static_cast<int>(note.size())), note);
     fake_reset();
     fake_set_video(3, adapter_vga, 0x20);
     display_setup();
     int attr = col_a0 >> 8;
     for (int col = 3; col < 3 + static_cast<int>(note.size()); col++) {
-        EXPECT_EQ(c.at(23, col).fg, (tmux_colour{colour_index, terminal_colour(attr & 15)})) << col;
-        EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, terminal_colour(attr >> 4)})) << col;
+        EXPECT_EQ(c.at(23, col).fg, (tmux_colour{colour_index, ansi_colour(attr & 15)})) << col;
+        EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, ansi_colour(attr >> 4)})) << col;
     }
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
     // Then the menu again, with nothing selected: group 1, its list opening
@@ -374,8 +371,8 @@ TEST_F(DriverEndToEnd, SiblingStandInScreen) {
     start({"john", "123"});
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
     tmux_capture c = screen.capture();
-    EXPECT_EQ(cells_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
-    EXPECT_EQ(cells_text(c, 12, 5, 69),
+    EXPECT_EQ(row_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
+    EXPECT_EQ(row_text(c, 12, 5, 69),
               "This drill is not available yet. Press any key to return to the menu.");
     screen.send_keys({"Enter"});
     expect_menu(7);

@@ -100,7 +100,7 @@ TEST_F(DriverEndToEnd, MenuMovedThroughAndMultiplyBy2Chosen) {
     expect_menu(4);
     screen.send_keys({"Up", "Up", "Up", "Up"});
     expect_menu(20);
-    EXPECT_EQ(cells_text(screen.capture(), 22, 35, 5), "◄═══╝");
+    EXPECT_EQ(row_text(screen.capture(), 22, 35, 5), "◄═══╝");
     screen.send_keys({"Home", "Down", "Down", "Down"});
     expect_menu(4);
     // Left does nothing in the group list but say so on the error line; the
@@ -108,7 +108,7 @@ TEST_F(DriverEndToEnd, MenuMovedThroughAndMultiplyBy2Chosen) {
     tmux_capture group_4 = screen.capture();
     screen.send_keys({"Left"});
     ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
-        return cells_text(c, 23, 2, 12) == "Invalid Key ";
+        return row_text(c, 23, 2, 12) == "Invalid Key ";
     })) << screen.screen_text();
     EXPECT_TRUE(cell_in_colours(screen.capture(), 23, 2, col_cf >> 8));
     screen.send_keys({"Space"});
@@ -135,8 +135,8 @@ TEST_F(DriverEndToEnd, MenuMovedThroughAndMultiplyBy2Chosen) {
                           ext_key + scan_down, ext_key + scan_left, ext_key + scan_down,
                           ext_key + scan_down, ext_key + scan_down});
         EXPECT_EQ(glyph_differences(c, wanted.data()), "");
-        EXPECT_EQ(cells_text(c, 5, 47, 29), " Multiply by 2        (x 2)  ");
-        EXPECT_EQ(cells_text(c, 9, 35, 5), "◄═══╝");
+        EXPECT_EQ(row_text(c, 5, 47, 29), " Multiply by 2        (x 2)  ");
+        EXPECT_EQ(row_text(c, 9, 35, 5), "◄═══╝");
     }
     screen.send_keys({"Right", "Down", "Down"});
     expect_label("Module #", 123);
@@ -189,7 +189,7 @@ TEST_F(DriverEndToEnd, LifeScoresPagedThrough) {
         char number[8];
         std::snprintf(number, sizeof number, "%6d", 20 * (page - 1) + 1);
         ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
-            return cells_text(c, 4, 1, 6) == number && cells_text(c, 0, 62, 14) == "Hit Any Key  :";
+            return row_text(c, 4, 1, 6) == number && row_text(c, 0, 62, 14) == "Hit Any Key  :";
         })) << screen.screen_text();
         if (page == 1 || page == 7 || page == 19) {
             tmux_capture c = screen.capture();
