@@ -26,6 +26,7 @@ class MainLoop : public driver_run {
 };
 
 TEST_F(MainLoop, SaveAndExit381) {
+    pass_title();
     press_keys(keys_to_choose(381));
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -34,6 +35,7 @@ TEST_F(MainLoop, SaveAndExit381) {
 }
 
 TEST_F(MainLoop, ExitWithoutSaving382) {
+    pass_title();
     press_keys(keys_to_choose(382));
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -52,6 +54,7 @@ TEST_F(MainLoop, F10AndF9EndTheProgram) {
     };
     for (const std::vector<int>& keys : endings) {
         reset_system();
+        pass_title();
         press_keys(keys);
         run_result r = run({"john"});
         ASSERT_EQ(r.how, ended);
@@ -87,6 +90,7 @@ TEST_F(MainLoop, SaveWithoutExit383) {
 
 // The save comes first: when it fails, the note and its tone never come.
 TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
+    pass_title();
     press_keys(keys_to_choose(383));
     fake_key(100000, ' '); // the key of the terminal error
     fake_fail_next_write(0);
@@ -108,11 +112,13 @@ TEST_F(MainLoop, ExitProgramRestoresBlinkAndLeavesTheScreen) {
         // The menu's screen just before the last Enter.
         std::vector<int> keys = keys_to_choose(choice);
         reset_system();
+        pass_title();
         press_keys(std::vector<int>(keys.begin(), keys.end() - 1));
         ASSERT_EQ(run({"john"}).how, waiting_for_key) << choice;
         std::vector<uint16_t> before(video_ptr, video_ptr + screen_cells);
 
         reset_system();
+        pass_title();
         press_keys(keys);
         run_result r = run({"john"});
         ASSERT_EQ(r.how, ended) << choice;
@@ -164,11 +170,21 @@ TEST_F(MainLoop, LifeScores387) {
 }
 
 TEST_F(MainLoop, ExecutePreProgram389) {
+    pass_title();
     press_keys(keys_to_choose(389));
     fake_key_ext(2000, scan_f8); // freezes the runner's notice
     run_result r = run({"john"});
     ASSERT_EQ(r.how, waiting_for_key);
     EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
+
+    // Started from the menu, the pre-program shows no title screen.
+    reset_system();
+    press_keys(keys_to_choose(389));
+    fake_key_ext(2000, scan_f8);
+    r = run({"john", "5", "0", "1"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
+    EXPECT_FALSE(title_was_shown());
 }
 
 // The menu cannot give these numbers; the driver's check of its result
@@ -233,6 +249,7 @@ TEST_F(MainLoop, MenuChoicesHandedOver) {
 
 TEST_F(MainLoop, SiblingThatCannotStart) {
     fake_exec_fails(1);
+    pass_title();
     press_keys(keys_to_choose(5));
     fake_key(10000, ' '); // after the notice's pause: the key of the terminal error
     run_result r = run({"john"});
@@ -244,6 +261,7 @@ TEST_F(MainLoop, SiblingThatCannotStart) {
     // The utility program ends quietly: no terminal error, status 0.
     reset_system();
     fake_exec_fails(1);
+    pass_title();
     press_keys(keys_to_choose(386));
     r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -283,7 +301,8 @@ TEST_F(MainLoop, HandOverSavesBeforeTheNotice) {
     run_result r = run({"john", "5"});
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(row_text(19), "  Write error in *.pro file");
+    // Written on top of the title's last picture.
+    EXPECT_EQ(fake_row(19).substr(2, 25), "Write error in *.pro file");
     EXPECT_FALSE(screen_shows("SWAPPING FILES"));
     EXPECT_TRUE(fake_execs().empty());
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile(long_file));
@@ -446,6 +465,7 @@ TEST(WaitKey, Codes) {
 
 TEST(SelectTheme, DriverStartsInTheme6) {
     reset_system();
+    pass_title();
     fake_key_ext(0, scan_f10);
     char name[] = "tv_sums";
     char* argv[] = {name, nullptr};

@@ -79,6 +79,16 @@ inline bool menu_shows(const tmux_capture& c, int group) {
            row_text(c, 1, 48, 28) == "Modules in Highlighted Group";
 }
 
+// The title screen, passed with the space bar: once the version page shows,
+// one space for each of its four pauses (the version page, the two in the
+// reveal, the greeting), which take them in turn.
+inline void pass_title(tmux_screen& on) {
+    ASSERT_TRUE(on.wait_for([](const tmux_capture& c) {
+        return c.row_text(21).find("Tavorin Sums  - tm      Version 2.2") != std::string::npos;
+    })) << on.screen_text();
+    on.send_keys({"Space", "Space", "Space", "Space"});
+}
+
 // One run: a bin folder with copies of tv_sums and (unless left out) the
 // recording sibling under the three names, a record folder, and the screen
 // whose folder is the folder of profiles.

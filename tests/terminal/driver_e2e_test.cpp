@@ -45,6 +45,7 @@ TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return box_shows(cap, l1, l2); }))
             << one.screen_text();
         one.send_keys({"Space"});
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
             << one.screen_text();
         one.send_keys({"F10"});
@@ -90,6 +91,8 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
             })) << one.screen_text();
             one.send_keys({"Space"});
         }
+        // Flag 1 starts the module without the title screen.
+        if (c.args.size() < 4 || c.args[3] != "1") pass_title(one);
         n++;
         ASSERT_TRUE(wait_for_record(n));
         EXPECT_EQ(record_argv(n), c.argv);
@@ -103,6 +106,7 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
 TEST_F(DriverEndToEnd, UnknownProfile) {
     start({"nosuch"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
+    pass_title(screen);
     // The name entry is a stand-in that enters no name.
     ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
         << screen.screen_text();
@@ -118,6 +122,7 @@ TEST_F(DriverEndToEnd, NameThatIsAPath) {
     install_siblings();
     start({"sub/john", "5"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"));
     screen.send_keys({"Enter"});
     EXPECT_EQ(screen.wait_exit(), 1);
@@ -148,6 +153,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
     install_siblings();
     start({"john", "205", "5353"}, "",
           {{"MY_API_KEY", "sk-live-secret"}, {"GITHUB_TOKEN", "ghp_secret"}});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("(null)")) << screen.screen_text();
     std::string text = screen.screen_text();
     EXPECT_NE(text.find("MY_API_KEY=********"), std::string::npos) << text;
@@ -171,6 +177,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
 TEST_F(DriverEndToEnd, SiblingReturnsWithFlag1) {
     install_siblings();
     start({"john", "123"}, "john 123 0 1");
+    pass_title(screen);
     // Back in the menu on module 123: group 7, whose list opens on it.
     expect_menu(7);
     ASSERT_TRUE(wait_for_record(1));
@@ -235,6 +242,7 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", profile);
         start_on(one, {"john"}, "*");
         if (HasFatalFailure()) return;
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 1); }))
             << one.screen_text();
         // Utility 389, the ninth of group 20.
@@ -279,6 +287,7 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
 TEST_F(DriverEndToEnd, SaveAndExit381) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
     start({"john"});
+    pass_title(screen);
     expect_menu(1);
     screen.send_keys({"End", "Enter"});
     expect_label("Module #", 381);
@@ -291,6 +300,7 @@ TEST_F(DriverEndToEnd, SaveAndExit381) {
 TEST_F(DriverEndToEnd, ExitWithoutSaving382) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
     start({"john"});
+    pass_title(screen);
     expect_menu(1);
     screen.send_keys({"End", "Enter", "Down"});
     expect_label("Module #", 382);
@@ -333,6 +343,7 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
 TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
     // No sibling in the bin folder, none on the PATH.
     start({"john", "5"});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
         << screen.screen_text();
     // Drawn on top of the notice, on a terminal still in the program's hands.
@@ -345,6 +356,7 @@ TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
 
 TEST_F(DriverEndToEnd, UtilityProgramThatCannotStartEndsQuietly) {
     start({"john"});
+    pass_title(screen);
     expect_menu(1);
     screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down"});
     expect_label("Module #", 386);
@@ -357,6 +369,7 @@ TEST_F(DriverEndToEnd, SiblingNotTakenFromTheCurrentFolder) {
     // A program of the sibling's name in the folder of profiles never runs.
     fs::copy_file(TEST_SIBLING_PATH, profiles / "elm_q17.exe");
     start({"john", "5"}, "", {{"PATH", ".::/usr/bin:/bin"}});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
         << screen.screen_text();
     screen.send_keys({"Space"});
@@ -369,6 +382,7 @@ TEST_F(DriverEndToEnd, SiblingStandInScreen) {
     // back to the menu on the module, the profile untouched.
     fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
     start({"john", "123"});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
     tmux_capture c = screen.capture();
     EXPECT_EQ(row_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
@@ -436,6 +450,7 @@ std::string as_on_terminal(const std::string& text) {
 
 TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
     start({"john"});
+    pass_title(screen);
     expect_menu(1);
     screen.send_keys({"Down", "Down"});
     expect_menu(3);
@@ -483,6 +498,7 @@ TEST_F(DriverEndToEnd, CrashSignalPutsTheTerminalBackAndKills) {
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}};
         ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john"}, options));
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
             << one.screen_text();
         ASSERT_EQ(one.format("#{alternate_on}"), "1");

@@ -84,6 +84,7 @@ void expect_cursor_at(tmux_screen& screen, int row, int col) {
 TEST_F(DriverEndToEnd, MenuMovedThroughAndMultiplyBy2Chosen) {
     install_siblings();
     start({"john"});
+    pass_title(screen);
     // Nothing selected: group 1, exactly as the test double paints it.
     expect_menu(1);
     {
@@ -180,6 +181,7 @@ TEST_F(DriverEndToEnd, LifeScoresPagedThrough) {
     bytes profile = scored_profile();
     write_bytes(profiles / "JOHN.PRO", profile);
     start({"john"});
+    pass_title(screen);
     expect_menu(1);
     screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down"});
     expect_label("Module #", 387);
@@ -219,6 +221,7 @@ TEST_F(DriverEndToEnd, F10InTheMenuPutsTheTerminalBack) {
         tmux_screen one;
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
         start_on(one, {"john"});
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 1); }))
             << one.screen_text();
         ASSERT_EQ(one.format("#{alternate_on}"), "1");
