@@ -8,7 +8,7 @@
 // CHA, VPA, the relative moves, carriage return, line feed and backspace, or
 // writing the unchanged cells between two changed ones again), and the move
 // that parks the cursor. Colour changes are not part of that bound, so the
-// renderer's SGR sequences count against it.
+// renderer's SGR sequences count against it (the last column shows them).
 #include "menu/menu.h"
 #include "pc/fake/pc_fake.h"
 #include "pc/pc.h"
@@ -122,7 +122,7 @@ bound shortest(const picture& before, const picture& after) {
 
 // The bytes of the move's frame: the first picture painted in full, then the
 // second.
-size_t rendered(const picture& before, const picture& after) {
+std::string rendered_frame(const picture& before, const picture& after) {
     static render_state state;
     render_invalidate(&state);
     const render_style style = {0, 0, 0}; // a VGA, bright backgrounds
@@ -130,7 +130,26 @@ size_t rendered(const picture& before, const picture& after) {
     render_frame(&state, before.data(), 24, 77, style, &out);
     out.clear();
     render_frame(&state, after.data(), 24, 77, style, &out);
-    return out.size();
+    return out;
+}
+
+size_t rendered(const picture& before, const picture& after) {
+    return rendered_frame(before, after).size();
+}
+
+// The bytes of the colour changes (ESC [ ... m) in a frame.
+size_t sgr_bytes(const std::string& frame) {
+    size_t total = 0;
+    for (size_t i = 0; i + 1 < frame.size(); i++) {
+        if (frame[i] != '\x1b' || frame[i + 1] != '[') continue;
+        size_t end = i + 2;
+        while (end < frame.size() &&
+               ((frame[end] >= '0' && frame[end] <= '9') || frame[end] == ';'))
+            end++;
+        if (end < frame.size() && frame[end] == 'm') total += end + 1 - i;
+        i = end;
+    }
+    return total;
 }
 
 struct move_case {
@@ -171,18 +190,19 @@ int main() {
         module_bound += s.glyphs + s.moves;
     }
 
-    std::printf("%-34s %6s %8s %8s %8s %9s %6s\n", "move", "cells", "glyphs", "moves", "bound",
-                "rendered", "ratio");
+    std::printf("%-34s %6s %8s %8s %8s %9s %6s %5s\n", "move", "cells", "glyphs", "moves", "bound",
+                "rendered", "ratio", "sgr");
     for (const move_case& m : cases) {
         std::vector<int> with_move = m.keys;
         with_move.push_back(m.move);
         picture a = menu_after(m.module, m.keys);
         picture b = menu_after(m.module, with_move);
         bound s = shortest(a, b);
-        size_t bytes = rendered(a, b);
+        std::string frame = rendered_frame(a, b);
         int total = s.glyphs + s.moves;
-        std::printf("%-34s %6d %8d %8d %8d %9zu %6.2f\n", m.name, s.cells, s.glyphs, s.moves, total,
-                    bytes, total ? static_cast<double>(bytes) / total : 0.0);
+        std::printf("%-34s %6d %8d %8d %8d %9zu %6.2f %5zu\n", m.name, s.cells, s.glyphs, s.moves,
+                    total, frame.size(), total ? static_cast<double>(frame.size()) / total : 0.0,
+                    sgr_bytes(frame));
     }
     std::printf("%-34s %6s %8s %8s %8ld %9ld %6.2f\n", "all 20 group moves (Down)", "", "", "",
                 group_bound, group_bytes, static_cast<double>(group_bytes) / group_bound);

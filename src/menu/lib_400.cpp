@@ -176,12 +176,12 @@ void check_group_index(int16_t group_index, const char* message) {
 
 // The parts of the screen that stay while the menu runs.
 void paint_menu_frame() {
-    fill_rect(0, 0, 24, 79, col_0e);
-    fill_rect(0, 0, 0, 79, col_7f);
-    fill_rect(1, 0, 1, 79, col_1e_2);
-    fill_rect(24, 0, 24, 79, col_1e_2);
+    fill_rect(0, 0, last_row, last_column, col_0e);
+    fill_rect(0, 0, 0, last_column, col_7f);
+    fill_rect(1, 0, 1, last_column, col_1e_2);
+    fill_rect(last_row, 0, last_row, last_column, col_1e_2);
     fill_rect(1, 0, 23, 1, col_1e_2);
-    fill_rect(1, 78, 23, 79, col_1e_2);
+    fill_rect(1, 78, 23, last_column, col_1e_2);
     put_text(" Tavorin Sums   - tm                      ", col_7f, 0, 1);
     put_text(" M A I N    M E N U                       ", col_7f, 0, 30);
     put_text("Groups          ", col_1e_2, 1, 26);

@@ -1,7 +1,8 @@
 // Module catalogue and menus: module numbering, groups and names, which
 // modules exist, the main menu and the score screens. (The screen themes are
-// the screen kit's, screen/screen.h: the profile screens below the menus
-// select them too.)
+// the screen kit's, screen/screen.h, and the heading of the form screens is
+// the profile layer's, profile/profile.h: the profile screens below the menus
+// use both.)
 #pragma once
 
 #include <cstdint>
@@ -90,3 +91,4 @@ void show_module(int16_t module, int16_t row, int16_t column, uint16_t attribute
 // The grade text (5 characters) of a rounded fraction right; total is the
 // number of answers ever given, a never-tried module (total 0) has none.
 const char* grade_text(double fraction, double total);
+

@@ -29,8 +29,8 @@ constexpr int16_t caller_utility = 9;
 
 void paint_page() {
     cls_sq(col_1f_2);
-    fill_rect(0, 0, 0, 79, col_7f);
-    fill_rect(24, 0, 24, 79, col_7f);
+    fill_rect(0, 0, 0, last_column, col_7f);
+    fill_rect(last_row, 0, last_row, last_column, col_7f);
     put_text("Tavorin Sums  - tm", col_7f, 0, 1);
     put_text("File Name :", col_7f, 0, 25);
     put_text(profile_name, col_7f, 0, 37);
@@ -102,15 +102,15 @@ void show_module(int16_t module, int16_t row, int16_t column, uint16_t attribute
     int group = static_cast<int>(std::floor((module - 1) * 0.05)) + 1;
     if (group < 1 || group > group_total)
         terminal_error("TERMINAL: Invalid module # in show_module()");
-    int position = module - group_slots * (group - 1);
-    const char* name = module_names + group_block_size * (group - 1) + name_size * (position - 1);
+    // Entry module - 20 * (group - 1) of the group: the module's own name.
+    const char* name = module_name(module);
     for (int i = 0; i < name_size; i++) {
         put_cell(static_cast<uint8_t>(name[i]), attribute, row, column);
         column++;
-        if (column >= 79) {
+        if (column >= last_column) {
             column = 1;
             row++;
-            if (row >= 24) return;
+            if (row >= last_row) return;
         }
     }
 }

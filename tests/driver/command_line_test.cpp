@@ -208,8 +208,9 @@ TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
 }
 
 TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
-    // Set 3 came back and set 4 is empty: the runner ends the pre-program
-    // with its notice and the main menu follows with nothing selected.
+    // Set 3 came back and set 4 is empty: the runner stops the pre-program
+    // with its notice, and the main menu follows on the empty set's module
+    // (none: its list opens on group 1's first module).
     open_menu_list_at(20000); // after the notice
     run_result r = run({"john", "5", "9003", "0"});
     ASSERT_EQ(r.how, waiting_for_key);

@@ -43,13 +43,26 @@ TEST_F(MainLoop, ExitWithoutSaving382) {
     EXPECT_EQ(file_size(), long_file);
 }
 
-TEST_F(MainLoop, F10EndsTheProgram) {
-    pass_title();
-    press_keys({ext(scan_end), key_enter, ext(scan_down), ext(scan_f10)});
-    run_result r = run({"john"});
-    ASSERT_EQ(r.how, ended);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(file_size(), long_file);
+// F10 in either list of the menu, and F9 in its group list (the menu's -1),
+// end the program without saving.
+TEST_F(MainLoop, F10AndF9EndTheProgram) {
+    const std::vector<int> endings[] = {
+        {ext(scan_end), key_enter, ext(scan_down), ext(scan_f10)},
+        {ext(scan_down), ext(scan_f10)},
+        {ext(scan_down), ext(scan_f9)},
+        {key_enter, ext(scan_f9), ext(scan_f9)},
+    };
+    for (const std::vector<int>& keys : endings) {
+        reset_system();
+        pass_title();
+        press_keys(keys);
+        run_result r = run({"john"});
+        ASSERT_EQ(r.how, ended);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(bios_blink(), 1);
+        EXPECT_EQ(file_size(), long_file);
+        EXPECT_EQ(fake_keys_left(), 0);
+    }
 }
 
 TEST_F(MainLoop, SaveWithoutExit383) {

@@ -120,7 +120,7 @@ std::string score_row(const char* number, int module, const char* right, const c
         place(column + width - static_cast<int>(text.size()), text);
     };
     right_aligned(1, 6, number);
-    place(10, std::string(module_names + 30 * (module - 1), 30));
+    place(10, std::string(module_name(static_cast<int16_t>(module)), 30));
     right_aligned(45, 6, right);
     right_aligned(53, 6, wrong);
     right_aligned(61, 8, percent);

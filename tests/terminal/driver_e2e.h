@@ -2,7 +2,8 @@
 // bin folder of its own (a copy of tv_sums and, when installed, the recording
 // sibling under the three names), a folder of records and a fresh folder of
 // profiles; and the helpers that read what the screen shows: the warning box,
-// the main menu's label, a run of cells.
+// the main menu's label, the glyphs and colours of a screen painted on the
+// test double.
 #pragma once
 
 #include "tmux_screen.h"
@@ -32,28 +33,11 @@ inline std::vector<std::string> read_lines(const fs::path& path) {
     return lines;
 }
 
-// The bright colour scheme's attribute of a colour role, as the tmux pane
-// (tmux-256color, a VGA) gets it.
-inline int terminal_colour(int pc) {
-    static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return order[pc & 7] + (pc & 8);
-}
-
-// n cells of a captured row from column col, one glyph a cell (row_text is
-// UTF-8, so its byte offsets move after a frame character).
-inline std::string cells_text(const tmux_capture& c, int row, int col, int n) {
-    std::string text;
-    for (int i = col; i < col + n && i < c.cols; i++)
-        text += c.at(row, i).glyph;
-    return text;
-}
-
 // The warning box lines, each centred on column 39.
 inline bool box_shows(const tmux_capture& c, const std::string& line1, const std::string& line2) {
     int n1 = static_cast<int>(line1.size()), n2 = static_cast<int>(line2.size());
-    return cells_text(c, 12, 39 - n1 / 2, n1) == line1 &&
-           cells_text(c, 14, 39 - n2 / 2, n2) == line2 &&
-           cells_text(c, 10, 19, 43) == "             N O T I C E  ! !              ";
+    return row_text(c, 12, 39 - n1 / 2, n1) == line1 && row_text(c, 14, 39 - n2 / 2, n2) == line2 &&
+           row_text(c, 10, 19, 43) == "             N O T I C E  ! !              ";
 }
 
 // The rows of a capture whose glyphs differ from the PC cells (code page 437),
@@ -61,7 +45,7 @@ inline bool box_shows(const tmux_capture& c, const std::string& line1, const std
 inline std::string glyph_differences(const tmux_capture& c, const uint16_t* cells) {
     std::string out;
     for (int r = 0; r < screen_rows; r++) {
-        std::string shown = cells_text(c, r, 0, screen_cols), wanted;
+        std::string shown = row_text(c, r, 0, screen_cols), wanted;
         for (int col = 0; col < screen_cols; col++) {
             char utf8[4];
             int n = cp437_to_utf8(static_cast<uint8_t>(cells[r * screen_cols + col] & 0xFF), utf8);
@@ -75,8 +59,8 @@ inline std::string glyph_differences(const tmux_capture& c, const uint16_t* cell
 
 // A cell of the capture in the bright scheme's colours of a PC attribute.
 inline bool cell_in_colours(const tmux_capture& c, int row, int col, uint8_t attribute) {
-    return c.at(row, col).fg == tmux_colour{colour_index, terminal_colour(attribute & 15)} &&
-           c.at(row, col).bg == tmux_colour{colour_index, terminal_colour(attribute >> 4)};
+    return c.at(row, col).fg == tmux_colour{colour_index, ansi_colour(attribute & 15)} &&
+           c.at(row, col).bg == tmux_colour{colour_index, ansi_colour(attribute >> 4)};
 }
 
 // The main menu's label on the title bar, columns 62..76: "Group  #" with the
@@ -87,20 +71,12 @@ inline std::string menu_label(const char* what, int number) {
     return text;
 }
 inline bool label_shows(const tmux_capture& c, const std::string& label) {
-    return cells_text(c, 0, 62, 15) == label;
+    return row_text(c, 0, 62, 15) == label;
 }
 // The main menu, waiting in its group list with group highlighted.
 inline bool menu_shows(const tmux_capture& c, int group) {
     return label_shows(c, menu_label("Group  #", group)) &&
-           cells_text(c, 1, 48, 28) == "Modules in Highlighted Group";
-}
-
-// Page `page` (1..19) of the lifetime scores, waiting for its key: its first
-// module number on row 4 and the prompt on the title bar.
-inline bool score_page_shows(const tmux_capture& c, int page) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%6d", 20 * (page - 1) + 1);
-    return cells_text(c, 4, 1, 6) == number && cells_text(c, 0, 62, 14) == "Hit Any Key  :";
+           row_text(c, 1, 48, 28) == "Modules in Highlighted Group";
 }
 
 // The title screen, passed with the space bar: once the version page shows,
@@ -111,6 +87,14 @@ inline void pass_title(tmux_screen& on) {
         return c.row_text(21).find("Tavorin Sums  - tm      Version 2.2") != std::string::npos;
     })) << on.screen_text();
     on.send_keys({"Space", "Space", "Space", "Space"});
+}
+
+// Page `page` (1..19) of the lifetime scores, waiting for its key: its first
+// module number on row 4 and the prompt on the title bar.
+inline bool score_page_shows(const tmux_capture& c, int page) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%6d", 20 * (page - 1) + 1);
+    return row_text(c, 4, 1, 6) == number && row_text(c, 0, 62, 14) == "Hit Any Key  :";
 }
 
 // One run: a bin folder with copies of tv_sums and (unless left out) the

@@ -320,7 +320,7 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
         << screen.screen_text();
     tmux_capture c = screen.capture();
     // Written over the menu, whose frames are several bytes a cell.
-    EXPECT_EQ(cells_text(c, 23, 3, static_cast<int>(note.size())), note);
+    EXPECT_EQ(row_text(c, 23, 3, static_cast<int>(note.size())), note);
     fake_reset();
     fake_set_video(3, adapter_vga, 0x20);
     display_setup();

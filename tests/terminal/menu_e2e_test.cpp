@@ -84,6 +84,7 @@ void expect_cursor_at(tmux_screen& screen, int row, int col) {
 TEST_F(DriverEndToEnd, MenuMovedThroughAndMultiplyBy2Chosen) {
     install_siblings();
     start({"john"});
+    pass_title(screen);
     // Nothing selected: group 1, exactly as the test double paints it.
     expect_menu(1);
     {
@@ -100,9 +101,24 @@ TEST_F(DriverEndToEnd, MenuMovedThroughAndMultiplyBy2Chosen) {
     expect_menu(4);
     screen.send_keys({"Up", "Up", "Up", "Up"});
     expect_menu(20);
-    EXPECT_EQ(cells_text(screen.capture(), 22, 35, 5), "◄═══╝");
+    EXPECT_EQ(row_text(screen.capture(), 22, 35, 5), "◄═══╝");
     screen.send_keys({"Home", "Down", "Down", "Down"});
     expect_menu(4);
+    // Left does nothing in the group list but say so on the error line; the
+    // space bar ends the message and the screen is as it was.
+    tmux_capture group_4 = screen.capture();
+    screen.send_keys({"Left"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 23, 2, 12) == "Invalid Key ";
+    })) << screen.screen_text();
+    EXPECT_TRUE(cell_in_colours(screen.capture(), 23, 2, col_cf >> 8));
+    screen.send_keys({"Space"});
+    std::vector<uint16_t> wanted_4 = fake_menu(61, {}); // group 4 highlighted
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+        return glyph_differences(c, wanted_4.data()) == "" &&
+               cell_in_colours(c, 23, 2, col_7f >> 8);
+    })) << screen.screen_text();
+    EXPECT_EQ(glyph_differences(group_4, wanted_4.data()), "");
     // Group 4's list opened and left.
     screen.send_keys({"Enter"});
     expect_label("Module #", 61);
@@ -120,8 +136,8 @@ TEST_F(DriverEndToEnd, MenuMovedThroughAndMultiplyBy2Chosen) {
                           ext_key + scan_down, ext_key + scan_left, ext_key + scan_down,
                           ext_key + scan_down, ext_key + scan_down});
         EXPECT_EQ(glyph_differences(c, wanted.data()), "");
-        EXPECT_EQ(cells_text(c, 5, 47, 29), " Multiply by 2        (x 2)  ");
-        EXPECT_EQ(cells_text(c, 9, 35, 5), "◄═══╝");
+        EXPECT_EQ(row_text(c, 5, 47, 29), " Multiply by 2        (x 2)  ");
+        EXPECT_EQ(row_text(c, 9, 35, 5), "◄═══╝");
     }
     screen.send_keys({"Right", "Down", "Down"});
     expect_label("Module #", 123);
@@ -165,6 +181,7 @@ TEST_F(DriverEndToEnd, LifeScoresPagedThrough) {
     bytes profile = scored_profile();
     write_bytes(profiles / "JOHN.PRO", profile);
     start({"john"});
+    pass_title(screen);
     expect_menu(1);
     screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down"});
     expect_label("Module #", 387);
@@ -202,6 +219,7 @@ TEST_F(DriverEndToEnd, F10InTheMenuPutsTheTerminalBack) {
         tmux_screen one;
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
         start_on(one, {"john"});
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 1); }))
             << one.screen_text();
         ASSERT_EQ(one.format("#{alternate_on}"), "1");
