@@ -213,6 +213,56 @@ TEST_F(DriverEndToEnd, LifeScoresPagedThrough) {
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), profile);
 }
 
+// A child's work made visible: the sibling that ran module 123 saves its
+// scores, mark and count into JOHN.PRO and comes back with the menu flag; the
+// lifetime scores (387) show them on module 123's page.
+TEST_F(DriverEndToEnd, ScoresASiblingSavedShownBy387) {
+    install_siblings();
+    start({"john", "123"}, "john 123 0 1",
+          {{"TV_TEST_SET", "life_right 123 7; life_wrong 123 2; module_mark 123 1; "
+                           "module_count 123 10"}});
+    pass_title(screen);
+    expect_menu(7);
+    ASSERT_TRUE(wait_for_record(1));
+    EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "123", "0", "0"}));
+    EXPECT_EQ(read_bytes(records / "run1.pro"), fixture_profile());
+
+    // The whole record on the disk as the sibling left it.
+    profile_record r;
+    bytes data = fixture_profile();
+    std::memcpy(r.bytes, data.data(), profile_size);
+    set_life_right(r, 123, 7);
+    set_life_wrong(r, 123, 2);
+    set_module_mark(r, 123, 1);
+    set_module_count(r, 123, 10);
+    bytes changed(r.bytes, r.bytes + profile_size);
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), changed);
+
+    screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down"});
+    expect_label("Module #", 387);
+    screen.send_keys({"Enter"});
+    for (int page = 1; page <= 19; page++) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            return score_page_shows(c, page);
+        })) << screen.screen_text();
+        if (page == 7) {
+            tmux_capture c = screen.capture();
+            std::vector<uint16_t> wanted = fake_score_page(changed, 7);
+            EXPECT_EQ(glyph_differences(c, wanted.data()), "");
+            // The page differs from the one of the profile before the drill.
+            std::vector<uint16_t> before = fake_score_page(fixture_profile(), 7);
+            EXPECT_NE(glyph_differences(c, before.data()), "");
+        }
+        screen.send_keys({"Space"});
+    }
+    expect_menu(1);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), changed);
+    EXPECT_FALSE(fs::exists(records / "run2.argv"));
+}
+
 TEST_F(DriverEndToEnd, F10InTheMenuPutsTheTerminalBack) {
     for (const char* where : {"groups", "list"}) {
         SCOPED_TRACE(where);
