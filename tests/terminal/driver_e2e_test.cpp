@@ -210,24 +210,29 @@ TEST_F(DriverEndToEnd, SiblingReturnsDuringAPreProgram) {
 // Pre-programs run through the sibling, which goes back each time with the
 // run code it was given: every set's module is handed over with run code
 // 9000 + k, and the profile it reads holds the set's count; the reason the
-// pre-program ends is shown, then the menu.
-TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
+// pre-program ends is shown, then the menu. Each starts from the menu with
+// 389, or from the command line with run code 9000 after the title screen.
+class PreProgramEndToEnd : public DriverEndToEnd {
+  protected:
     struct journey {
         std::vector<std::pair<int, int>> sets; // module, count
         const char* line2;
-        int menu_module;
+        int group;    // the menu after it, on the set's module: the group
+        int opens_on; // and the module its list opens on
+        bool from_command_line;
     };
-    std::vector<std::pair<int, int>> fifteen;
-    for (int k = 1; k <= 15; k++)
-        fifteen.push_back({5, 3 + k});
-    const journey journeys[] = {
-        {{{5, 4}, {5, 3}, {5, 12}}, "Module = 0 is Encountered", 0},
-        {fifteen, "All 15 Sets are Complete", 5},
-        {{{5, 4}, {390, 5}}, "Invalid Module is Encountered", 390},
-    };
-    install_siblings();
-    for (const journey& j : journeys) {
-        SCOPED_TRACE(j.line2);
+
+    void run_journeys(const std::vector<journey>& journeys) {
+        install_siblings();
+        for (const journey& j : journeys) {
+            SCOPED_TRACE(j.line2);
+            SCOPED_TRACE(j.opens_on);
+            run_journey(j);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    void run_journey(const journey& j) {
         fs::remove_all(records);
         fs::create_directory(records);
         tmux_screen one;
@@ -239,34 +244,39 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
             profile[at + 2] = static_cast<uint8_t>(j.sets[k - 1].second);
         }
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", profile);
-        start_on(one, {"john"}, "*");
-        if (HasFatalFailure()) return;
-        pass_title(one);
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 1); }))
-            << one.screen_text();
-        // Utility 389, the ninth of group 20.
-        one.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
-                       "Down", "Enter"});
+        if (j.from_command_line) {
+            start_on(one, {"john", "5", "9000"}, "*");
+            if (HasFatalFailure()) return;
+            pass_title(one);
+        } else {
+            start_on(one, {"john"}, "*");
+            if (HasFatalFailure()) return;
+            pass_title(one);
+            ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 1); }))
+                << one.screen_text();
+            // Utility 389, the ninth of group 20.
+            one.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                           "Down", "Enter"});
+        }
         std::string line2 = j.line2;
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
             return box_shows(c, "End of Pre-Program", line2);
         })) << one.screen_text();
         one.send_keys({"Space"});
-        // The menu on the module: its group, whose list opens on it (on the
-        // first module for none).
-        int menu_module = j.menu_module;
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
-            return menu_shows(c, menu_module == 0 ? 1 : (menu_module - 1) / 20 + 1);
-        })) << one.screen_text();
+        int group = j.group;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return menu_shows(c, group); }))
+            << one.screen_text();
         one.send_keys({"Enter"});
-        std::string label = menu_label("Module #", menu_module == 0 ? 1 : menu_module);
+        std::string label = menu_label("Module #", j.opens_on);
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return label_shows(c, label); }))
             << one.screen_text();
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
 
+        // Module 5 is the fixture's one used module.
         size_t runnable = 0;
-        while (runnable < j.sets.size() && j.sets[runnable].first == 5)
+        while (runnable < j.sets.size() && j.sets[runnable].first == 5 &&
+               j.sets[runnable].second >= 3)
             runnable++;
         for (size_t k = 1; k <= runnable; k++) {
             SCOPED_TRACE(k);
@@ -281,6 +291,29 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
         }
         EXPECT_FALSE(fs::exists(records / ("run" + std::to_string(runnable + 1) + ".argv")));
     }
+};
+
+TEST_F(PreProgramEndToEnd, RunSetAfterSet) {
+    std::vector<std::pair<int, int>> fifteen;
+    for (int k = 1; k <= 15; k++)
+        fifteen.push_back({5, 3 + k});
+    run_journeys({
+        // Module 0 is no module: group 1 and its first.
+        {{{5, 4}, {5, 3}, {5, 12}}, "Module = 0 is Encountered", 1, 1, false},
+        {fifteen, "All 15 Sets are Complete", 1, 5, false},
+        {{{5, 7}, {5, 3}}, "Module = 0 is Encountered", 1, 1, true},
+    });
+}
+
+// The first set that cannot run ends the pre-program with its reason.
+TEST_F(PreProgramEndToEnd, EndAtTheFirstSetThatCannotRun) {
+    run_journeys({
+        {{{5, 4}, {390, 5}}, "Invalid Module is Encountered", 20, 390, false},
+        // 12 is a reserved slot past the end of group 1's list.
+        {{{5, 4}, {12, 5}}, "Invalid Module is Encountered", 1, 1, false},
+        {{{5, 4}, {6, 5}}, "Unused or Unscored Set Encountered", 1, 6, false},
+        {{{5, 4}, {5, 2}}, "Module = 0 is Encountered", 1, 5, false},
+    });
 }
 
 TEST_F(DriverEndToEnd, SaveAndExit381) {

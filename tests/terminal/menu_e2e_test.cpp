@@ -2,9 +2,9 @@
 // tmux at 80x25 with a profile made by the test. The menu moved through, a
 // list opened and left, a module chosen and handed to the sibling; the way
 // back from a drill onto the module; utility 387 paged through, also after a
-// sibling saved the scores of its drill; F10 leaving
-// the terminal as it was. What the terminal shows is checked against the
-// same screens painted on the test double.
+// sibling saved the scores of its drill; F10 leaving the terminal as it was.
+// What the terminal shows is checked against the same screens painted on the
+// test double.
 #include "driver_e2e.h"
 
 #include "menu/menu.h"
