@@ -1,7 +1,7 @@
 // tv_sums end to end in tmux at 80x25: the command line and its warnings, the
 // main loop's own utilities, the hand-over to a sibling (a recording stand-in
-// installed beside a copy of tv_sums) and the way back, and a sibling that
-// cannot be started; the process itself: stopped and continued, killed by a
+// installed beside a copy of tv_sums) and the way back, pre-programs run set
+// after set through it, and a sibling that cannot be started; the process itself: stopped and continued, killed by a
 // crash signal, --help and --version, and refused without a terminal. Each
 // run has a fresh folder of profiles.
 #include "driver_e2e.h"
@@ -343,7 +343,9 @@ TEST_F(DriverEndToEnd, ExitWithoutSaving382) {
 
 TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
-    start({"john", "5", "0", "1"});
+    // Without a sound output the note's tone rings the terminal's bell.
+    record_output = true;
+    start({"john", "5", "0", "1"}, "", {{"TV_SUMS_SOUND", "bell"}});
     expect_menu(1);
     screen.send_keys({"Up", "Enter", "Down", "Down"});
     expect_label("Module #", 383);
@@ -370,6 +372,11 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     expect_label("Module #", 1);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
+    // One tone: one bell.
+    std::string output = screen.read_file("output");
+    size_t bell = output.find('\a');
+    ASSERT_NE(bell, std::string::npos);
+    EXPECT_EQ(output.find('\a', bell + 1), std::string::npos);
 }
 
 TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
