@@ -237,7 +237,6 @@ void terminal_take() {
     take_now();
     std::atexit(terminal_restore);
     hold_signals(0, &old);
-    sound_prepare();
 }
 
 void terminal_restore() {
