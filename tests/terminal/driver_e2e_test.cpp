@@ -1,9 +1,10 @@
 // tv_sums end to end in tmux at 80x25: the command line and its warnings, the
 // main loop's own utilities, the hand-over to a sibling (a recording stand-in
 // installed beside a copy of tv_sums) and the way back, pre-programs run set
-// after set through it, and a sibling that cannot be started; the process itself: stopped and continued, killed by a
-// crash signal, --help and --version, and refused without a terminal. Each
-// run has a fresh folder of profiles.
+// after set through it, and a sibling that cannot be started; the process
+// itself: stopped and continued, killed by a crash signal, --help and
+// --version, and refused without a terminal. Each run has a fresh folder of
+// profiles.
 #include "driver_e2e.h"
 
 #include "pc/fake/pc_fake.h"
@@ -284,8 +285,7 @@ class PreProgramEndToEnd : public DriverEndToEnd {
             EXPECT_EQ(record_argv(static_cast<int>(k)),
                       (std::vector<std::string>{"elm_q17.exe", "john", "5",
                                                 std::to_string(9000 + k), "0"}));
-            std::vector<uint8_t> seen =
-                read_bytes(records / ("run" + std::to_string(k) + ".pro"));
+            std::vector<uint8_t> seen = read_bytes(records / ("run" + std::to_string(k) + ".pro"));
             ASSERT_EQ(seen.size(), 29506u);
             EXPECT_EQ(seen[2792 + 2 * 5] | seen[2792 + 2 * 5 + 1] << 8, j.sets[k - 1].second);
         }

@@ -73,6 +73,25 @@ bytes scored_profile() {
 
 constexpr int ext_key = 256;
 
+// Utility 387 chosen from the menu's group list, then its 19 pages, each left
+// with a key (the space bar or F5, in turn); check(page, capture) reads each
+// page as it shows.
+template <class Check> void page_through_387(tmux_screen& screen, Check check) {
+    screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return label_shows(c, menu_label("Module #", 387));
+    })) << screen.screen_text();
+    screen.send_keys({"Enter"});
+    for (int page = 1; page <= 19; page++) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            return score_page_shows(c, page);
+        })) << screen.screen_text();
+        check(page, screen.capture());
+        screen.send_keys({page % 2 ? "Space" : "F5"});
+    }
+}
+
 void expect_cursor_at(tmux_screen& screen, int row, int col) {
     int shown_col, shown_row;
     screen.cursor(&shown_col, &shown_row);
@@ -184,24 +203,15 @@ TEST_F(DriverEndToEnd, LifeScoresPagedThrough) {
     start({"john"});
     pass_title(screen);
     expect_menu(1);
-    screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down"});
-    expect_label("Module #", 387);
-    screen.send_keys({"Enter"});
-    for (int page = 1; page <= 19; page++) {
-        SCOPED_TRACE(page);
-        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
-            return score_page_shows(c, page);
-        })) << screen.screen_text();
-        if (page == 1 || page == 7 || page == 19) {
-            tmux_capture c = screen.capture();
-            std::vector<uint16_t> wanted = fake_score_page(profile, page);
-            EXPECT_EQ(glyph_differences(c, wanted.data()), "");
-            EXPECT_TRUE(cell_in_colours(c, 4, 71, col_1b_2 >> 8));
-            EXPECT_TRUE(cell_in_colours(c, 0, 62, col_7f >> 8));
-            expect_cursor_at(screen, 0, 77);
-        }
-        screen.send_keys({page % 2 ? "Space" : "F5"});
-    }
+    page_through_387(screen, [&](int page, const tmux_capture& c) {
+        if (page != 1 && page != 7 && page != 19) return;
+        std::vector<uint16_t> wanted = fake_score_page(profile, page);
+        EXPECT_EQ(glyph_differences(c, wanted.data()), "");
+        EXPECT_TRUE(cell_in_colours(c, 4, 71, col_1b_2 >> 8));
+        EXPECT_TRUE(cell_in_colours(c, 0, 62, col_7f >> 8));
+        expect_cursor_at(screen, 0, 77);
+    });
+    if (HasFatalFailure()) return;
     expect_menu(1);
     {
         tmux_capture c = screen.capture();
@@ -239,24 +249,15 @@ TEST_F(DriverEndToEnd, ScoresASiblingSavedShownBy387) {
     bytes changed(r.bytes, r.bytes + profile_size);
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), changed);
 
-    screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down"});
-    expect_label("Module #", 387);
-    screen.send_keys({"Enter"});
-    for (int page = 1; page <= 19; page++) {
-        SCOPED_TRACE(page);
-        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
-            return score_page_shows(c, page);
-        })) << screen.screen_text();
-        if (page == 7) {
-            tmux_capture c = screen.capture();
-            std::vector<uint16_t> wanted = fake_score_page(changed, 7);
-            EXPECT_EQ(glyph_differences(c, wanted.data()), "");
-            // The page differs from the one of the profile before the drill.
-            std::vector<uint16_t> before = fake_score_page(fixture_profile(), 7);
-            EXPECT_NE(glyph_differences(c, before.data()), "");
-        }
-        screen.send_keys({"Space"});
-    }
+    page_through_387(screen, [&](int page, const tmux_capture& c) {
+        if (page != 7) return;
+        std::vector<uint16_t> wanted = fake_score_page(changed, 7);
+        EXPECT_EQ(glyph_differences(c, wanted.data()), "");
+        // The page differs from the one of the profile before the drill.
+        std::vector<uint16_t> before = fake_score_page(fixture_profile(), 7);
+        EXPECT_NE(glyph_differences(c, before.data()), "");
+    });
+    if (HasFatalFailure()) return;
     expect_menu(1);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);

@@ -3,8 +3,9 @@
 // the general-information screen and its confirm stage to the main menu, with
 // JOHN.PRO checked byte for byte afterwards; the new student's first drill,
 // from the menu through the hand-over notice to the sibling and back onto the
-// module; an unknown name on the command line; customize pi saved by 383; and the hot keys inside a field, which
-// come back to the field exactly as it was, also through the Ctrl+F prefix.
+// module; an unknown name on the command line; customize pi saved by 383;
+// and the hot keys inside a field, which come back to the field exactly as it
+// was, also through the Ctrl+F prefix.
 #include "driver_e2e.h"
 #include "tmux_screen.h"
 
