@@ -1,0 +1,274 @@
+// A drill of elm_q17.exe through the test double: the settings, right and
+// wrong answers, three misses, F5, a 100% set with its tune, the pre-program
+// and 8888 journeys, and what each leaves in the profile and on the command
+// line that starts tv_sums again.
+#include "siblings/sibling.h"
+
+#include "entry/entry.h"
+#include "messages/messages.h"
+#include "screen/program_state.h"
+#include "pc/fake/pc_fake.h"
+#include "profile/profile.h"
+
+#include "../support/profile_fixture.h"
+#include "../support/scripted_keys.h"
+#include "../support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum run_end { ended, replaced, waiting_for_key };
+
+struct run_result {
+    run_end how;
+    int status;
+    fake_exec exec;
+};
+
+constexpr uint64_t seed = 99;
+
+class RunDrill : public temp_folder_test {
+  protected:
+    void SetUp() override {
+        enter_temp_folder("drill_test_", "profiles");
+        fake_reset();
+        attach_messages();
+        hot_key_program = nullptr;
+        insert_on = 1;
+        scripted::next_at = 0;
+        drill_fixed_seed = seed;
+        write_bytes("JOHN.PRO", fixture_profile());
+    }
+    void TearDown() override {
+        hot_key_program = nullptr;
+        drill_fixed_seed = 0;
+        leave_temp_folder();
+    }
+
+    run_result run(int16_t kind, std::vector<std::string> args) {
+        std::memset(profile_rec.bytes, 0, sizeof profile_rec.bytes);
+        profile_name[0] = '\0';
+        args.insert(args.begin(), "elm_q17.exe");
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        try {
+            sibling_main(kind, static_cast<int>(args.size()), argv.data());
+        } catch (const fake_exit& e) {
+            return {ended, e.status, {}};
+        } catch (const fake_exec& e) {
+            return {replaced, 0, e};
+        } catch (const fake_no_key&) {
+            return {waiting_for_key, 0, {}};
+        }
+        return {ended, -1, {}};
+    }
+
+    // The problems the program will ask: the first set it makes.
+    std::vector<drill_problem> first_set(int16_t module, int16_t level, int16_t count) {
+        drill_rng rng;
+        seed_rng(rng, seed);
+        std::vector<drill_problem> set(static_cast<size_t>(count));
+        make_set(module, level, count, rng, set.data());
+        return set;
+    }
+
+    static std::string answer_of(const drill_problem& p, int f = 0) {
+        char text[answer_text_size];
+        format_answer(p.form, p.answer[f], text, sizeof text);
+        return text;
+    }
+
+    profile_record saved() {
+        bytes data = read_bytes("JOHN.PRO");
+        profile_record r;
+        std::memcpy(r.bytes, data.data(), sizeof r.bytes);
+        return r;
+    }
+};
+
+const int enter = key_enter;
+const int esc = key_escape;
+
+TEST_F(RunDrill, MultiplyByTwoRightWrongThreeMissesAndF5) {
+    std::vector<drill_problem> set = first_set(123, 2, 5);
+    // Settings: five problems, no timer.
+    press({esc});
+    press(typed("5") + key_list{enter, enter});
+    press(typed(answer_of(set[0]).c_str()) + key_list{enter});                     // right
+    press(typed("1000") + key_list{enter} + typed(answer_of(set[1]).c_str()) +
+          key_list{enter}); // wrong once
+    press(typed("1000") + key_list{enter} + typed("1001") + key_list{enter} + typed("1002") +
+          key_list{enter} + typed(answer_of(set[2]).c_str()) + key_list{enter}); // three misses
+    press(key_list{ext(scan_f5)} + typed(answer_of(set[3]).c_str()) +
+          key_list{enter});                                                         // F5
+    press(typed(answer_of(set[4]).c_str()) + key_list{enter});                     // right
+    press({'M'});
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", "0", "1"}));
+    profile_record p = saved();
+    EXPECT_EQ(life_right(p, 123), 2.0);
+    EXPECT_EQ(life_wrong(p, 123), 3.0);
+    EXPECT_EQ(module_mark(p, 123), 2);
+    EXPECT_EQ(module_count(p, 123), 5);
+    EXPECT_EQ(module_used(p, 123), 1);
+    set_history h = history_entry(p, 0);
+    EXPECT_EQ(h.module, 123);
+    EXPECT_EQ(h.right, 2);
+    EXPECT_EQ(h.wrong, 3);
+    EXPECT_EQ(h.date, 20261231.0);
+    EXPECT_EQ(h.time, 930.0);
+    EXPECT_GT(h.seconds, 0.0);
+    EXPECT_EQ(history_entry(p, 1).module, 0);
+    // Module 5 of the fixture is untouched.
+    EXPECT_EQ(life_right(p, 5), 3.0);
+    // The summary lists the three misses with what was typed.
+    EXPECT_NE(fake_row(4).find("2 of 5"), std::string::npos) << fake_row(4);
+    EXPECT_NE(fake_row(4).find("40.000%"), std::string::npos) << fake_row(4);
+    EXPECT_NE(fake_row(10).find("1000  1001  1002"), std::string::npos) << fake_row(10);
+    EXPECT_NE(fake_row(20).find("R = try the 3 missed problems again"), std::string::npos);
+}
+
+TEST_F(RunDrill, AHundredPerCentSetPlaysTheTune) {
+    std::vector<drill_problem> set = first_set(123, 2, 3);
+    press({esc});
+    press(typed("3") + key_list{enter, enter});
+    for (const drill_problem& p : set)
+        press(typed(answer_of(p).c_str()) + key_list{enter});
+    press({'M'});
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_NE(fake_row(20).find("All right at the first try!"), std::string::npos);
+    // The last fifteen tones are the tune of the profile (A major, A3 to A5).
+    const std::vector<fake_tone>& tones = fake_tones();
+    ASSERT_EQ(tones.size(), 3u); // one bright tone a right answer
+    const uint32_t tune[] = {220, 247, 277, 294, 330, 370, 415, 440,
+                             494, 554, 587, 659, 740, 831, 880};
+    // The fixture has no tune of its own: word 0 is 0, so none plays.
+    profile_record p = saved();
+    EXPECT_EQ(life_right(p, 123), 3.0);
+    EXPECT_EQ(life_wrong(p, 123), 0.0);
+
+    // With the tune of a new profile it plays, note by note.
+    fake_reset();
+    scripted::next_at = 0;
+    bytes data = fixture_profile();
+    profile_record with_tune;
+    std::memcpy(with_tune.bytes, data.data(), sizeof with_tune.bytes);
+    set_tune_100(with_tune, 0, 1);
+    for (int k = 1; k <= 15; k++) {
+        set_tune_100(with_tune, 2 * k - 1, static_cast<int16_t>(tune[k - 1]));
+        set_tune_100(with_tune, 2 * k, 15);
+    }
+    write_bytes("JOHN.PRO", bytes(with_tune.bytes, with_tune.bytes + profile_size));
+    press({esc});
+    press(typed("3") + key_list{enter, enter});
+    for (const drill_problem& q : set)
+        press(typed(answer_of(q).c_str()) + key_list{enter});
+    press({'M'});
+    r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    const std::vector<fake_tone>& played = fake_tones();
+    ASSERT_GE(played.size(), 15u);
+    for (int k = 0; k < 15; k++) {
+        const fake_tone& t = played[played.size() - 15 + k];
+        EXPECT_NEAR(static_cast<double>(t.hertz), tune[k], 2.0) << k;
+        EXPECT_NEAR(static_cast<double>(t.length_ms), 150.0, 15.0) << k;
+    }
+}
+
+TEST_F(RunDrill, PreProgramTakesTheStoredCountAndGoesBackAtOnce) {
+    profile_record p = saved();
+    set_module_count(p, 123, 3);
+    set_module_mark(p, 123, 1);
+    write_bytes("JOHN.PRO", bytes(p.bytes, p.bytes + profile_size));
+    std::vector<drill_problem> set = first_set(123, 1, 3);
+    for (const drill_problem& q : set)
+        press(typed(answer_of(q).c_str()) + key_list{enter});
+    press({'M', enter}); // only Enter counts on the summary of a pre-program
+    run_result r = run(sibling_elm, {"john", "123", "9002", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", "9002", "0"}));
+    profile_record after = saved();
+    EXPECT_EQ(module_count(after, 123), 3);
+    EXPECT_EQ(life_right(after, 123), 3.0);
+    EXPECT_EQ(history_entry(after, 0).right, 3);
+}
+
+TEST_F(RunDrill, RunCode8888SkipsTheSettingsAndGoesBackAsZero) {
+    profile_record p = saved();
+    set_module_count(p, 123, 4);
+    set_module_mark(p, 123, 3);
+    write_bytes("JOHN.PRO", bytes(p.bytes, p.bytes + profile_size));
+    std::vector<drill_problem> set = first_set(123, 3, 4);
+    for (const drill_problem& q : set)
+        press(typed(answer_of(q).c_str()) + key_list{enter});
+    press({'m'});
+    run_result r = run(sibling_elm, {"john", "123", "8888", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", "0", "1"}));
+    EXPECT_EQ(life_right(saved(), 123), 4.0);
+}
+
+TEST_F(RunDrill, AgainStartsANewSetInTheSameProgram) {
+    press({esc});
+    press(typed("3") + key_list{enter, enter});
+    std::vector<drill_problem> set = first_set(123, 2, 3);
+    for (const drill_problem& q : set)
+        press(typed(answer_of(q).c_str()) + key_list{enter});
+    press({'N'});
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    // The first set is saved before the second begins.
+    EXPECT_EQ(life_right(saved(), 123), 3.0);
+    EXPECT_NE(fake_row(2).find("Problem 1 of 3"), std::string::npos) << fake_row(2);
+}
+
+TEST_F(RunDrill, F9EndsTheSetAndF10EndsTheProgramUnsaved) {
+    std::vector<drill_problem> set = first_set(123, 2, 10);
+    press(key_list{enter, enter});
+    press(typed(answer_of(set[0]).c_str()) + key_list{enter});
+    press({ext(scan_f9)});
+    press({ext(scan_f9)});
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", "0", "1"}));
+    EXPECT_EQ(life_right(saved(), 123), 1.0);
+    EXPECT_EQ(history_entry(saved(), 0).right, 1);
+
+    fake_reset();
+    scripted::next_at = 0;
+    bytes before = read_bytes("JOHN.PRO");
+    press(key_list{enter, enter});
+    press(typed(answer_of(set[0]).c_str()) + key_list{enter});
+    press({ext(scan_f10)});
+    r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(read_bytes("JOHN.PRO"), before);
+}
+
+TEST_F(RunDrill, ModulesOfAnotherProgramAndMissingProfiles) {
+    bytes before = read_bytes("JOHN.PRO");
+    run_result r = run(sibling_elm, {"john", "250", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "250", "0", "1"}));
+    EXPECT_EQ(read_bytes("JOHN.PRO"), before);
+
+    r = run(sibling_hlp, {"john", "123", "9003", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", "9003", "1"}));
+
+    r = run(sibling_elm, {"mary", "123", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums"}));
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// The drills end to end: the real tv_sums and elm_q17.exe in tmux at 80x25.
+// A child picks "Multiply by 2" from the menu, answers a set of five with two
+// misses, goes back to the menu on the module, and utility 387 shows the new
+// lifetime counts; the settings, problem and summary screens on the way.
+#include "driver_e2e.h"
+
+#include "profile/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <regex>
+#include <string>
+
+namespace {
+
+// The row of the work area that holds "a x b =", read back as its two factors.
+bool read_product(const tmux_capture& c, long* a, long* b) {
+    static const std::regex product(R"((\d+) x (\d+) =)");
+    for (int row = 5; row <= 18; row++) {
+        std::string text = c.row_text(row);
+        std::smatch m;
+        if (std::regex_search(text, m, product)) {
+            *a = std::stol(m[1]);
+            *b = std::stol(m[2]);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(DriverEndToEnd, MultiplyByTwoSetOfFiveThenTheLifeScores) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    start({"john"});
+    pass_title(screen);
+    expect_menu(1);
+    screen.send_keys({"Down", "Down", "Down", "Down", "Down", "Down", "Enter", "Down", "Down"});
+    expect_label("Module #", 123);
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):")) << screen.screen_text();
+    {
+        tmux_capture c = screen.capture();
+        EXPECT_EQ(row_text(c, 0, 68, 11), " [ DS 01 ] ");
+        EXPECT_EQ(row_text(c, 2, 1, 22), "123 Multiply by 2 (x 2");
+        EXPECT_EQ(row_text(c, 8, 12, 15), "Level 2: 0-10  ");
+        EXPECT_EQ(row_text(c, 14, 40, 2), "10");
+    }
+    // Esc empties the field; the next key waits, so that the terminal does not
+    // read the two as one Alt key.
+    screen.send_keys({"Escape"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) { return row_text(c, 14, 40, 2) == "  "; }))
+        << screen.screen_text();
+    screen.send_keys({"5", "Enter", "Enter"});
+    for (int problem = 1; problem <= 5; problem++) {
+        std::string label = "Problem " + std::to_string(problem) + " of 5";
+        ASSERT_TRUE(screen.wait_for_text(label)) << screen.screen_text();
+        long a = 0, b = 0;
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return read_product(c, &a, &b); }))
+            << screen.screen_text();
+        if (problem == 2 || problem == 4) {
+            screen.send_text("1000");
+            screen.send_keys({"Enter"});
+            ASSERT_TRUE(screen.wait_for_text("Try 2 of 3")) << screen.screen_text();
+            EXPECT_TRUE(screen.wait_for_text("Not yet - look again.")) << screen.screen_text();
+        }
+        screen.send_text(std::to_string(a * b));
+        screen.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(screen.wait_for_text("Set finished")) << screen.screen_text();
+    {
+        tmux_capture c = screen.capture();
+        EXPECT_EQ(row_text(c, 0, 68, 11), " [ DR 02 ] ");
+        EXPECT_EQ(row_text(c, 4, 5, 61),
+                  "Right at the first try:    3 of 5      60.000%    Grade  T H ");
+        EXPECT_NE(c.row_text(5).find("3 right, 2 wrong"), std::string::npos) << c.row_text(5);
+        EXPECT_NE(c.row_text(9).find("1000"), std::string::npos) << c.row_text(9);
+        EXPECT_NE(c.row_text(20).find("R = try the 2 missed problems again"), std::string::npos);
+    }
+    screen.send_keys({"m"});
+    // Back in tv_sums, on the module's group, without the title screen.
+    expect_menu(7);
+    bytes saved = read_bytes(profiles / "JOHN.PRO");
+    ASSERT_EQ(saved.size(), static_cast<size_t>(profile_size));
+    profile_record r;
+    std::memcpy(r.bytes, saved.data(), profile_size);
+    EXPECT_EQ(life_right(r, 123), 3.0);
+    EXPECT_EQ(life_wrong(r, 123), 2.0);
+    EXPECT_EQ(module_count(r, 123), 5);
+    EXPECT_EQ(history_entry(r, 0).module, 123);
+    // Utility 387: page 7 holds group 7, module 123 on its third row.
+    screen.send_keys({"Up", "Up", "Up", "Up", "Up", "Up", "Up"});
+    expect_menu(20);
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 381);
+    for (int i = 0; i < 6; i++)
+        screen.send_keys({"Down"});
+    expect_label("Module #", 387);
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Hit Any Key")) << screen.screen_text();
+    for (int i = 0; i < 6; i++)
+        screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 6, 1, 6) == "   123";
+    })) << screen.screen_text();
+    tmux_capture c = screen.capture();
+    EXPECT_EQ(row_text(c, 6, 45, 6), "     3");
+    EXPECT_EQ(row_text(c, 6, 53, 6), "     2");
+    for (int i = 7; i <= 19; i++)
+        screen.send_keys({"Space"});
+    expect_menu(1); // the menu again, nothing selected
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
