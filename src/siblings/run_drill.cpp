@@ -57,26 +57,6 @@ struct drill_set {
 drill_set set;
 drill_rng rng;
 
-void module_title(int16_t module, char* out, int size) {
-    out[0] = '\0';
-    if (module < 1 || module > 400) return;
-    int group = (module - 1) / 20, position = module - 20 * group;
-    const char* name = module_names + 630 * group + 30 * (position - 1);
-    int length = 30;
-    while (length > 0 && name[length - 1] == ' ')
-        length--;
-    int start = 0;
-    while (start < length && name[start] == ' ')
-        start++;
-    // Runs of blanks inside the name (they align it in the menu) become one.
-    char plain[32];
-    int at = 0;
-    for (int i = start; i < length; i++)
-        if (name[i] != ' ' || name[i - 1] != ' ') plain[at++] = name[i];
-    plain[at] = '\0';
-    std::snprintf(out, static_cast<size_t>(size), "%d %s", module, plain);
-}
-
 int32_t seconds_now() {
     int32_t seconds;
     int16_t millis;
@@ -123,7 +103,7 @@ void draw_frame() {
     screen_heading(screen_id_problem);
     blank_rows(title_row, legend_row);
     char title[48], level[48], of[32];
-    module_title(set.info->module, title, sizeof title);
+    module_text(set.info->module, title, sizeof title);
     drill_level_text(set.info->module, set.level, level, sizeof level);
     put_text(title, col_07, title_row, 1);
     put_text(level, theme_body, title_row, 36);
@@ -221,7 +201,7 @@ void set_data() {
     fill_rect(7, 18, 15, 61, col_7f);
     frame_box(7, 18, 15, 61, col_7f);
     char line[48], time[32];
-    module_title(set.info->module, line, sizeof line);
+    module_text(set.info->module, line, sizeof line);
     put_text(line, col_7f, 8, 20);
     drill_level_text(set.info->module, set.level, line, sizeof line);
     put_text(line, col_7f, 9, 20);
@@ -245,16 +225,20 @@ int16_t drill_hot_key(int16_t scan) {
     case scan_f5:
         if (!set.shown) show_answer_now();
         return 1;
-    case scan_alt_f6: prime_table(); return 1;
-    case scan_alt_f8: set_data(); return 1;
-    default: return 0;
+    case scan_alt_f6:
+        prime_table();
+        return 1;
+    case scan_alt_f8:
+        set_data();
+        return 1;
+    default:
+        return 0;
     }
 }
 
 // ---- one problem ----
 
-const char* const praise[] = {"Right!", "Well done!", "Great work!", "Yes, that is it!",
-                              "Super!"};
+const char* const praise[] = {"Right!", "Well done!", "Great work!", "Yes, that is it!", "Super!"};
 
 // Field f of the problem in hand: tries until it is right. -1 when F9 ended
 // the set.
@@ -273,8 +257,8 @@ int16_t work_field(int f) {
         if (code == exit_f9) return -1;
         if (code != exit_enter) continue;
         char say[hint_size];
-        int16_t result = check_try(p, f, text, set.shown ? max_tries : set.tries + 1, say,
-                                   sizeof say);
+        int16_t result =
+            check_try(p, f, text, set.shown ? max_tries : set.tries + 1, say, sizeof say);
         if (result == try_none) {
             if (say[0] != '\0') err_line(say);
             continue;
@@ -389,7 +373,7 @@ summary_choice summary(int32_t seconds, int16_t practised) {
     screen_heading(screen_id_summary);
     blank_rows(title_row, legend_row);
     char title[48], level[48], line[100];
-    module_title(m, title, sizeof title);
+    module_text(m, title, sizeof title);
     drill_level_text(m, set.level, level, sizeof level);
     put_text(title, col_07, title_row, 1);
     put_text(level, theme_body, title_row, 36);
@@ -409,8 +393,7 @@ summary_choice summary(int32_t seconds, int16_t practised) {
     }
     int16_t row = 8;
     if (set.missed > 0) {
-        put_text("Missed              You typed                   Right answer", col_07, row++,
-                 5);
+        put_text("Missed              You typed                   Right answer", col_07, row++, 5);
         for (int i = 0; i < set.missed && row < 19; i++, row++) {
             const drill_problem& p = set.problem[set.missed_index[i]];
             char shown[drill_line_size], typed[64] = "", answer[answer_text_size];
@@ -461,16 +444,20 @@ summary_choice summary(int32_t seconds, int16_t practised) {
         }
         switch (key) {
         case 'n':
-        case 'N': return choose_again;
+        case 'N':
+            return choose_again;
         case 'l':
-        case 'L': return choose_level;
+        case 'L':
+            return choose_level;
         case 'm':
-        case 'M': return choose_menu;
+        case 'M':
+            return choose_menu;
         case 'r':
         case 'R':
             if (set.missed > 0 && !practised) return choose_practice;
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -502,7 +489,7 @@ int16_t settings_screen() {
     screen_heading(screen_id_settings);
     blank_rows(title_row, legend_row);
     char title[48];
-    module_title(set.info->module, title, sizeof title);
+    module_text(set.info->module, title, sizeof title);
     put_text(title, col_07, title_row, 1);
     put_text("Skill level (Up and Down to choose):", theme_body, 5, 10);
     draw_levels();

@@ -38,6 +38,12 @@ void sibling_begin(int16_t kind, int argc, char** argv);
 // when save is 1. A run code of 8888 goes back as 0, so that the menu can open.
 [[noreturn]] void back_to_driver(int16_t flag, int16_t save);
 
+// "123 Multiply by 2 (x 2)": module m's number and catalogue name, the
+// blanks that align the name in the menu made one.
+void module_text(int16_t module, char* out, int size);
+// The name alone, the same way, cut or filled with blanks to width.
+void module_name_text(int16_t module, int width, char* out, int size);
+
 // The program's main after dos_start: never returns.
 [[noreturn]] void sibling_main(int16_t kind, int argc, char** argv);
 

@@ -11,6 +11,7 @@
 #include "screen/screen.h"
 
 #include <cstdio>
+#include <cstring>
 
 int16_t sibling_module = 0;
 int16_t sibling_run_code = 0;
@@ -33,14 +34,30 @@ void lifetime_scores() {
     terminal_error("TERMINAL ERROR: 'execvp' in the module program failed");
 }
 
+// Module m's catalogue name without its leading blank, each run of blanks
+// inside it made one; empty for a number that has no name.
+void plain_name(int16_t module, char (&plain)[name_size + 1]) {
+    int at = 0;
+    const char* name = module_name(module);
+    for (int i = 0; name != nullptr && i < name_size; i++)
+        if (name[i] != ' ' || (at > 0 && plain[at - 1] != ' ')) plain[at++] = name[i];
+    while (at > 0 && plain[at - 1] == ' ')
+        at--;
+    plain[at] = '\0';
+}
+
 } // namespace
 
 int16_t sibling_runs(int16_t kind, int16_t module) {
     switch (kind) {
-    case sibling_elm: return module >= 1 && module <= 200;
-    case sibling_upr: return module >= 201 && module <= 379;
-    case sibling_hlp: return module == 384 || module == 386 || module == 388 || module == 390;
-    default: return 0;
+    case sibling_elm:
+        return module >= 1 && module <= 200;
+    case sibling_upr:
+        return module >= 201 && module <= 379;
+    case sibling_hlp:
+        return module == 384 || module == 386 || module == 388 || module == 390;
+    default:
+        return 0;
     }
 }
 
@@ -80,6 +97,18 @@ void back_to_driver(int16_t flag, int16_t save) {
     char* back[] = {program, profile_name, module_text, code_text, flag_text, nullptr};
     dos_execvp(program, back);
     terminal_error("TERMINAL ERROR: 'execvp' in the module program failed");
+}
+
+void module_name_text(int16_t module, int width, char* out, int size) {
+    char plain[name_size + 1];
+    plain_name(module, plain);
+    std::snprintf(out, static_cast<size_t>(size), "%-*.*s", width, width, plain);
+}
+
+void module_text(int16_t module, char* out, int size) {
+    char plain[name_size + 1];
+    plain_name(module, plain);
+    std::snprintf(out, static_cast<size_t>(size), "%d %s", module, plain);
 }
 
 void sibling_main(int16_t kind, int argc, char** argv) {

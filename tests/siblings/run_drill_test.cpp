@@ -2,96 +2,11 @@
 // wrong answers, three misses, F5, a 100% set with its tune, the pre-program
 // and 8888 journeys, and what each leaves in the profile and on the command
 // line that starts tv_sums again.
-#include "siblings/sibling.h"
-
-#include "entry/entry.h"
-#include "messages/messages.h"
-#include "screen/program_state.h"
-#include "pc/fake/pc_fake.h"
-#include "profile/profile.h"
-
-#include "../support/profile_fixture.h"
-#include "../support/scripted_keys.h"
-#include "../support/temp_folder.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-#include <vector>
+#include "sibling_support.h"
 
 namespace {
 
-enum run_end { ended, replaced, waiting_for_key };
-
-struct run_result {
-    run_end how;
-    int status;
-    fake_exec exec;
-};
-
-constexpr uint64_t seed = 99;
-
-class RunDrill : public temp_folder_test {
-  protected:
-    void SetUp() override {
-        enter_temp_folder("drill_test_", "profiles");
-        fake_reset();
-        attach_messages();
-        hot_key_program = nullptr;
-        insert_on = 1;
-        scripted::next_at = 0;
-        drill_fixed_seed = seed;
-        write_bytes("JOHN.PRO", fixture_profile());
-    }
-    void TearDown() override {
-        hot_key_program = nullptr;
-        drill_fixed_seed = 0;
-        leave_temp_folder();
-    }
-
-    run_result run(int16_t kind, std::vector<std::string> args) {
-        std::memset(profile_rec.bytes, 0, sizeof profile_rec.bytes);
-        profile_name[0] = '\0';
-        args.insert(args.begin(), "elm_q17.exe");
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        try {
-            sibling_main(kind, static_cast<int>(args.size()), argv.data());
-        } catch (const fake_exit& e) {
-            return {ended, e.status, {}};
-        } catch (const fake_exec& e) {
-            return {replaced, 0, e};
-        } catch (const fake_no_key&) {
-            return {waiting_for_key, 0, {}};
-        }
-        return {ended, -1, {}};
-    }
-
-    // The problems the program will ask: the first set it makes.
-    std::vector<drill_problem> first_set(int16_t module, int16_t level, int16_t count) {
-        drill_rng rng;
-        seed_rng(rng, seed);
-        std::vector<drill_problem> set(static_cast<size_t>(count));
-        make_set(module, level, count, rng, set.data());
-        return set;
-    }
-
-    static std::string answer_of(const drill_problem& p, int f = 0) {
-        char text[answer_text_size];
-        format_answer(p.form, p.answer[f], text, sizeof text);
-        return text;
-    }
-
-    profile_record saved() {
-        bytes data = read_bytes("JOHN.PRO");
-        profile_record r;
-        std::memcpy(r.bytes, data.data(), sizeof r.bytes);
-        return r;
-    }
-};
+using RunDrill = sibling_run;
 
 const int enter = key_enter;
 const int esc = key_escape;
@@ -101,14 +16,13 @@ TEST_F(RunDrill, MultiplyByTwoRightWrongThreeMissesAndF5) {
     // Settings: five problems, no timer.
     press({esc});
     press(typed("5") + key_list{enter, enter});
-    press(typed(answer_of(set[0]).c_str()) + key_list{enter});                     // right
+    press(typed(answer_of(set[0]).c_str()) + key_list{enter}); // right
     press(typed("1000") + key_list{enter} + typed(answer_of(set[1]).c_str()) +
           key_list{enter}); // wrong once
     press(typed("1000") + key_list{enter} + typed("1001") + key_list{enter} + typed("1002") +
           key_list{enter} + typed(answer_of(set[2]).c_str()) + key_list{enter}); // three misses
-    press(key_list{ext(scan_f5)} + typed(answer_of(set[3]).c_str()) +
-          key_list{enter});                                                         // F5
-    press(typed(answer_of(set[4]).c_str()) + key_list{enter});                     // right
+    press(key_list{ext(scan_f5)} + typed(answer_of(set[3]).c_str()) + key_list{enter}); // F5
+    press(typed(answer_of(set[4]).c_str()) + key_list{enter});                          // right
     press({'M'});
     run_result r = run(sibling_elm, {"john", "123", "0", "0"});
     ASSERT_EQ(r.how, replaced);

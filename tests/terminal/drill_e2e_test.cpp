@@ -40,7 +40,8 @@ TEST_F(DriverEndToEnd, MultiplyByTwoSetOfFiveThenTheLifeScores) {
     screen.send_keys({"Down", "Down", "Down", "Down", "Down", "Down", "Enter", "Down", "Down"});
     expect_label("Module #", 123);
     screen.send_keys({"Enter"});
-    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):")) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
     {
         tmux_capture c = screen.capture();
         EXPECT_EQ(row_text(c, 0, 68, 11), " [ DS 01 ] ");
@@ -51,8 +52,9 @@ TEST_F(DriverEndToEnd, MultiplyByTwoSetOfFiveThenTheLifeScores) {
     // Esc empties the field; the next key waits, so that the terminal does not
     // read the two as one Alt key.
     screen.send_keys({"Escape"});
-    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) { return row_text(c, 14, 40, 2) == "  "; }))
-        << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 14, 40, 2) == "  ";
+    })) << screen.screen_text();
     screen.send_keys({"5", "Enter", "Enter"});
     for (int problem = 1; problem <= 5; problem++) {
         std::string label = "Problem " + std::to_string(problem) + " of 5";
