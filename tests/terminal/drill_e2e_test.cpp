@@ -116,3 +116,86 @@ TEST_F(DriverEndToEnd, MultiplyByTwoSetOfFiveThenTheLifeScores) {
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 }
+
+TEST_F(DriverEndToEnd, PreProgramOfThreeSetsPreparedWith388AndRunWith389) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    // Multiply by 2, 3 and 4, each used once before at level 2.
+    profile_record r;
+    bytes data = fixture_profile();
+    std::memcpy(r.bytes, data.data(), profile_size);
+    for (int16_t m : {123, 124, 125}) {
+        set_module_mark(r, m, 2);
+        set_module_count(r, m, 10);
+        set_life_right(r, m, 1.0);
+    }
+    write_bytes(profiles / "JOHN.PRO", bytes(r.bytes, r.bytes + profile_size));
+    start({"john"});
+    expect_menu(1);
+    screen.send_keys({"Up"});
+    expect_menu(20);
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 381);
+    for (int i = 0; i < 7; i++)
+        screen.send_keys({"Down"});
+    expect_label("Module #", 388);
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("[ PP 15 ]")) << screen.screen_text();
+    for (const char* m : {"123", "124", "125"}) {
+        screen.send_text(m);
+        screen.send_keys({"Enter"});
+        screen.send_text("3");
+        screen.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 6, 20, 13) == "Multiply by 4";
+    })) << screen.screen_text();
+    screen.send_keys({"PgDn"});
+    // tv_sums takes a helper module back as module 1.
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 0, 68, 11) != " [ PP 15 ] " && menu_shows(c, 1);
+    })) << screen.screen_text();
+    screen.send_keys({"Up"});
+    expect_menu(20);
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 381);
+    for (int i = 0; i < 8; i++)
+        screen.send_keys({"Down"});
+    expect_label("Module #", 389);
+    screen.send_keys({"Enter"});
+    for (int set = 1; set <= 3; set++) {
+        for (int problem = 1; problem <= 3; problem++) {
+            std::string label = "Problem " + std::to_string(problem) + " of 3";
+            ASSERT_TRUE(screen.wait_for_text(label)) << set << "\n" << screen.screen_text();
+            long a = 0, b = 0;
+            ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+                return read_product(c, &a, &b);
+            })) << screen.screen_text();
+            EXPECT_TRUE(a == 1 + set || b == 1 + set) << a << " x " << b;
+            screen.send_text(std::to_string(a * b));
+            screen.send_keys({"Enter"});
+        }
+        ASSERT_TRUE(screen.wait_for_text("Enter = next set")) << screen.screen_text();
+        screen.send_keys({"Enter"});
+    }
+    // Set 4 is empty: the runner's notice, then the menu.
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return box_shows(c, "End of Pre-Program", "Module = 0 is Encountered");
+    })) << screen.screen_text();
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for_text("Modules in Highlighted Group")) << screen.screen_text();
+    bytes saved = read_bytes(profiles / "JOHN.PRO");
+    std::memcpy(r.bytes, saved.data(), profile_size);
+    for (int16_t m : {123, 124, 125}) {
+        EXPECT_EQ(life_right(r, m), 4.0) << m;
+        EXPECT_EQ(module_count(r, m), 3) << m;
+    }
+    EXPECT_EQ(pre_program_module(r, 1), 123);
+    EXPECT_EQ(pre_program_count(r, 3), 3);
+    EXPECT_EQ(history_entry(r, 0).module, 125);
+    EXPECT_EQ(history_entry(r, 1).module, 124);
+    EXPECT_EQ(history_entry(r, 2).module, 123);
+    EXPECT_EQ(history_entry(r, 2).right, 3);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
