@@ -224,7 +224,10 @@ void show_set_name(form_field* fields, int i) {
 
 [[noreturn]] void pre_program_editor() {
     utility_frame(" [ PP 15 ] ");
-    put_text("Set  Module  Name                              Count", col_07, 3, 3);
+    put_text("Set", col_07, 3, 2);
+    put_text("Module", col_07, 3, 8);
+    put_text("Name", col_07, 3, 20);
+    put_text("Count", col_07, 3, 52);
     for (int k = 0; k < profile_sets; k++) {
         int16_t row = static_cast<int16_t>(4 + k);
         char label[8];

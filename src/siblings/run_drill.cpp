@@ -35,6 +35,7 @@ constexpr int16_t max_tries = 3;
 
 constexpr uint16_t right_hertz = 1320, wrong_hertz = 196;
 constexpr int32_t right_length = 8, wrong_length = 30;
+constexpr int32_t praise_time = 60;
 
 struct field_place {
     int16_t row, column, length;
@@ -184,6 +185,30 @@ void draw_problem(const drill_problem& p, int upto) {
     }
 }
 
+// "Watch - Count to 1,111": a four-digit counter with the names of its
+// places, above the problem.
+constexpr int16_t counter_row = 7;
+constexpr int16_t counter_col = 33;
+constexpr int32_t counter_step = 50; // two numbers a second
+
+void draw_counter(int32_t n) {
+    put_text("TH   H   T   O", theme_body, counter_row, counter_col);
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%d    %d   %d   %d", n / 1000 % 10, n / 100 % 10,
+                  n / 10 % 10, n % 10);
+    put_text(digits, col_07, static_cast<int16_t>(counter_row + 1), counter_col + 1);
+}
+
+// The count runs up to the stop, two numbers a second: the space bar cuts
+// each pause short, F8 freezes it.
+void watch_count(const drill_problem& p) {
+    int32_t from = p.a >= 9 ? p.a - 9 : 0;
+    for (int32_t n = from; n <= p.a; n++) {
+        draw_counter(n);
+        timed_pause(counter_step);
+    }
+}
+
 // ---- the hot keys of a drill ----
 
 void show_answer_now() {
@@ -248,6 +273,7 @@ int16_t work_field(int f) {
     set.tries = 0;
     set.shown = 0;
     draw_problem(p, f);
+    if (set.info->family == fam_watch) draw_counter(p.a);
     show_try();
     field_place at = set.place[f];
     char text[field_text_size] = "";
@@ -268,6 +294,8 @@ int16_t work_field(int f) {
             const char* word = set.first_try ? praise[rand_between(rng, 0, 4)] : "Now you have it.";
             two_rows(word, hint_row, col_07);
             reshow_field(text, at.row, at.column, at.length, col_07);
+            // Long enough to read the praise; keys typed meanwhile wait.
+            timed_wait(praise_time);
             return 0;
         }
         tone(wrong_hertz, wrong_length);
@@ -286,6 +314,7 @@ int16_t work_field(int f) {
 int16_t work_problem() {
     set.first_try = 1;
     draw_frame();
+    if (set.info->family == fam_watch) watch_count(set.problem[set.current]);
     for (int f = 0; f < set.problem[set.current].fields; f++)
         if (work_field(f) < 0) return -1;
     return 0;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int prime_limit = 4000;
 constexpr int per_row = 13;
-constexpr int rows_per_page = 21;
+constexpr int rows_per_page = 22;
 
 bool is_prime(int n) {
     if (n < 2) return false;

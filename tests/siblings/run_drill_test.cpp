@@ -131,6 +131,28 @@ TEST_F(RunDrill, RunCode8888SkipsTheSettingsAndGoesBackAsZero) {
     EXPECT_EQ(life_right(saved(), 123), 4.0);
 }
 
+TEST_F(RunDrill, WatchCountsUpToTheStopAndAsksWhatComesNext) {
+    profile_record p = saved();
+    set_module_count(p, 7, 3);
+    set_module_mark(p, 7, 3);
+    write_bytes("JOHN.PRO", bytes(p.bytes, p.bytes + profile_size));
+    std::vector<drill_problem> set = first_set(7, 3, 3);
+    // Seen while the count runs: the last number before the question.
+    press(typed(answer_of(set[0]).c_str()) + key_list{enter});
+    press(typed(answer_of(set[1]).c_str()) + key_list{enter});
+    run_result r = run(sibling_elm, {"john", "7", "8888", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    // The third problem waits: its counter stands on the stop, _99.
+    int32_t stop = set[2].a;
+    EXPECT_EQ(stop % 100, 99);
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%d    %d   %d   %d", stop / 1000 % 10, stop / 100 % 10,
+                  stop / 10 % 10, stop % 10);
+    EXPECT_EQ(fake_row(8).substr(34, std::strlen(digits)), digits);
+    EXPECT_EQ(fake_row(7).substr(33, 14), "TH   H   T   O");
+    EXPECT_NE(fake_row(2).find("Problem 3 of 3"), std::string::npos);
+}
+
 TEST_F(RunDrill, AgainStartsANewSetInTheSameProgram) {
     press({esc});
     press(typed("3") + key_list{enter, enter});
