@@ -153,6 +153,49 @@ TEST_F(RunDrill, WatchCountsUpToTheStopAndAsksWhatComesNext) {
     EXPECT_NE(fake_row(2).find("Problem 3 of 3"), std::string::npos);
 }
 
+TEST_F(RunDrill, MissedProblemsPractisedAgainNotScored) {
+    std::vector<drill_problem> set = first_set(123, 2, 3);
+    press({esc});
+    press(typed("3") + key_list{enter, enter});
+    press(typed(answer_of(set[0]).c_str()) + key_list{enter});
+    press(typed("1000") + key_list{enter} + typed(answer_of(set[1]).c_str()) + key_list{enter});
+    press(typed(answer_of(set[2]).c_str()) + key_list{enter});
+    // R: the missed problem once more, a wrong try and the right answer.
+    press({'r'});
+    press(typed("1001") + key_list{enter} + typed(answer_of(set[1]).c_str()) + key_list{enter});
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    // The summary again, without the offer, and the scores as after the set.
+    EXPECT_NE(fake_row(2).find("Set finished"), std::string::npos);
+    EXPECT_EQ(fake_row(20).find("R = try"), std::string::npos) << fake_row(20);
+    EXPECT_NE(fake_row(4).find("2 of 3"), std::string::npos) << fake_row(4);
+    profile_record p = saved();
+    EXPECT_EQ(life_right(p, 123), 2.0);
+    EXPECT_EQ(life_wrong(p, 123), 1.0);
+    EXPECT_EQ(history_entry(p, 0).wrong, 1);
+    EXPECT_EQ(history_entry(p, 1).module, 0);
+}
+
+TEST_F(RunDrill, TimerKeepsTheBestTimeOfAHundredPerCentSet) {
+    std::vector<drill_problem> set = first_set(123, 2, 3);
+    press({esc});
+    press(typed("3") + key_list{enter, esc});
+    press(typed("1") + key_list{enter});
+    for (const drill_problem& q : set)
+        press(typed(answer_of(q).c_str()) + key_list{enter});
+    press({'L'});
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    // L: the settings again, with the timer as it was set.
+    EXPECT_NE(fake_row(5).find("Skill level"), std::string::npos) << fake_row(5);
+    EXPECT_EQ(fake_row(16).substr(40, 1), "1");
+    profile_record p = saved();
+    EXPECT_EQ(drill_timer(p, 123), 1);
+    double best = best_time(p, 123);
+    EXPECT_GT(best, 0.0);
+    EXPECT_EQ(best, history_entry(p, 0).seconds);
+}
+
 TEST_F(RunDrill, AgainStartsANewSetInTheSameProgram) {
     press({esc});
     press(typed("3") + key_list{enter, enter});
