@@ -131,6 +131,7 @@ TEST_F(DriverEndToEnd, PreProgramOfThreeSetsPreparedWith388AndRunWith389) {
     }
     write_bytes(profiles / "JOHN.PRO", bytes(r.bytes, r.bytes + profile_size));
     start({"john"});
+    pass_title(screen);
     expect_menu(1);
     screen.send_keys({"Up"});
     expect_menu(20);
