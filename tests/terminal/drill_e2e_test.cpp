@@ -200,3 +200,19 @@ TEST_F(DriverEndToEnd, PreProgramOfThreeSetsPreparedWith388AndRunWith389) {
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 }
+
+TEST_F(DriverEndToEnd, F10InADrillEndsEverythingAndPutsTheTerminalBack) {
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    start({"john", "123"});
+    pass_title(screen);
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
+    screen.send_keys({"Enter", "Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 1 of 10")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_before"), screen.read_file("stty_after"));
+    // Nothing saved, and tv_sums not started again.
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
+    EXPECT_EQ(screen.format("#{alternate_on}"), "0");
+}
