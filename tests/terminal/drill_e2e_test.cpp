@@ -216,3 +216,90 @@ TEST_F(DriverEndToEnd, F10InADrillEndsEverythingAndPutsTheTerminalBack) {
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
 }
+
+namespace {
+
+// The profile with one set in the history, a pre-program of one set and a
+// tune.
+bytes utility_profile() {
+    profile_record r;
+    bytes data = fixture_profile();
+    std::memcpy(r.bytes, data.data(), profile_size);
+    add_history(r, {123, 4, 1, 20261230.0, 1705.0, 80.0});
+    set_pre_program(r, 1, 5);
+    set_pre_program(r, 2, 4);
+    set_tune_100(r, 0, 1);
+    for (int k = 1; k <= 15; k++) {
+        set_tune_100(r, 2 * k - 1, static_cast<int16_t>(200 + 20 * k));
+        set_tune_100(r, 2 * k, 15);
+    }
+    return bytes(r.bytes, r.bytes + profile_size);
+}
+
+} // namespace
+
+TEST_F(DriverEndToEnd, UtilitiesOfTheHelperProgramOnTheTerminal) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    const struct {
+        const char* module;
+        int row;
+        const char* text; // what the row shows from column 1
+        const char* key;  // the key that leaves the utility
+    } cases[] = {
+        {"390", 5, "  1    123  Multiply by 2 (x 2)        4     1   80.0%   B    2026-12-30 17:05",
+         "Space"},
+        {"386", 4, "    How the tutor is used", "Escape"},
+        {"388", 4, "   1    5          Count Forward", "F9"},
+        {"384", 7, "    1      220             15", "F9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", utility_profile());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        ASSERT_TRUE(
+            one.start({(bin / "hlp_q17.exe").string(), "john", c.module, "0", "0"}, options));
+        std::string text = c.text;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) {
+            return row_text(cap, c.row, 1, static_cast<int>(text.size())) == text;
+        })) << one.screen_text();
+        one.send_keys({c.key});
+        // Back in tv_sums: a helper module comes back as module 1.
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+            << one.screen_text();
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), utility_profile());
+    }
+}
+
+TEST_F(DriverEndToEnd, PrimesAndTheSetSoFarOverADrill) {
+    // The drill program started as tv_sums starts it for a used module.
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    ASSERT_TRUE(
+        screen.start({(bin / "elm_q17.exe").string(), "john", "123", "8888", "0"}, options));
+    ASSERT_TRUE(screen.wait_for_text("Problem 1 of 10")) << screen.screen_text();
+    std::string before = screen.screen_text();
+    screen.send_keys({"M-F6"});
+    ASSERT_TRUE(screen.wait_for_text("Prime numbers below 4,000 - page 1 of 2"))
+        << screen.screen_text();
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for_text("page 2 of 2")) << screen.screen_text();
+    EXPECT_NE(screen.screen_text().find(" 3989"), std::string::npos);
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture&) {
+        return screen.screen_text() == before;
+    })) << screen.screen_text();
+    screen.send_keys({"M-F8"});
+    ASSERT_TRUE(screen.wait_for_text("Right at the first try: 0")) << screen.screen_text();
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture&) {
+        return screen.screen_text() == before;
+    })) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
