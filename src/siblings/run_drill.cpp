@@ -52,6 +52,7 @@ struct drill_set {
     int32_t start_seconds;
     int16_t practice; // the missed problems again, not scored
     int16_t current, field, tries, shown, first_try;
+    int16_t answering; // 1 while a problem's field is being edited
     field_place place[drill_max_fields];
 };
 
@@ -245,15 +246,19 @@ void set_data() {
     scr_restore();
 }
 
+// F5 and Alt+F8 belong to a problem; on the settings screen the field
+// editor answers them as in any other field.
 int16_t drill_hot_key(int16_t scan) {
     switch (scan) {
     case scan_f5:
+        if (!set.answering) return 0;
         if (!set.shown) show_answer_now();
         return 1;
     case scan_alt_f6:
         prime_table();
         return 1;
     case scan_alt_f8:
+        if (!set.answering) return 0;
         set_data();
         return 1;
     default:
@@ -279,7 +284,9 @@ int16_t work_field(int f) {
     char text[field_text_size] = "";
     for (;;) {
         show_field(text, at.row, at.column, at.length);
+        set.answering = 1;
         int16_t code = l2r_get_ch(text, at.row, at.column, at.length, kind_text);
+        set.answering = 0;
         if (code == exit_f9) return -1;
         if (code != exit_enter) continue;
         char say[hint_size];
@@ -587,6 +594,7 @@ void run_drill() {
     seed_rng(rng, drill_fixed_seed != 0 ? drill_fixed_seed
                                         : static_cast<uint64_t>(seconds) * 1000 + millis);
     hot_key_program = drill_hot_key;
+    set.answering = 0;
     set.level = drill_start_level(m, module_mark(profile_rec, m));
     set.count = drill_set_size(module_count(profile_rec, m));
     set.timer = drill_timer(profile_rec, m) == 1;

@@ -4,6 +4,8 @@
 // line that starts tv_sums again.
 #include "sibling_support.h"
 
+#include "../support/error_line_watch.h"
+
 namespace {
 
 using RunDrill = sibling_run;
@@ -231,6 +233,23 @@ TEST_F(RunDrill, F9EndsTheSetAndF10EndsTheProgramUnsaved) {
     r = run(sibling_elm, {"john", "123", "0", "0"});
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(read_bytes("JOHN.PRO"), before);
+}
+
+TEST_F(RunDrill, F5OnTheSettingsScreenIsNotActive) {
+    watch_error_line();
+    press({ext(scan_f5)});
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(error_line_watch::seen, (std::vector<std::string>{"The [F5] key is not active"}));
+    EXPECT_EQ(fake_row(21).find("The answer is"), std::string::npos);
+}
+
+TEST_F(RunDrill, DrillsNotBuiltYetGoBackToTheMenu) {
+    bytes before = read_bytes("JOHN.PRO");
+    run_result r = run(sibling_upr, {"john", "201", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "201", "0", "1"}));
     EXPECT_EQ(read_bytes("JOHN.PRO"), before);
 }
 
