@@ -401,6 +401,30 @@ void keep_set(int32_t seconds) {
 
 // ---- the summary ----
 
+// A missed problem in one line: the line of its first field (or the line
+// above, when that one names the whole sum), " = __" left off, every other
+// field a "?".
+void problem_label(const drill_problem& p, char* out, int size) {
+    int line = p.field_line[0];
+    if (line > 0 && std::strstr(p.line[line - 1], "__") == nullptr &&
+        std::strchr(p.line[line - 1], '*') == nullptr && p.line[line - 1][0] != ' ')
+        line--;
+    const char* text = p.line[line];
+    while (*text == ' ')
+        text++;
+    int at = 0;
+    for (const char* c = text; *c && at < size - 1; c++) {
+        if (std::strncmp(c, " = __", 5) == 0 && c[5] == '\0') break;
+        if (c[0] == '_' && c[1] == '_') {
+            out[at++] = '?';
+            c++;
+            continue;
+        }
+        out[at++] = *c;
+    }
+    out[at] = '\0';
+}
+
 enum summary_choice { choose_again, choose_level, choose_menu, choose_practice, choose_next };
 
 summary_choice summary(int32_t seconds, int16_t practised) {
@@ -429,21 +453,24 @@ summary_choice summary(int32_t seconds, int16_t practised) {
     }
     int16_t row = 8;
     if (set.missed > 0) {
-        put_text("Missed              You typed                   Right answer", col_07, row++, 5);
+        put_text("Missed                    You typed             Right answer", col_07, row++, 5);
         for (int i = 0; i < set.missed && row < 19; i++, row++) {
             const drill_problem& p = set.problem[set.missed_index[i]];
-            char shown[drill_line_size], typed[64] = "", answer[answer_text_size];
-            std::snprintf(shown, sizeof shown, "%s", p.line[p.field_line[0]]);
-            if (char* mark = std::strstr(shown, " = __")) *mark = '\0';
-            if (char* mark = std::strstr(shown, "__")) std::memcpy(mark, "? ", 2);
+            char shown[drill_line_size], typed[64] = "", answers[64] = "";
+            problem_label(p, shown, sizeof shown);
             for (int t = 0; t < max_tries; t++) {
                 const char* try_text = set.typed[set.missed_index[i]][t];
                 if (try_text[0] == '\0') continue;
                 std::strncat(typed, try_text, sizeof typed - std::strlen(typed) - 3);
                 std::strcat(typed, "  ");
             }
-            format_answer(p.form, p.answer[p.fields - 1], answer, sizeof answer);
-            std::snprintf(line, sizeof line, "%-19.19s %-27.27s %s", shown, typed, answer);
+            for (int f = 0; f < p.fields; f++) {
+                char answer[answer_text_size];
+                format_answer(p.form, p.answer[f], answer, sizeof answer);
+                if (f > 0) std::strncat(answers, ", ", sizeof answers - std::strlen(answers) - 1);
+                std::strncat(answers, answer, sizeof answers - std::strlen(answers) - 1);
+            }
+            std::snprintf(line, sizeof line, "%-25.25s %-21.21s %.26s", shown, typed, answers);
             put_text(line, theme_body, row, 5);
         }
     }
@@ -596,7 +623,10 @@ void run_drill() {
     hot_key_program = drill_hot_key;
     set.answering = 0;
     set.level = drill_start_level(m, module_mark(profile_rec, m));
-    set.count = drill_set_size(module_count(profile_rec, m));
+    // A pre-program's set takes the count its runner stored, up to the most a
+    // set holds.
+    int16_t stored = module_count(profile_rec, m);
+    set.count = in_pre_program() && stored > set_size_max ? set_size_max : drill_set_size(stored);
     set.timer = drill_timer(profile_rec, m) == 1;
     bool ask = !in_pre_program() && sibling_run_code != run_start_used_module;
     for (;;) {

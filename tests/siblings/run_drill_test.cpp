@@ -236,6 +236,28 @@ TEST_F(RunDrill, F9EndsTheSetAndF10EndsTheProgramUnsaved) {
     EXPECT_EQ(read_bytes("JOHN.PRO"), before);
 }
 
+TEST_F(RunDrill, SummaryNamesAMissedCountWithAllItsAnswers) {
+    profile_record p = saved();
+    set_module_count(p, 5, 3);
+    set_module_mark(p, 5, 2);
+    write_bytes("JOHN.PRO", bytes(p.bytes, p.bytes + profile_size));
+    std::vector<drill_problem> set = first_set(5, 2, 3);
+    // The first field of the first count missed once.
+    press(typed("1000") + key_list{enter});
+    for (const drill_problem& q : set)
+        for (int f = 0; f < q.fields; f++)
+            press(typed(answer_of(q, f).c_str()) + key_list{enter});
+    run_result r = run(sibling_elm, {"john", "5", "8888", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    const drill_problem& q = set[0];
+    std::string label = std::string(q.line[0]);
+    label = label.substr(0, label.find("__")) + "?, ?, ?";
+    std::string answers = answer_of(q, 0) + ", " + answer_of(q, 1) + ", " + answer_of(q, 2);
+    EXPECT_EQ(fake_row(9).substr(5, label.size()), label) << fake_row(9);
+    EXPECT_NE(fake_row(9).find("1000"), std::string::npos) << fake_row(9);
+    EXPECT_EQ(fake_row(9).substr(53, answers.size()), answers) << fake_row(9);
+}
+
 TEST_F(RunDrill, F5OnTheSettingsScreenIsNotActive) {
     watch_error_line();
     press({ext(scan_f5)});
