@@ -101,10 +101,7 @@ TEST_F(RunDrill, AHundredPerCentSetPlaysTheTune) {
 }
 
 TEST_F(RunDrill, PreProgramTakesTheStoredCountAndGoesBackAtOnce) {
-    profile_record p = saved();
-    set_module_count(p, 123, 3);
-    set_module_mark(p, 123, 1);
-    write_bytes("JOHN.PRO", bytes(p.bytes, p.bytes + profile_size));
+    saved_settings(123, 1, 3);
     std::vector<drill_problem> set = first_set(123, 1, 3);
     for (const drill_problem& q : set)
         press(typed(answer_of(q).c_str()) + key_list{enter});
@@ -119,10 +116,7 @@ TEST_F(RunDrill, PreProgramTakesTheStoredCountAndGoesBackAtOnce) {
 }
 
 TEST_F(RunDrill, RunCode8888SkipsTheSettingsAndGoesBackAsZero) {
-    profile_record p = saved();
-    set_module_count(p, 123, 4);
-    set_module_mark(p, 123, 3);
-    write_bytes("JOHN.PRO", bytes(p.bytes, p.bytes + profile_size));
+    saved_settings(123, 3, 4);
     std::vector<drill_problem> set = first_set(123, 3, 4);
     for (const drill_problem& q : set)
         press(typed(answer_of(q).c_str()) + key_list{enter});
@@ -134,10 +128,7 @@ TEST_F(RunDrill, RunCode8888SkipsTheSettingsAndGoesBackAsZero) {
 }
 
 TEST_F(RunDrill, WatchCountsUpToTheStopAndAsksWhatComesNext) {
-    profile_record p = saved();
-    set_module_count(p, 7, 3);
-    set_module_mark(p, 7, 3);
-    write_bytes("JOHN.PRO", bytes(p.bytes, p.bytes + profile_size));
+    saved_settings(7, 3, 3);
     std::vector<drill_problem> set = first_set(7, 3, 3);
     // Seen while the count runs: the last number before the question.
     press(typed(answer_of(set[0]).c_str()) + key_list{enter});
@@ -237,10 +228,7 @@ TEST_F(RunDrill, F9EndsTheSetAndF10EndsTheProgramUnsaved) {
 }
 
 TEST_F(RunDrill, SummaryNamesAMissedCountWithAllItsAnswers) {
-    profile_record p = saved();
-    set_module_count(p, 5, 3);
-    set_module_mark(p, 5, 2);
-    write_bytes("JOHN.PRO", bytes(p.bytes, p.bytes + profile_size));
+    saved_settings(5, 2, 3);
     std::vector<drill_problem> set = first_set(5, 2, 3);
     // The first field of the first count missed once.
     press(typed("1000") + key_list{enter});

@@ -91,6 +91,14 @@ class sibling_run : public temp_folder_test {
         return text;
     }
 
+    // JOHN.PRO with module m's level and set size saved, as after a set.
+    void saved_settings(int16_t m, int16_t level, int16_t count) {
+        profile_record p = saved();
+        set_module_mark(p, m, level);
+        set_module_count(p, m, count);
+        write_bytes("JOHN.PRO", bytes(p.bytes, p.bytes + profile_size));
+    }
+
     profile_record saved() {
         bytes data = read_bytes("JOHN.PRO");
         profile_record r;
