@@ -94,6 +94,7 @@ int16_t parse_remainder(const char* text, drill_answer& value, const char*& mess
 
 int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const char*& message) {
     if (form == form_remainder) return parse_remainder(text, value, message);
+    // Digit cells hold a whole number too, read whole where it is typed whole.
     return parse_whole(text, value, message);
 }
 
@@ -120,6 +121,10 @@ num_text comma_text(int32_t n) {
 }
 
 void format_answer(int16_t form, const drill_answer& value, char* out, int size) {
+    if (form == form_digits) {
+        std::snprintf(out, static_cast<size_t>(size), "%d", value.value);
+        return;
+    }
     char whole[answer_text_size];
     format_commas(value.value, whole, sizeof whole);
     if (form == form_remainder && value.remainder != 0)

@@ -666,6 +666,51 @@ void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* 
     }
 }
 
+int16_t digit_cells(const drill_problem& p, int f) {
+    if (f < 0 || f >= p.fields) return 0;
+    int16_t cells = 1;
+    for (int32_t v = p.answer[f].value; v >= 10; v /= 10)
+        cells++;
+    return cells;
+}
+
+namespace {
+
+int16_t digit_of(int32_t value, int cell) {
+    if (value < 0) value = -value;
+    for (int i = 0; i < cell; i++)
+        value /= 10;
+    return static_cast<int16_t>(value % 10);
+}
+
+} // namespace
+
+int16_t cell_digit(const drill_problem& p, int f, int cell) {
+    if (f < 0 || f >= p.fields) return 0;
+    return digit_of(p.answer[f].value, cell);
+}
+
+int16_t check_cell(const drill_problem& p, int f, int cell, int16_t digit, int16_t try_number,
+                   char* say, int size) {
+    say[0] = '\0';
+    if (f < 0 || f >= p.fields || cell < 0 || cell >= digit_cells(p, f)) return try_none;
+    int16_t right = cell_digit(p, f, cell);
+    if (digit == right) return try_right;
+    if (try_number >= 3) {
+        say_text(say, size, "The digit is %d. Type it to go on.", right);
+        return try_wrong;
+    }
+    bool typical = false;
+    candidates c = mistakes_of(p, f);
+    for (int i = 0; i < c.count; i++)
+        typical = typical || (c.value[i] != p.answer[f].value && digit_of(c.value[i], cell) == digit);
+    if (try_number == 2 || typical)
+        drill_hint(p, f, {p.answer[f].value + 1, 0}, say, size);
+    else
+        say_text(say, size, "Not yet - look again.");
+    return try_wrong;
+}
+
 int16_t check_try(const drill_problem& p, int f, const char* text, int16_t try_number, char* say,
                   int size) {
     say[0] = '\0';

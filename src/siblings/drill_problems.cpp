@@ -561,6 +561,7 @@ void make_long_times(drill_problem& p, drill_rng& r) {
     if (m == 1) m = 2;
     p.a = n;
     p.b = m;
+    p.form = form_digits;
     const int width = 10;
     add_line(p, "%*s", width, comma_text(n).s);
     add_line(p, "x%*s", width - 1, comma_text(m).s);

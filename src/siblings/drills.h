@@ -24,6 +24,7 @@ int32_t rand_between(drill_rng& rng, int32_t lo, int32_t hi);
 enum answer_form : int16_t {
     form_whole = 0,     // 1200, 1,200, -5
     form_remainder = 1, // 39 R 1: a quotient and a remainder in one field
+    form_digits = 2,    // a cell per digit, typed from the right, each checked at once
 };
 
 // A value as typed, or as it should be typed: the remainder is 0 in the whole
@@ -45,7 +46,7 @@ int16_t parse_remainder(const char* text, drill_answer& value, const char*& mess
 int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const char*& message);
 
 // An answer as the child would type it: "1,200", "7 R 1" (a remainder of 0 is
-// left out).
+// left out), "1200" in digit cells.
 void format_answer(int16_t form, const drill_answer& value, char* out, int size);
 // A whole number with commas between the thousands: 1205 -> "1,205".
 void format_commas(int32_t n, char* out, int size);
@@ -160,6 +161,17 @@ constexpr int hint_size = 160; // a hint may take two rows of the screen
 // message; try_right leaves say empty.
 int16_t check_try(const drill_problem& p, int f, const char* text, int16_t try_number, char* say,
                   int size);
+// The digit cells of field f of a problem in the digits form: how many (the
+// digits of its answer, placeholder zeros included), and the digit of each,
+// cell 0 the ones.
+int16_t digit_cells(const drill_problem& p, int f);
+int16_t cell_digit(const drill_problem& p, int f, int cell);
+// A digit typed into a cell, as check_try: the hint when the digit is the one
+// the module's typical mistake puts there, the right digit after the third
+// miss.
+int16_t check_cell(const drill_problem& p, int f, int cell, int16_t digit, int16_t try_number,
+                   char* say, int size);
+
 // 1 when a wrong value in field f is the typical mistake of the module.
 int16_t typical_mistake(const drill_problem& p, int f, const drill_answer& typed);
 // The module's hint for field f, filled with the problem's own numbers. It

@@ -53,6 +53,7 @@ struct drill_set {
     int16_t practice; // the missed problems again, not scored
     int16_t current, field, tries, shown, first_try;
     int16_t answering; // 1 while a problem's field is being edited
+    int16_t cell;      // the digit cell in hand, 0 the ones
     field_place place[drill_max_fields];
 };
 
@@ -170,14 +171,20 @@ void draw_problem(const drill_problem& p, int upto) {
             column = static_cast<int16_t>(column + plain);
             if (!mark) break;
             // A field alone at the right of its line ends where its mark ends.
+            // Its answer, once done, stands at the right too.
             int16_t start = column;
-            if (blank_before && mark[2] == '\0') start = static_cast<int16_t>(column + 2 - length);
+            bool at_right = blank_before && mark[2] == '\0';
+            if (at_right) start = static_cast<int16_t>(column + 2 - length);
             if (start < 0) start = 0;
             if (field < drill_max_fields) set.place[field] = {row, start, length};
             if (i <= last_line && field < upto) {
                 char answer[answer_text_size];
                 format_answer(p.form, p.answer[field], answer, sizeof answer);
-                put_text(answer, col_07, row, start);
+                int16_t shift =
+                    at_right ? static_cast<int16_t>(length - static_cast<int>(std::strlen(answer)))
+                             : 0;
+                put_text(answer, col_07, row,
+                         static_cast<int16_t>(start + (shift > 0 ? shift : 0)));
             }
             column = static_cast<int16_t>(start + length);
             text = mark + 2;
@@ -216,7 +223,11 @@ void show_answer_now() {
     const drill_problem& p = set.problem[set.current];
     char answer[answer_text_size], text[hint_size];
     format_answer(p.form, p.answer[set.field], answer, sizeof answer);
-    std::snprintf(text, sizeof text, "The answer is %s. Type it to go on.", answer);
+    if (p.form == form_digits)
+        std::snprintf(text, sizeof text, "The digit is %d. Type it to go on.",
+                      cell_digit(p, set.field, set.cell));
+    else
+        std::snprintf(text, sizeof text, "The answer is %s. Type it to go on.", answer);
     two_rows(text, hint_row, col_07);
     set.shown = 1;
     set.first_try = 0;
@@ -317,13 +328,100 @@ int16_t work_field(int f) {
     }
 }
 
+// A hot key pressed in a digit cell, which the field editor does not read:
+// the same keys as in a field. F9 and F10 are the caller's.
+void cell_hot_key(int16_t scan) {
+    if (drill_hot_key(scan)) return;
+    switch (scan) {
+    case scan_f1:
+        help_screen(1);
+        break;
+    case scan_alt_f5:
+        help_screen(3);
+        break;
+    case scan_alt_f7:
+        monitor_dials();
+        break;
+    case scan_alt_f9:
+        score_screen(1);
+        break;
+    default:
+        err_line("Error - This Key is Not Active");
+        break;
+    }
+}
+
+// Field f in digit cells: the cells of its answer right to left, each digit
+// checked as it is typed, three tries a cell. -1 when F9 ended the set.
+int16_t work_cells(int f) {
+    const drill_problem& p = set.problem[set.current];
+    set.field = static_cast<int16_t>(f);
+    draw_problem(p, f);
+    field_place at = set.place[f];
+    int16_t right_col = static_cast<int16_t>(at.column + at.length - 1);
+    int16_t cells = digit_cells(p, f);
+    put_repeat(cells, 0, col_e1, at.row, static_cast<int16_t>(right_col - cells + 1));
+    for (int cell = 0; cell < cells; cell++) {
+        int16_t col = static_cast<int16_t>(right_col - cell);
+        set.cell = static_cast<int16_t>(cell);
+        set.tries = 0;
+        set.shown = 0;
+        show_try();
+        for (;;) {
+            set_cursor(at.row, col);
+            set.answering = 1;
+            int16_t key = kb_read();
+            if (key == key_extended) {
+                int16_t scan = kb_read();
+                if (scan == scan_f10) exit_program();
+                if (scan == scan_f9) {
+                    set.answering = 0;
+                    return -1;
+                }
+                cell_hot_key(scan);
+                set.answering = 0;
+                continue;
+            }
+            set.answering = 0;
+            if (key < '0' || key > '9') {
+                err_line("Type one digit: the cells fill from the right.");
+                continue;
+            }
+            char say[hint_size];
+            int16_t result = check_cell(p, f, cell, static_cast<int16_t>(key - '0'),
+                                        set.shown ? max_tries : set.tries + 1, say, sizeof say);
+            if (result == try_right) {
+                put_cell(static_cast<uint8_t>(key), col_07, at.row, col);
+                tone(right_hertz, right_length);
+                two_rows("", hint_row, col_07);
+                break;
+            }
+            tone(wrong_hertz, wrong_length);
+            set.first_try = 0;
+            if (set.tries < max_tries && !set.practice) {
+                char* typed = set.typed[set.current][set.tries];
+                std::snprintf(typed, answer_text_size, "%c", key);
+            }
+            if (set.tries < max_tries) set.tries++;
+            if (set.tries >= max_tries) set.shown = 1;
+            two_rows(say, hint_row, col_07);
+            show_try();
+        }
+    }
+    two_rows(set.first_try ? praise[rand_between(rng, 0, 4)] : "Now you have it.", hint_row,
+             col_07);
+    timed_wait(praise_time);
+    return 0;
+}
+
 // The problem in hand, field after field. -1 when F9 ended the set.
 int16_t work_problem() {
     set.first_try = 1;
     draw_frame();
     if (set.info->family == fam_watch) watch_count(set.problem[set.current]);
-    for (int f = 0; f < set.problem[set.current].fields; f++)
-        if (work_field(f) < 0) return -1;
+    const drill_problem& p = set.problem[set.current];
+    for (int f = 0; f < p.fields; f++)
+        if ((p.form == form_digits ? work_cells(f) : work_field(f)) < 0) return -1;
     return 0;
 }
 

@@ -246,6 +246,33 @@ TEST_F(RunDrill, SummaryNamesAMissedCountWithAllItsAnswers) {
     EXPECT_EQ(fake_row(9).substr(53, answers.size()), answers) << fake_row(9);
 }
 
+TEST_F(RunDrill, LongProductTypedDigitByDigitFromTheRight) {
+    saved_settings(153, 2, 3);
+    std::vector<drill_problem> set = first_set(153, 2, 3);
+    // Problem 1: the second row's placeholder zero first left out (a 1 typed
+    // in the ones cell), then right; F5 on the first cell of the total.
+    const drill_problem& q = set[0];
+    for (int f = 0; f < q.fields; f++)
+        for (int cell = 0; cell < digit_cells(q, f); cell++) {
+            if (f == 1 && cell == 0)
+                press({'0' + (cell_digit(q, 1, 1) == 0 ? 1 : cell_digit(q, 1, 1))});
+            if (f == 2 && cell == 0) press({ext(scan_f5)});
+            press({'0' + cell_digit(q, f, cell)});
+        }
+    // Problems 2 and 3 right at once; letters are no try.
+    press({'x'});
+    for (int i = 1; i < 3; i++)
+        for (int f = 0; f < set[i].fields; f++)
+            for (int cell = 0; cell < digit_cells(set[i], f); cell++)
+                press({'0' + cell_digit(set[i], f, cell)});
+    press({'M'});
+    run_result r = run(sibling_elm, {"john", "153", "8888", "0"});
+    ASSERT_EQ(r.how, replaced);
+    profile_record p = saved();
+    EXPECT_EQ(life_right(p, 153), 2.0);
+    EXPECT_EQ(life_wrong(p, 153), 1.0);
+}
+
 TEST_F(RunDrill, F5OnTheSettingsScreenIsNotActive) {
     watch_error_line();
     press({ext(scan_f5)});
