@@ -118,8 +118,12 @@ void draw_frame() {
     char score[32];
     std::snprintf(score, sizeof score, "Right %d   Missed %d", set.right, set.missed);
     put_text(score, theme_body, score_row, static_cast<int16_t>(79 - std::strlen(score)));
-    put_text("Enter=check  Esc=clear  F5=show answer  F9=end set  F1=help  F10=quit", col_07,
-             legend_row, 1);
+    if (set.problem[set.current].form == form_digits)
+        put_text("Digits from the right  F5=show the digit  F9=end set  F1=help  F10=quit",
+                 col_07, legend_row, 1);
+    else
+        put_text("Enter=check  Esc=clear  F5=show answer  F9=end set  F1=help  F10=quit", col_07,
+                 legend_row, 1);
 }
 
 void show_try() {

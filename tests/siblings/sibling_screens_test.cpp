@@ -28,6 +28,19 @@ TEST_F(SiblingScreens, ProblemAfterAWrongTry) {
                          "problem 2 of Multiply by 2 after a wrong try");
 }
 
+TEST_F(SiblingScreens, LongProductInDigitCells) {
+    saved_settings(153, 2, 10);
+    std::vector<drill_problem> set = first_set(153, 2, 10);
+    // The first row typed, the second begun with its placeholder zero.
+    for (int cell = 0; cell < digit_cells(set[0], 0); cell++)
+        press({'0' + cell_digit(set[0], 0, cell)});
+    press({'0'});
+    run_result r = run(sibling_elm, {"john", "153", "8888", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    expect_golden_screen("siblings/golden/long_product.txt",
+                         "Complex Multiplication: a row done, the next one begun");
+}
+
 TEST_F(SiblingScreens, HotKeysOfADrillPutTheScreenBack) {
     std::vector<drill_problem> set = first_set(123, 2, 10);
     press({enter, enter});
