@@ -165,9 +165,11 @@ int16_t dos_execvp(const char* file, char* const argv[]);
 
 // Runs a command of the DOS command processor without starting any shell; a
 // command is its name in any case with blanks around it and nothing else.
-// "set" lists the environment on standard output, one NAME=value a line, the
-// values of variables that hold secrets (TOKEN, SECRET, PASSWORD, PASSWD, KEY,
-// CREDENTIAL, AUTH in the name) shown as ********. "cls" clears the screen
+// "set" lists the environment on standard output, one NAME=value a line:
+// every name, but the values only of the variables known to hold nothing
+// private (env_value_is_shown, pc/pc_parts.h), every other value shown as
+// ********, and a control character in a name or value as the PC's glyph for
+// its code, so that each entry stays one line. "cls" clears the screen
 // (blanks in attribute 07, the cursor home). "chkdsk" writes on standard
 // output the disk and memory report of the current folder, where the
 // profiles are (chkdsk_report, pc/pc_parts.h). Returns 0; an unknown command

@@ -98,12 +98,13 @@ int key_decoder_wait_ms(const key_decoder* d, int32_t now_ms);
 int exec_candidates(const char* file, const char* own_dir, const char* path_var,
                     std::vector<std::string>* out);
 
-// ---- env_names.cpp: environment variables that must not be shown ----
+// ---- env_names.cpp: environment variables whose values may be shown ----
 
-// 1 when the variable name (the first length bytes of name) contains TOKEN,
-// SECRET, PASSWORD, PASSWD, KEY, CREDENTIAL or AUTH in any case: its value is
-// shown as ******** in every listing on screen.
-int env_name_is_secret(const char* name, size_t length);
+// 1 when the variable name (the first length bytes of name) is one whose value
+// the listing on screen shows: PATH, HOME, TERM, LANG, SHELL, USER, LOGNAME,
+// PWD, TZ, and the families LC_* and TV_SUMS_*, by exact name in upper case.
+// Every other value is shown as ********.
+int env_value_is_shown(const char* name, size_t length);
 
 // ---- dos_names.cpp: DOS file names ----
 

@@ -263,13 +263,19 @@ TEST_F(DriverEndToEnd, Listing2686) {
 TEST_F(DriverEndToEnd, DiagnosticListing5353) {
     install_siblings();
     start({"john", "205", "5353"}, "",
-          {{"MY_API_KEY", "sk-live-secret"}, {"GITHUB_TOKEN", "ghp_secret"}});
+          {{"MY_API_KEY", "sk-live-secret"},
+           {"PGPASS", "pg123"},
+           {"DATABASE_URL", "postgres://u:dbpw@h/db"},
+           {"TV_SUMS_NOTE", "line1\nFAKE=injected"}});
     ASSERT_TRUE(screen.wait_for_text("(null)")) << screen.screen_text();
     std::string text = screen.screen_text();
-    EXPECT_NE(text.find("MY_API_KEY=********"), std::string::npos) << text;
-    EXPECT_NE(text.find("GITHUB_TOKEN=********"), std::string::npos) << text;
-    EXPECT_EQ(text.find("sk-live-secret"), std::string::npos);
-    EXPECT_EQ(text.find("ghp_secret"), std::string::npos);
+    for (const char* masked : {"MY_API_KEY=********", "PGPASS=********", "DATABASE_URL=********"})
+        EXPECT_NE(text.find(std::string("\n") + masked), std::string::npos) << masked << "\n" << text;
+    for (const char* secret : {"sk-live-secret", "pg123", "dbpw"})
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    // The line feed in a value shows as its glyph; no line of its own begins.
+    EXPECT_NE(text.find("\nTV_SUMS_NOTE=line1\u25d9FAKE=injected"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\nFAKE=injected"), std::string::npos) << text;
     // The last lines: the argument vector, one entry a line.
     tmux_capture c = screen.capture();
     std::vector<std::string> tail;
