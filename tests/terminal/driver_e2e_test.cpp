@@ -232,8 +232,12 @@ TEST_F(DriverEndToEnd, UnknownProfile) {
 }
 
 TEST_F(DriverEndToEnd, NameThatIsAPath) {
-    fs::create_directory(profiles / "sub");
-    write_bytes(profiles / "sub" / "JOHN.PRO", fixture_profile());
+    // A good profile where the path would lead, under the folder's name as
+    // typed and in upper case, as DOS names are on disk.
+    for (const char* folder : {"sub", "SUB"}) {
+        fs::create_directory(profiles / folder);
+        write_bytes(profiles / folder / "JOHN.PRO", fixture_profile());
+    }
     install_siblings();
     start({"sub/john", "5"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
