@@ -9,8 +9,8 @@
 namespace {
 
 // Variables shown whole, by exact name.
-const char* const shown_names[] = {"PATH",  "HOME",    "TERM", "LANG", "SHELL",
-                                   "USER",  "LOGNAME", "PWD",  "TZ"};
+const char* const shown_names[] = {"PATH", "HOME",    "TERM", "LANG", "SHELL",
+                                   "USER", "LOGNAME", "PWD",  "TZ"};
 // Families shown whole, by the start of the name: the locale's categories
 // and the program's own settings.
 const char* const shown_prefixes[] = {"LC_", "TV_SUMS_"};

@@ -5,7 +5,6 @@
 
 namespace {
 
-
 // A scripted F8 freezes the first pause that is running at that time; with no
 // key after it the run ends right there, with that screen still showing.
 void freeze_at(int32_t ms) {

@@ -118,8 +118,8 @@ TEST(DosCommands, SetShowsEveryNameButOnlyHarmlessValues) {
     fake_reset();
     fill_screen(0x07);
     fake_set_environment({"HOME=/home/pupil", "PGPASS=pg123", "PASS=pw1", "SESSION_COOKIE=ck99",
-                          "DATABASE_URL=postgres://u:dbpw@h/db", "PATH=/usr/bin",
-                          "LC_ALL=C.UTF-8", "TV_SUMS_DISPLAY=vga", "EMPTY="});
+                          "DATABASE_URL=postgres://u:dbpw@h/db", "PATH=/usr/bin", "LC_ALL=C.UTF-8",
+                          "TV_SUMS_DISPLAY=vga", "EMPTY="});
     bios_set_cursor(0, 0);
     EXPECT_EQ(dos_system("set"), 0);
     EXPECT_EQ(trimmed_row(0), "HOME=/home/pupil");
@@ -140,8 +140,8 @@ TEST(DosCommands, SetShowsEveryNameButOnlyHarmlessValues) {
 TEST(DosCommands, SetShowsControlCharactersAsGlyphs) {
     fake_reset();
     fill_screen(0x07);
-    fake_set_environment({"HOME=line1\nFAKE=injected", "TERM=a\rb\tc\bd\ae\x1b[2J\x7f",
-                          "X\nY=secret", "PATH=/bin"});
+    fake_set_environment(
+        {"HOME=line1\nFAKE=injected", "TERM=a\rb\tc\bd\ae\x1b[2J\x7f", "X\nY=secret", "PATH=/bin"});
     bios_set_cursor(0, 0);
     EXPECT_EQ(dos_system("set"), 0);
     const std::string home = "HOME=line1\nFAKE=injected";

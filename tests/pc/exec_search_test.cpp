@@ -60,15 +60,36 @@ TEST(EnvNames, OnlyTheAllowListShowsItsValues) {
         const char* name;
         int shown;
     } cases[] = {
-        {"PATH", 1},     {"HOME", 1},         {"TERM", 1},         {"LANG", 1},
-        {"LC_ALL", 1},   {"LC_CTYPE", 1},     {"SHELL", 1},        {"USER", 1},
-        {"LOGNAME", 1},  {"PWD", 1},          {"TZ", 1},           {"TV_SUMS_DISPLAY", 1},
+        {"PATH", 1},
+        {"HOME", 1},
+        {"TERM", 1},
+        {"LANG", 1},
+        {"LC_ALL", 1},
+        {"LC_CTYPE", 1},
+        {"SHELL", 1},
+        {"USER", 1},
+        {"LOGNAME", 1},
+        {"PWD", 1},
+        {"TZ", 1},
+        {"TV_SUMS_DISPLAY", 1},
         {"TV_SUMS_SOUND", 1},
         // Everything else, whatever it looks like.
-        {"PGPASS", 0},   {"PASS", 0},         {"SESSION_COOKIE", 0}, {"DATABASE_URL", 0},
-        {"my_token", 0}, {"GITHUB_TOKEN", 0}, {"path", 0},         {"PATHX", 0},
-        {"XPATH", 0},    {"PAT", 0},          {"LC_", 0},          {"LC", 0},
-        {"TV_SUMS_", 0}, {"TV_SUMS", 0},      {"TERMINFO_SECRET", 0}, {"", 0},
+        {"PGPASS", 0},
+        {"PASS", 0},
+        {"SESSION_COOKIE", 0},
+        {"DATABASE_URL", 0},
+        {"my_token", 0},
+        {"GITHUB_TOKEN", 0},
+        {"path", 0},
+        {"PATHX", 0},
+        {"XPATH", 0},
+        {"PAT", 0},
+        {"LC_", 0},
+        {"LC", 0},
+        {"TV_SUMS_", 0},
+        {"TV_SUMS", 0},
+        {"TERMINFO_SECRET", 0},
+        {"", 0},
     };
     for (auto& c : cases)
         EXPECT_EQ(env_value_is_shown(c.name, strlen(c.name)), c.shown) << c.name;

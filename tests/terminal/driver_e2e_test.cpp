@@ -274,7 +274,8 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
     ASSERT_TRUE(screen.wait_for_text("(null)")) << screen.screen_text();
     std::string text = screen.screen_text();
     for (const char* masked : {"MY_API_KEY=********", "PGPASS=********", "DATABASE_URL=********"})
-        EXPECT_NE(text.find(std::string("\n") + masked), std::string::npos) << masked << "\n" << text;
+        EXPECT_NE(text.find(std::string("\n") + masked), std::string::npos) << masked << "\n"
+                                                                            << text;
     for (const char* secret : {"sk-live-secret", "pg123", "dbpw"})
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     // The line feed in a value shows as its glyph; no line of its own begins.
@@ -505,16 +506,23 @@ TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
     EXPECT_EQ(screen.read_file("stty_after"), shell_modes);
 }
 
-TEST_F(DriverEndToEnd, CrashSignalPutsTheTerminalBackAndKills) {
+// Every signal whose default action ends a process: the terminal is put back,
+// then the program ends as the signal ends it, so the shell sees the cause.
+TEST_F(DriverEndToEnd, EveryEndingSignalPutsTheTerminalBackAndEndsAsItSays) {
     struct {
         int sig;
-        const char* name;
+        const char* name; // as the shell names it; null: not compared
     } cases[] = {
-        {SIGSEGV, "SEGV"}, {SIGBUS, "BUS"},   {SIGFPE, "FPE"}, {SIGILL, "ILL"},   {SIGABRT, "ABRT"},
-        {SIGQUIT, "QUIT"}, {SIGTRAP, "TRAP"}, {SIGSYS, "SYS"}, {SIGXCPU, "XCPU"}, {SIGXFSZ, "XFSZ"},
+        {SIGSEGV, "SEGV"},     {SIGBUS, "BUS"},      {SIGFPE, "FPE"},     {SIGILL, "ILL"},
+        {SIGABRT, "ABRT"},     {SIGQUIT, "QUIT"},    {SIGTRAP, "TRAP"},   {SIGSYS, "SYS"},
+        {SIGXCPU, "XCPU"},     {SIGXFSZ, "XFSZ"},    {SIGHUP, "HUP"},     {SIGINT, "INT"},
+        {SIGTERM, "TERM"},     {SIGUSR1, "USR1"},    {SIGUSR2, "USR2"},   {SIGALRM, "ALRM"},
+        {SIGVTALRM, "VTALRM"}, {SIGPROF, "PROF"},    {SIGPIPE, "PIPE"},   {SIGIO, nullptr},
+        {SIGPWR, "PWR"},       {SIGSTKFLT, nullptr}, {SIGRTMIN, nullptr}, {SIGRTMIN + 5, nullptr},
+        {SIGRTMAX, nullptr},
     };
     for (auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.sig);
         tmux_screen one;
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
         tmux_options options;
@@ -523,14 +531,93 @@ TEST_F(DriverEndToEnd, CrashSignalPutsTheTerminalBackAndKills) {
         ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
             << one.screen_text();
         ASSERT_EQ(one.format("#{alternate_on}"), "1");
+        ASSERT_NE(one.stty_now(), one.read_file("stty_before")); // raw while it runs
         int pid = one.program_pid();
         ASSERT_GT(pid, 0);
         ASSERT_EQ(kill(pid, c.sig), 0);
         EXPECT_EQ(one.wait_exit(), 128 + c.sig);
-        EXPECT_EQ(one.read_file("program.signal"), std::string(c.name) + "\n");
+        if (c.name != nullptr) {
+            EXPECT_EQ(one.read_file("program.signal"), std::string(c.name) + "\n");
+        }
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
         EXPECT_EQ(one.format("#{alternate_on}"), "0");
         EXPECT_EQ(one.format("#{cursor_flag}"), "1");
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
+    }
+}
+
+// A signal that comes while 381 saves (here at the moment the new file is
+// flushed, from a library preloaded into tv_sums) waits for the save: the
+// profile is saved whole, no temporary file is left, and then the program
+// ends as the signal says, the terminal put back.
+TEST_F(DriverEndToEnd, SignalDuringASaveWaitsForTheSave) {
+    for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGUSR1}) {
+        SCOPED_TRACE(sig);
+        tmux_screen one;
+        fs::path folder = one.folder();
+        write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"},
+                       {"LD_PRELOAD", SIGNAL_IN_FSYNC_PATH},
+                       {"ASAN_OPTIONS", "verify_asan_link_order=0"},
+                       {"TV_TEST_SIGNAL_IN_FSYNC", std::to_string(sig)}};
+        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john"}, options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
+            << one.screen_text();
+        one.send_text("381");
+        one.send_keys({"Enter"});
+        EXPECT_EQ(one.wait_exit(), 128 + sig);
+        EXPECT_TRUE(fs::exists(folder / "fsync.signalled")); // the signal came mid-save
+        EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile());
+        for (auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".JOHN.PRO."), std::string::npos)
+                << entry.path();
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        EXPECT_EQ(one.format("#{alternate_on}"), "0");
+    }
+}
+
+// A file size limit too small for the profile: the save fails as a full disk
+// does, with its messages and status 1, the old profile whole, no temporary
+// file left; the limit's signal does not end the program.
+TEST_F(DriverEndToEnd, FileSizeLimitGivesTheSaveFailureMessages) {
+    struct {
+        const char* what;
+        bool linked; // a second name makes the save rewrite the file in place
+    } cases[] = {{"new file renamed", false}, {"rewritten in place", true}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tmux_screen one;
+        fs::path folder = one.folder();
+        write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
+        if (c.linked) fs::create_hard_link(folder / "JOHN.PRO", folder / "BACKUP.PRO");
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        ASSERT_TRUE(one.start(
+            {"sh", "-c", "ulimit -f 20 && exec \"$0\" john", (bin / "tv_sums").string()}, options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
+            << one.screen_text();
+        one.send_text("381");
+        one.send_keys({"Enter"});
+        ASSERT_TRUE(one.wait_for_text("TERMINAL ERROR: Is there adequate DISK space ??"))
+            << one.screen_text();
+        one.send_keys({"Space"}); // cuts the error line's pause short
+        ASSERT_TRUE(one.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
+            << one.screen_text();
+        tmux_capture cap = one.capture();
+        EXPECT_EQ(cells_text(cap, 19, 2, 26), "Write error in *.pro file ");
+        one.send_keys({"Space"});
+        EXPECT_EQ(one.wait_exit(), 1);
+        EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile(29510));
+        std::vector<std::string> names;
+        for (auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().find("PRO") != std::string::npos)
+                names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> wanted = {"JOHN.PRO"};
+        if (c.linked) wanted.insert(wanted.begin(), "BACKUP.PRO");
+        EXPECT_EQ(names, wanted);
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
     }
 }
 

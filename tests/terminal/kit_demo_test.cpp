@@ -187,7 +187,8 @@ TEST(KitDemo, EveryWayOutPutsTheTerminalBack) {
             ASSERT_GT(pid, 0);
             ASSERT_EQ(kill(pid, c.sig), 0);
         }
-        expect_put_back(t, 0);
+        // A signal ends the program as that signal does, not as a choice to stop.
+        expect_put_back(t, c.sig == 0 ? 0 : 128 + c.sig);
     }
 }
 

@@ -156,8 +156,8 @@ void console_list_environment(char* const* env) {
     for (char* const* entry = env; entry != nullptr && *entry != nullptr; entry++) {
         const char* text = *entry;
         const char* equals = std::strchr(text, '=');
-        size_t name_length = equals != nullptr ? static_cast<size_t>(equals - text)
-                                               : std::strlen(text);
+        size_t name_length =
+            equals != nullptr ? static_cast<size_t>(equals - text) : std::strlen(text);
         write_glyphs(text, name_length);
         if (equals != nullptr) {
             dos_write("=", 1);
