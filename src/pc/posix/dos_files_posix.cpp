@@ -160,7 +160,9 @@ int take_identity(int fd, const struct stat* old) {
 // Renames temporary over target. With an old file the two are exchanged, so
 // that the old file survives under the temporary name until the folder is on
 // the disk and can be put back if it cannot be flushed; where the file system
-// cannot exchange, a plain rename.
+// cannot exchange, a plain rename. 0 when done; -1 when it failed, the
+// temporary file still to be removed; -2 when the old file could not be put
+// back and stays under the temporary name.
 int rename_over(const dos_file_calls* calls, int folder, const char* temporary, const char* target,
                 int existing) {
     if (existing && renameat2(folder, temporary, folder, target, RENAME_EXCHANGE) == 0) {
@@ -169,7 +171,9 @@ int rename_over(const dos_file_calls* calls, int folder, const char* temporary, 
             calls->flush_folder(folder);
             return 0;
         }
-        renameat2(folder, temporary, folder, target, RENAME_EXCHANGE); // the old one back
+        // The old one back; should even that fail, both stay: the new file
+        // complete under the name, the old one under the temporary name.
+        if (renameat2(folder, temporary, folder, target, RENAME_EXCHANGE) != 0) return -2;
         unlinkat(folder, temporary, 0);
         calls->flush_folder(folder);
         return -1;
@@ -187,8 +191,8 @@ int rename_over(const dos_file_calls* calls, int folder, const char* temporary, 
 }
 
 // A complete new file, flushed to the disk and read back to check it, then
-// renamed over target. old is
-// the old file's status, or null when there is none.
+// renamed over target. old is the old file's status, or null when there is
+// none.
 int replace_by_rename(const dos_file_calls* calls, int folder, const char* target,
                       const struct stat* old, const void* data, size_t size) {
     // With an old file, the new one is open to no one but its owner until it
@@ -206,12 +210,13 @@ int replace_by_rename(const dos_file_calls* calls, int folder, const char* targe
     int failed = write_all(calls, fd, data, size, nullptr) != 0 || calls->flush_file(fd) != 0 ||
                  !reads_back(calls, fd, data, size);
     if (close(fd) != 0) failed = 1;
-    if (!failed && rename_over(calls, folder, temporary, target, old != nullptr) != 0) failed = 1;
     if (failed) {
         unlinkat(folder, temporary, 0);
         return rename_failed;
     }
-    return rename_done;
+    int renamed = rename_over(calls, folder, temporary, target, old != nullptr);
+    if (renamed == -1) unlinkat(folder, temporary, 0);
+    return renamed == 0 ? rename_done : rename_failed;
 }
 
 // Puts the old contents back after a failed rewrite in place: the bytes that
