@@ -95,6 +95,41 @@ void add_leave(const char* bytes) {
     add_sequence(leave_sequence, sizeof leave_sequence, &leave_length, bytes);
 }
 
+// TERM as it may be shown on standard error: at most 64 bytes, control
+// characters as '?'.
+std::string printable_term(const char* term) {
+    std::string text;
+    for (const char* p = term; *p && text.size() < 64; p++)
+        text += static_cast<unsigned char>(*p) < 0x20 || *p == 0x7F ? '?' : *p;
+    return text;
+}
+
+// Says once on standard error what the program makes of a terminal it has no
+// description of: a name without a terminfo entry runs on the built-in one;
+// a terminal that cannot show the screen is told what to set, before the
+// display messages and their pauses. A program that is not on a terminal is
+// refused at the take-over, which says all there is to say.
+void explain_terminal(const char* term) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
+    std::string name = program_invocation_short_name;
+    if (hardware.builtin) {
+        console_error_line((name + ": no terminfo entry for TERM=" + printable_term(term) +
+                            "; using the common ANSI (xterm) sequences")
+                               .c_str());
+    } else if (hardware.mode == video_mode_unknown) {
+        std::string what =
+            term && term[0] ? "TERM=" + printable_term(term) + " cannot show the 80x25 screen"
+                            : std::string("TERM is not set, so the 80x25 screen cannot be shown");
+        console_error_line((name + ": " + what +
+                            "; set TERM to the terminal's name (for example TERM=xterm-256color) "
+                            "and start again.")
+                               .c_str());
+        console_error_line((name + ": each message below pauses (the space bar cuts it short); "
+                                   "after the last, any key ends the program.")
+                               .c_str());
+    }
+}
+
 // Reads the facts of the terminal from the environment and terminfo.
 void read_hardware() {
     terminal_facts facts = {};
@@ -113,8 +148,13 @@ void read_hardware() {
         del_curterm(cur_term);
     }
     choose_video_hardware(&facts, &hardware);
+    explain_terminal(facts.term);
 
     if (hardware.mode == video_mode_unknown) return;
+    if (hardware.builtin) { // the xterm family's alternate screen
+        smcup = "\033[?1049h";
+        rmcup = "\033[?1049l";
+    }
     add_sequence(enter_sequence, sizeof enter_sequence, &enter_length, smcup.c_str());
     add_leave("\033[0m\033[?25h");
     // Without an alternate screen the program's screen would stay behind.
