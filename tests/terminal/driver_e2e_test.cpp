@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <chrono>
 #include <thread>
 
 #include <unistd.h>
@@ -217,6 +218,31 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
         EXPECT_EQ(read_bytes(records / ("run" + std::to_string(n) + ".pro")), fixture_profile());
         EXPECT_EQ(one.read_file("stty_before"), one.read_file("stty_after"));
     }
+}
+
+// A timed screen in a window too small to show it does not count down: the
+// warning of "tv_sums john 381" (nine seconds) is still there, whole, when
+// the window is enlarged after longer than that, and goes on from there.
+TEST_F(DriverEndToEnd, TimedPauseWaitsWhileTheWindowIsTooSmall) {
+    tmux_screen small;
+    write_bytes(fs::path(small.folder()) / "JOHN.PRO", fixture_profile());
+    std::vector<std::string> argv = {(bin / "tv_sums").string(), "john", "381"};
+    tmux_options options;
+    options.cols = 50;
+    options.rows = 15;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    ASSERT_TRUE(small.start(argv, options));
+    ASSERT_TRUE(small.wait_for_text("Please enlarge this window")) << small.screen_text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10500));
+    small.resize(80, 25);
+    ASSERT_TRUE(small.wait_for([](const tmux_capture& c) {
+        return box_shows(c, "No Such Module Number,", " Module # & Code Ignored");
+    })) << small.screen_text();
+    small.send_keys({"Space"});
+    ASSERT_TRUE(small.wait_for([](const tmux_capture& c) { return menu_shows(c, 0); }))
+        << small.screen_text();
+    small.send_keys({"F10"});
+    EXPECT_EQ(small.wait_exit(), 0);
 }
 
 TEST_F(DriverEndToEnd, UnknownProfile) {

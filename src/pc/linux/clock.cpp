@@ -2,6 +2,9 @@
 // the last reading waits a moment on the keyboard first, so that a loop that
 // polls the clock (a tone, a timed wait) sleeps instead of spinning; the
 // presenter runs from here too, because a polling loop is a program waiting.
+// While the terminal is too small to show the screen, the time of day stands
+// still: a timed screen that nobody can see does not count down, and goes on
+// once it is shown again. A tone that sounds meanwhile still ends on time.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -14,6 +17,23 @@ namespace {
 constexpr int64_t polling_gap_ms = 1;
 
 int64_t last_reading_ms = -1000;
+
+constexpr uint16_t port_speaker = 0x61;
+constexpr uint8_t speaker_gate_bits = 0x03;
+
+// The time the screen could not be seen, kept out of the time of day, and
+// the monotonic time of the reading before.
+int64_t unseen_ms;
+int64_t previous_ms = -1;
+
+// The time of day for a reading of the monotonic clock at now.
+int64_t time_of_day_ms(int64_t now) {
+    int tone_sounding = (port_in(port_speaker) & speaker_gate_bits) == speaker_gate_bits;
+    if (presenter_screen_hidden() && !tone_sounding && previous_ms >= 0 && now > previous_ms)
+        unseen_ms += now - previous_ms;
+    previous_ms = now;
+    return now - unseen_ms;
+}
 
 } // namespace
 
@@ -31,6 +51,7 @@ void clock_now(int32_t* seconds, int16_t* millis) {
     }
     presenter_tick();
     last_reading_ms = now;
-    *seconds = static_cast<int32_t>(now / 1000);
-    *millis = static_cast<int16_t>(now % 1000);
+    int64_t time = time_of_day_ms(now);
+    *seconds = static_cast<int32_t>(time / 1000);
+    *millis = static_cast<int16_t>(time % 1000);
 }

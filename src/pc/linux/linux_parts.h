@@ -44,6 +44,9 @@ void presenter_show();
 void presenter_tick();
 // The terminal's picture is no longer known: the next frame repaints it all.
 void presenter_invalidate();
+// 1 while the terminal is too small for the screen and shows the request to
+// enlarge it instead (as of the last frame).
+int presenter_screen_hidden();
 
 // ---- keyboard.cpp ----
 
