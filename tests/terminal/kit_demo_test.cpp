@@ -357,18 +357,26 @@ TEST(KitDemo, TerminalThatCannotShowTheScreenIsToldWhatToSet) {
 // standard error, before the screen, that says which TERM was not found.
 TEST(KitDemo, TerminalWithoutATerminfoEntryRunsOnTheBuiltInDescription) {
     expected_screen e = paint_expected(scheme_bright);
-    for (const char* term : {"xterm-kitty", "foot", "wezterm", "xterm-ghostty", "foobar-9000"}) {
-        SCOPED_TRACE(term);
+    struct {
+        const char* term;
+        const char* shown; // as the note shows it: control characters as '?'
+    } cases[] = {
+        {"xterm-kitty", "xterm-kitty"}, {"foot", "foot"},
+        {"wezterm", "wezterm"},         {"xterm-ghostty", "xterm-ghostty"},
+        {"foobar-9000", "foobar-9000"}, {"odd\033[2Jname", "odd?[2Jname"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.shown);
         tmux_screen t;
         tmux_options options;
-        options.env = {{"TERM", term}};
+        options.env = {{"TERM", c.term}};
         options.record_output = true;
         start_demo(t, options);
         expect_screen(t, e, scheme_bright);
         EXPECT_EQ(t.format("#{alternate_on}"), "1");
         t.send_keys({"F10"});
         expect_put_back(t, 0);
-        std::string note = std::string("kit_demo: no terminfo entry for TERM=") + term +
+        std::string note = std::string("kit_demo: no terminfo entry for TERM=") + c.shown +
                            "; using the common ANSI (xterm) sequences\r\n";
         std::string output = t.read_file("output");
         EXPECT_EQ(output.rfind(note, 0), 0u) << output.substr(0, 200);
