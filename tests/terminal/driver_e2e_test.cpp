@@ -395,9 +395,8 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
         })) << one.screen_text();
         one.send_keys({"Space"});
         int menu_module = j.menu_module;
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
-            return menu_shows(c, menu_module);
-        })) << one.screen_text();
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return menu_shows(c, menu_module); }))
+            << one.screen_text();
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
 
@@ -410,8 +409,7 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
             EXPECT_EQ(record_argv(static_cast<int>(k)),
                       (std::vector<std::string>{"elm_q17.exe", "john", "5",
                                                 std::to_string(9000 + k), "0"}));
-            std::vector<uint8_t> seen =
-                read_bytes(records / ("run" + std::to_string(k) + ".pro"));
+            std::vector<uint8_t> seen = read_bytes(records / ("run" + std::to_string(k) + ".pro"));
             ASSERT_EQ(seen.size(), 29506u);
             EXPECT_EQ(seen[2792 + 2 * 5] | seen[2792 + 2 * 5 + 1] << 8, j.sets[k - 1].second);
         }
@@ -639,6 +637,25 @@ TEST_F(DriverEndToEnd, EveryEndingSignalPutsTheTerminalBackAndEndsAsItSays) {
         EXPECT_EQ(one.format("#{cursor_flag}"), "1");
         EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
     }
+}
+
+// A signal that the program was started with ignored (nohup, a shell's trap)
+// stays ignored: the program goes on as if nothing had come.
+TEST_F(DriverEndToEnd, SignalIgnoredAtTheStartStaysIgnored) {
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    ASSERT_TRUE(screen.start(
+        {"sh", "-c", "trap '' HUP USR1 && exec \"$0\" john", (bin / "tv_sums").string()}, options));
+    expect_menu(0);
+    int pid = screen.program_pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGUSR1), 0);
+    ASSERT_EQ(kill(pid, SIGHUP), 0);
+    screen.send_text("12");
+    ASSERT_TRUE(screen.wait_for_text("[F10] to end: 12")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
 }
 
 // A signal that comes while 381 saves (here at the moment the new file is
