@@ -220,16 +220,21 @@ int replace_by_rename(const dos_file_calls* calls, int folder, const char* targe
 }
 
 // Puts the old contents back after a failed rewrite in place: the bytes that
-// were overwritten (touched from the start), then the old length.
-void put_back(const dos_file_calls* calls, int fd, const std::vector<char>& old, size_t touched) {
+// were overwritten (touched from the start), then the old length, flushed.
+// 0 when all of it went well; the save reports its failure either way.
+int put_back(const dos_file_calls* calls, int fd, const std::vector<char>& old, size_t touched) {
     if (touched > old.size()) touched = old.size();
-    if (lseek(fd, 0, SEEK_SET) == 0) write_all(calls, fd, old.data(), touched, nullptr);
+    int back =
+        lseek(fd, 0, SEEK_SET) == 0 && write_all(calls, fd, old.data(), touched, nullptr) == 0;
     struct stat now;
-    if (fstat(fd, &now) == 0 && static_cast<size_t>(now.st_size) != old.size())
-        if (ftruncate(fd, static_cast<off_t>(old.size())) != 0) {
-            // Nothing more can be done; the save reports its failure.
-        }
-    calls->flush_file(fd);
+    if (fstat(fd, &now) != 0) {
+        back = 0;
+    } else if (static_cast<size_t>(now.st_size) != old.size() &&
+               ftruncate(fd, static_cast<off_t>(old.size())) != 0) {
+        back = 0;
+    }
+    if (calls->flush_file(fd) != 0) back = 0;
+    return back ? 0 : -1;
 }
 
 // Rewrites the open file fd in place: the old contents are read into memory,
