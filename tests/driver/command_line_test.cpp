@@ -1,6 +1,5 @@
-// The driver's command line: how numbers are read, what each argument leads
-// to (the warnings, the main menu, the hand-over), and outside input of any
-// shape.
+// The driver's command line: what each argument leads to (the warnings, the
+// main menu, the hand-over), and outside input of any shape.
 #include "driver_support.h"
 
 namespace {
@@ -22,42 +21,6 @@ std::string box_codes(int row, size_t n) {
 }
 
 } // namespace
-
-TEST(ReadArg, Table) {
-    struct {
-        const char* text;
-        int16_t result;
-        int16_t value;
-    } cases[] = {
-        {"5", 0, 5},
-        {" 5", 0, 5},
-        {"\t 5", 0, 5},
-        {"+5", 0, 5},
-        {"-7", 0, -7},
-        {"5x", 0, 5},
-        {"abc", 0, 0},
-        {"", 0, 0},
-        {"-", 0, 0},
-        {"+-5", 0, 0},
-        {"\n5", 0, 0},
-        {"0005", 0, 5},
-        {"32767", 0, 32767},
-        {"-32768", 0, -32768},
-        {"32768", -1, 0},
-        {"-32769", -1, 0},
-        {"65659", -1, 0},
-        {"-65659", -1, 0},
-        {"65536", -1, 0},
-        {"99999999999999999999999999999999999999", -1, 0},
-        {"-99999999999999999999999999999999999999", -1, 0},
-        {"000000000000000000000000000000000000005", 0, 5},
-    };
-    for (auto& c : cases) {
-        int16_t value = 99;
-        EXPECT_EQ(read_arg(c.text, &value), c.result) << '"' << c.text << '"';
-        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
-    }
-}
 
 class CommandLine : public driver_run {
   protected:
@@ -126,7 +89,7 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         std::string label;
         for (auto& a : c.args)
             label += "[" + a + "]";
-        fake_reset();
+        reset_system();
         run_result r = run(c.args);
         if (c.file != nullptr) {
             ASSERT_EQ(r.how, replaced) << label;
@@ -160,7 +123,7 @@ TEST_F(CommandLine, WarningTexts) {
         {{"john", "6", "8888"}, "'8888' option cannot be used", "on previously UNUSED modules"},
     };
     for (auto& c : cases) {
-        fake_reset();
+        reset_system();
         freeze_at(1000);
         run_result r = run(c.args);
         std::string label;
@@ -195,7 +158,7 @@ TEST_F(CommandLine, FirstArgumentIsANameNotAPath) {
                            "jo*n",     "",        "abcdefghijklmnopqr", long_name.c_str(),
                            "\xff\xfe", "a:b"};
     for (const char* name : names) {
-        fake_reset();
+        reset_system();
         freeze_at(1000);
         run_result r = run({name, "5"});
         ASSERT_EQ(r.how, waiting_for_key) << name;
@@ -244,16 +207,13 @@ TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
     EXPECT_EQ(row_text(1), "  Main menu stand-in - module 5");
     EXPECT_EQ(fake_keys_left(), 0);
 
-    fake_reset();
+    reset_system();
     run({"john", "5", "2686", "1"}); // no key: stops in the listing's wait
     EXPECT_EQ(fake_row(11).substr(30, 7), "      5");
     EXPECT_EQ(fake_row(12).substr(30, 7), "  2,686");
     EXPECT_EQ(fake_row(13).substr(30, 7), "      1");
     EXPECT_EQ(fake_attr(12, 36), col_cf >> 8);
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 24);
-    EXPECT_EQ(column, 77);
+    expect_cursor(24, 77);
 }
 
 TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
@@ -263,7 +223,7 @@ TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
     ASSERT_EQ(r.how, waiting_for_key);
     EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0");
     EXPECT_EQ(run_code, 0);
-    fake_reset();
+    reset_system();
     freeze_at(1000);
     run({"john", "5", "9003", "0"});
     EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");

@@ -10,6 +10,8 @@
 #include "screen/screen.h"
 
 #include "../support/profile_fixture.h"
+#include "../support/screen_rows.h"
+#include "../support/system_reset.h"
 #include "../support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,7 @@ class driver_run : public temp_folder_test {
   protected:
     void SetUp() override {
         enter_temp_folder("driver_test_", "profiles");
-        fake_reset();
+        reset_system();
     }
     void TearDown() override { leave_temp_folder(); }
 
@@ -65,17 +67,3 @@ class driver_run : public temp_folder_test {
         return {ended, -1, {}};
     }
 };
-
-// The text of a screen row without its trailing blanks.
-inline std::string row_text(int row) {
-    std::string text = fake_row(row);
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
-inline bool screen_shows(const std::string& text) {
-    for (int r = 0; r < screen_rows; r++)
-        if (fake_row(r).find(text) != std::string::npos) return true;
-    return false;
-}

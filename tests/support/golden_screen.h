@@ -67,8 +67,6 @@ inline const role_name roles[] = {
 
 inline const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-inline const uint16_t* shown_cells() { return video_ptr ? video_ptr : video_colour_memory; }
-
 // The screen as the text of a golden file, without its first line.
 inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
     std::string out = "text:\n";
@@ -110,7 +108,7 @@ inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
 inline std::string current_dump() {
     int16_t row, col;
     bios_get_cursor(&row, &col);
-    return dump(shown_cells(), row, col);
+    return dump(shown_video(), row, col);
 }
 
 inline std::vector<std::string> lines_of(const std::string& text) {

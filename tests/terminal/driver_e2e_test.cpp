@@ -7,6 +7,7 @@
 #include "tmux_screen.h"
 
 #include "../support/profile_fixture.h"
+#include "../support/screen_rows.h"
 #include "../support/temp_folder.h"
 
 #include "pc/fake/pc_fake.h"
@@ -35,34 +36,17 @@ std::vector<std::string> read_lines(const fs::path& path) {
     return lines;
 }
 
-// The bright colour scheme's attribute of a colour role, as the tmux pane
-// (tmux-256color, a VGA) gets it.
-int terminal_colour(int pc) {
-    static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return order[pc & 7] + (pc & 8);
-}
-
-// n cells of a captured row from column col, one glyph a cell (row_text is
-// UTF-8, so its byte offsets move after a frame character).
-std::string cells_text(const tmux_capture& c, int row, int col, int n) {
-    std::string text;
-    for (int i = col; i < col + n && i < c.cols; i++)
-        text += c.at(row, i).glyph;
-    return text;
-}
-
 // The warning box lines, each centred on column 39.
 bool box_shows(const tmux_capture& c, const std::string& line1, const std::string& line2) {
     int n1 = static_cast<int>(line1.size()), n2 = static_cast<int>(line2.size());
-    return cells_text(c, 12, 39 - n1 / 2, n1) == line1 &&
-           cells_text(c, 14, 39 - n2 / 2, n2) == line2 &&
-           cells_text(c, 10, 19, 43) == "             N O T I C E  ! !              ";
+    return row_text(c, 12, 39 - n1 / 2, n1) == line1 && row_text(c, 14, 39 - n2 / 2, n2) == line2 &&
+           row_text(c, 10, 19, 43) == "             N O T I C E  ! !              ";
 }
 
 // The stand-in menu's line for module, exactly (not a longer number).
 bool menu_shows(const tmux_capture& c, int module) {
     std::string line = "  Main menu stand-in - module " + std::to_string(module) + " ";
-    return cells_text(c, 1, 0, static_cast<int>(line.size())) == line;
+    return row_text(c, 1, 0, static_cast<int>(line.size())) == line;
 }
 
 // One run: a bin folder with copies of tv_sums and (unless left out) the
@@ -251,7 +235,7 @@ TEST_F(DriverEndToEnd, UnknownProfile) {
     // The name entry is a stand-in that enters no name.
     ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
         << screen.screen_text();
-    EXPECT_EQ(cells_text(screen.capture(), 19, 2, 37), "TERMINAL ERROR:  No file name entered");
+    EXPECT_EQ(row_text(screen.capture(), 19, 2, 37), "TERMINAL ERROR:  No file name entered");
     screen.send_keys({"a"});
     EXPECT_EQ(screen.wait_exit(), 1);
     EXPECT_FALSE(fs::exists(profiles / "NOSUCH.PRO"));
@@ -311,10 +295,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
     tmux_capture c = screen.capture();
     std::vector<std::string> tail;
     for (int r = 18; r <= 23; r++) {
-        std::string t = c.row_text(r);
-        while (!t.empty() && t.back() == ' ')
-            t.pop_back();
-        tail.push_back(t);
+        tail.push_back(row_text(c, r));
     }
     EXPECT_EQ(tail,
               (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0", "(null)"}));
@@ -454,8 +435,8 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     display_setup();
     int attr = col_a0 >> 8;
     for (int col = 3; col < 3 + static_cast<int>(note.size()); col++) {
-        EXPECT_EQ(c.at(23, col).fg, (tmux_colour{colour_index, terminal_colour(attr & 15)})) << col;
-        EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, terminal_colour(attr >> 4)})) << col;
+        EXPECT_EQ(c.at(23, col).fg, (tmux_colour{colour_index, ansi_colour(attr & 15)})) << col;
+        EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, ansi_colour(attr >> 4)})) << col;
     }
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
     // Then the menu again, with nothing selected.
@@ -504,8 +485,8 @@ TEST_F(DriverEndToEnd, SiblingStandInScreen) {
     start({"john", "123"});
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
     tmux_capture c = screen.capture();
-    EXPECT_EQ(cells_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
-    EXPECT_EQ(cells_text(c, 12, 5, 69),
+    EXPECT_EQ(row_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
+    EXPECT_EQ(row_text(c, 12, 5, 69),
               "This drill is not available yet. Press any key to return to the menu.");
     screen.send_keys({"Enter"});
     expect_menu(123);
@@ -717,7 +698,7 @@ TEST_F(DriverEndToEnd, FileSizeLimitGivesTheSaveFailureMessages) {
         ASSERT_TRUE(one.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
             << one.screen_text();
         tmux_capture cap = one.capture();
-        EXPECT_EQ(cells_text(cap, 19, 2, 26), "Write error in *.pro file ");
+        EXPECT_EQ(row_text(cap, 19, 2, 26), "Write error in *.pro file ");
         one.send_keys({"Space"});
         EXPECT_EQ(one.wait_exit(), 1);
         EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile(29510));

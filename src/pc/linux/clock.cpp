@@ -18,9 +18,6 @@ constexpr int64_t polling_gap_ms = 1;
 
 int64_t last_reading_ms = -1000;
 
-constexpr uint16_t port_speaker = 0x61;
-constexpr uint8_t speaker_gate_bits = 0x03;
-
 // The time the screen could not be seen, kept out of the time of day, and
 // the monotonic time of the reading before.
 int64_t unseen_ms;
