@@ -2,6 +2,8 @@
 // over the real system calls. A replace is never cut short by a signal: the
 // signals are held until it is complete or rolled back, and one that came
 // meanwhile ends the program only then, with no temporary file left behind.
+#include "pc/linux/linux_parts.h"
+
 #include "pc/pc.h"
 #include "pc/posix/dos_files_posix.h"
 
@@ -12,20 +14,8 @@
 
 namespace {
 
-const int fault_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
-
 const dos_file_calls linux_calls = {posix_create, posix_write, posix_read, posix_flush_file,
                                     posix_flush_folder};
-
-// Everything but the faults, which the running instruction raises and which
-// cannot wait.
-void hold_all_signals(sigset_t* old) {
-    sigset_t all;
-    sigfillset(&all);
-    for (int fault : fault_signals)
-        sigdelset(&all, fault);
-    pthread_sigmask(SIG_BLOCK, &all, old);
-}
 
 // A write past the file size limit (ulimit -f) fails with EFBIG and raises
 // SIGXFSZ, which would end the program as soon as it is let through. The
@@ -52,7 +42,7 @@ int dos_read_file(const char* name, void* buffer, size_t size, size_t* got) {
 
 int dos_replace_file(const char* name, const void* data, size_t size) {
     sigset_t old;
-    hold_all_signals(&old);
+    terminal_hold_all_signals(&old);
     int result = posix_replace_file(&linux_calls, name, data, size);
     if (result != dos_ok) drop_own_size_signal();
     pthread_sigmask(SIG_SETMASK, &old, nullptr);

@@ -4,7 +4,8 @@
 // default action ends the process (the program then ends as that signal ends
 // it, so that the shell sees the true cause). SIGTSTP puts it back for as
 // long as the process is stopped; SIGCONT takes it over again and has the
-// screen repainted. A program whose standard input or output is not a
+// screen repainted. Work that must not be cut short (a save) holds the
+// signals back meanwhile. A program whose standard input or output is not a
 // terminal is refused at the take-over.
 #include "pc/linux/linux_parts.h"
 #include "pc/linux/sound.h"
@@ -330,6 +331,14 @@ void terminal_retake() {
     hold_signals(1, &old);
     take_now();
     hold_signals(0, &old);
+}
+
+void terminal_hold_all_signals(sigset_t* old) {
+    sigset_t all;
+    sigfillset(&all);
+    for (int fault : fault_signals)
+        sigdelset(&all, fault);
+    pthread_sigmask(SIG_BLOCK, &all, old);
 }
 
 int terminal_is_raw() {
