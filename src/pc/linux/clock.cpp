@@ -8,6 +8,7 @@
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
+#include "pc/pc_parts.h"
 
 #include <ctime>
 
@@ -18,19 +19,8 @@ constexpr int64_t polling_gap_ms = 1;
 
 int64_t last_reading_ms = -1000;
 
-// The time the screen could not be seen, kept out of the time of day, and
-// the monotonic time of the reading before.
-int64_t unseen_ms;
-int64_t previous_ms = -1;
-
-// The time of day for a reading of the monotonic clock at now.
-int64_t time_of_day_ms(int64_t now) {
-    int tone_sounding = (port_in(port_speaker) & speaker_gate_bits) == speaker_gate_bits;
-    if (presenter_screen_hidden() && !tone_sounding && previous_ms >= 0 && now > previous_ms)
-        unseen_ms += now - previous_ms;
-    previous_ms = now;
-    return now - unseen_ms;
-}
+// The time the screen could not be seen, kept out of the time of day.
+unseen_time unseen = {0, -1};
 
 } // namespace
 
@@ -48,7 +38,8 @@ void clock_now(int32_t* seconds, int16_t* millis) {
     }
     presenter_tick();
     last_reading_ms = now;
-    int64_t time = time_of_day_ms(now);
+    int tone_sounding = (port_in(port_speaker) & speaker_gate_bits) == speaker_gate_bits;
+    int64_t time = unseen_time_of_day(&unseen, now, presenter_screen_hidden(), tone_sounding);
     *seconds = static_cast<int32_t>(time / 1000);
     *millis = static_cast<int16_t>(time % 1000);
 }
