@@ -46,44 +46,46 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         const char* run_code; // its run code
         const char* flag;
         int16_t menu_module; // the module the menu shows when no sibling starts
+        bool title;          // the title screen came first
     } cases[] = {
-        {{"john", "386"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "5x"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", " +5"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "5", "-7"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "5", "32768"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "5", "77"}, "elm_q17.exe", "77", "0", 0},
-        {{"john", "5", "0", "70000"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "5", "0", "2"}, "elm_q17.exe", "0", "2", 0},
-        {{"john", "5", "8888"}, "elm_q17.exe", "8888", "0", 0}, // module 5 is used
-        {{"john", "6", "8888"}, "elm_q17.exe", "0", "0", 0},    // module 6 is not
-        {{"john", "6", "8888", "1"}, "elm_q17.exe", "8888", "1", 0},
-        {{"john", "205", "0", "0", "extra", "more"}, "upr_q17.exe", "0", "0", 0},
-        {{"john", "199"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "201"}, "upr_q17.exe", "0", "0", 0},
-        {{"john", "363"}, "upr_q17.exe", "0", "0", 0},
+        {{"john", "386"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "5x"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", " +5"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "5", "-7"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "5", "32768"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "5", "77"}, "elm_q17.exe", "77", "0", 0, true},
+        {{"john", "5", "0", "70000"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "5", "0", "2"}, "elm_q17.exe", "0", "2", 0, true},
+        {{"john", "5", "8888"}, "elm_q17.exe", "8888", "0", 0, true}, // module 5 is used
+        {{"john", "6", "8888"}, "elm_q17.exe", "0", "0", 0, true},    // module 6 is not
+        {{"john", "6", "8888", "1"}, "elm_q17.exe", "8888", "1", 0, false},
+        {{"john", "205", "0", "0", "extra", "more"}, "upr_q17.exe", "0", "0", 0, true},
+        {{"john", "199"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "201"}, "upr_q17.exe", "0", "0", 0, true},
+        {{"john", "363"}, "upr_q17.exe", "0", "0", 0, true},
         // Only 9000..9015 belong to the pre-program runner; the codes beside
         // them are handed on unchanged.
-        {{"john", "5", "8999"}, "elm_q17.exe", "8999", "0", 0},
-        {{"john", "5", "9016"}, "elm_q17.exe", "9016", "0", 0},
-        {{"john", "5", "5353", "2"}, "elm_q17.exe", "5353", "2", 0},
+        {{"john", "5", "8999"}, "elm_q17.exe", "8999", "0", 0, true},
+        {{"john", "5", "9016"}, "elm_q17.exe", "9016", "0", 0, true},
+        {{"john", "5", "5353", "2"}, "elm_q17.exe", "5353", "2", 0, true},
         // The fixture's pre-program is empty: set 1 ends it on module 0, and
         // a return from set 15 ends it complete, on the module given.
-        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "5", "9015", "1"}, nullptr, nullptr, nullptr, 5},
-        {{"john", "5", "0", "1"}, nullptr, nullptr, nullptr, 5},
-        {{"john"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "12"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "381"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "0"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "abc"}, nullptr, nullptr, nullptr, 0},
-        {{"john", ""}, nullptr, nullptr, nullptr, 0},
-        {{"john", "391"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "380"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "65659"}, nullptr, nullptr, nullptr, 0}, // not module 123
-        {{"john", "-65659"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "12", "0", "1"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "9999999999999999999999", "5353", "1"}, nullptr, nullptr, nullptr, 0},
+        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "5", "9015", "1"}, nullptr, nullptr, nullptr, 5, false},
+        {{"john", "5", "9003"}, nullptr, nullptr, nullptr, 0, false},
+        {{"john", "5", "0", "1"}, nullptr, nullptr, nullptr, 5, false},
+        {{"john"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "12"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "381"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "0"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "abc"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", ""}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "391"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "380"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "65659"}, nullptr, nullptr, nullptr, 0, true}, // not module 123
+        {{"john", "-65659"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "12", "0", "1"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "9999999999999999999999", "5353", "1"}, nullptr, nullptr, nullptr, 0, true},
     };
     for (auto& c : cases) {
         std::string label;
@@ -91,6 +93,7 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
             label += "[" + a + "]";
         reset_system();
         run_result r = run(c.args);
+        EXPECT_EQ(title_was_shown(), c.title) << label;
         if (c.file != nullptr) {
             ASSERT_EQ(r.how, replaced) << label;
             EXPECT_EQ(r.exec.file, c.file) << label;
@@ -177,15 +180,20 @@ TEST_F(CommandLine, UnknownProfileLeadsToTheNameEntry) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(fake_row(19).substr(2, 37), "TERMINAL ERROR:  No file name entered");
     EXPECT_FALSE(fs::exists("NOSUCH.PRO"));
+    // Without a profile the flag is dropped: the title screen comes first.
+    EXPECT_TRUE(title_was_shown());
 }
 
 TEST_F(CommandLine, NoArgumentsAtAll) {
+    pass_title();
     fake_key(0, ' ');
     char* argv[] = {nullptr};
     run_result r = run_argv(0, argv);
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(fake_row(19).substr(2, 37), "TERMINAL ERROR:  No file name entered");
+    EXPECT_TRUE(title_was_shown());
+    EXPECT_EQ(fake_keys_left(), 0);
 }
 
 TEST_F(CommandLine, DamagedProfileEndsTheProgram) {

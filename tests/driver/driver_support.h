@@ -54,6 +54,7 @@ class driver_run : public temp_folder_test {
     }
 
     run_result run_argv(int argc, char** argv) {
+        std::memset(saved_screen_2, 0, sizeof saved_screen_2);
         try {
             tv_main(argc, argv);
         } catch (const fake_exit& e) {
@@ -67,3 +68,19 @@ class driver_run : public temp_folder_test {
         return {ended, -1, {}};
     }
 };
+
+// The title screen waits in four pauses (the version page, two in the reveal,
+// the greeting); a space typed ahead cuts each short, so that the keys
+// scripted after these reach the screen that follows the title.
+inline void pass_title() {
+    for (int i = 0; i < 4; i++)
+        fake_key(0, key_space);
+}
+
+// The title screen ran: its picture is in saved_screen_2 (which each run
+// starts with cleared), a dark grey border round a light grey band round a
+// dark grey field of full blocks on green.
+inline bool title_was_shown() {
+    return saved_screen_2[0] == 0x28DB && saved_screen_2[2 * screen_cols + 4] == 0x27DB &&
+           saved_screen_2[4 * screen_cols + 8] == 0x28DB;
+}

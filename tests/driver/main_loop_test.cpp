@@ -26,6 +26,7 @@ class MainLoop : public driver_run {
 };
 
 TEST_F(MainLoop, SaveAndExit381) {
+    pass_title();
     fake_text(0, "381\r");
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -34,6 +35,7 @@ TEST_F(MainLoop, SaveAndExit381) {
 }
 
 TEST_F(MainLoop, ExitWithoutSaving382) {
+    pass_title();
     fake_text(0, "382\r");
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -42,6 +44,7 @@ TEST_F(MainLoop, ExitWithoutSaving382) {
 }
 
 TEST_F(MainLoop, F10EndsTheProgram) {
+    pass_title();
     fake_text(0, "38");
     fake_key_ext(0, scan_f10);
     run_result r = run({"john"});
@@ -75,6 +78,7 @@ TEST_F(MainLoop, SaveWithoutExit383) {
 
 // The save comes first: when it fails, the note and its tone never come.
 TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
+    pass_title();
     fake_text(0, "383\r");
     fake_key(100000, ' '); // the key of the terminal error
     fake_fail_next_write(0);
@@ -93,6 +97,7 @@ TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
 TEST_F(MainLoop, ExitProgramRestoresBlinkAndLeavesTheScreen) {
     for (const char* choice : {"381\r", "382\r"}) {
         reset_system();
+        pass_title();
         fake_text(0, choice);
         run_result r = run({"john"});
         ASSERT_EQ(r.how, ended) << choice;
@@ -126,11 +131,21 @@ TEST_F(MainLoop, UtilitiesNotBuiltYetReturnToTheMenu) {
 }
 
 TEST_F(MainLoop, ExecutePreProgram389) {
+    pass_title();
     fake_text(0, "389\r");
     fake_key_ext(2000, scan_f8); // freezes the runner's notice
     run_result r = run({"john"});
     ASSERT_EQ(r.how, waiting_for_key);
     EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
+
+    // Started from the menu, the pre-program shows no title screen.
+    fake_reset();
+    fake_text(0, "389\r");
+    fake_key_ext(2000, scan_f8);
+    r = run({"john", "5", "0", "1"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
+    EXPECT_FALSE(title_was_shown());
 }
 
 TEST_F(MainLoop, ImpossibleMenuResults) {
@@ -147,6 +162,7 @@ TEST_F(MainLoop, ImpossibleMenuResults) {
     };
     for (auto& c : cases) {
         reset_system();
+        pass_title();
         fake_text(0, c.keys);
         fake_key(0, ' ');
         run_result r = run({"john"});
@@ -183,6 +199,7 @@ TEST_F(MainLoop, MenuChoicesHandedOver) {
 
 TEST_F(MainLoop, SiblingThatCannotStart) {
     fake_exec_fails(1);
+    pass_title();
     fake_text(0, "5\r");
     fake_key(10000, ' '); // after the notice's pause: the key of the terminal error
     run_result r = run({"john"});
@@ -194,6 +211,7 @@ TEST_F(MainLoop, SiblingThatCannotStart) {
     // The utility program ends quietly: no terminal error, status 0.
     reset_system();
     fake_exec_fails(1);
+    pass_title();
     fake_text(0, "386\r");
     r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -233,7 +251,8 @@ TEST_F(MainLoop, HandOverSavesBeforeTheNotice) {
     run_result r = run({"john", "5"});
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(row_text(19), "  Write error in *.pro file");
+    // Written on top of the title's last picture.
+    EXPECT_EQ(fake_row(19).substr(2, 25), "Write error in *.pro file");
     EXPECT_FALSE(screen_shows("SWAPPING FILES"));
     EXPECT_TRUE(fake_execs().empty());
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile(long_file));
@@ -396,6 +415,7 @@ TEST(WaitKey, Codes) {
 
 TEST(SelectTheme, DriverStartsInTheme6) {
     reset_system();
+    pass_title();
     fake_key_ext(0, scan_f10);
     char name[] = "tv_sums";
     char* argv[] = {name, nullptr};

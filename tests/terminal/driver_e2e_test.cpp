@@ -49,6 +49,16 @@ bool menu_shows(const tmux_capture& c, int module) {
     return row_text(c, 1, 0, static_cast<int>(line.size())) == line;
 }
 
+// The title screen, passed with the space bar: once the version page shows,
+// one space for each of its four pauses (the version page, the two in the
+// reveal, the greeting), which take them in turn.
+void pass_title(tmux_screen& on) {
+    ASSERT_TRUE(on.wait_for([](const tmux_capture& c) {
+        return c.row_text(21).find("Tavorin Sums  - tm      Version 2.2") != std::string::npos;
+    })) << on.screen_text();
+    on.send_keys({"Space", "Space", "Space", "Space"});
+}
+
 // One run: a bin folder with copies of tv_sums and (unless left out) the
 // recording sibling under the three names, a record folder, and the screen
 // whose folder is the folder of profiles.
@@ -149,6 +159,7 @@ TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return box_shows(cap, l1, l2); }))
             << one.screen_text();
         one.send_keys({"Space"});
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
             << one.screen_text();
         one.send_keys({"F10"});
@@ -194,6 +205,8 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
             })) << one.screen_text();
             one.send_keys({"Space"});
         }
+        // Flag 1 starts the module without the title screen.
+        if (c.args.size() < 4 || c.args[3] != "1") pass_title(one);
         n++;
         ASSERT_TRUE(wait_for_record(n));
         EXPECT_EQ(record_argv(n), c.argv);
@@ -223,6 +236,7 @@ TEST_F(DriverEndToEnd, TimedPauseWaitsWhileTheWindowIsTooSmall) {
         return box_shows(c, "No Such Module Number,", " Module # & Code Ignored");
     })) << small.screen_text();
     small.send_keys({"Space"});
+    pass_title(small);
     ASSERT_TRUE(small.wait_for([](const tmux_capture& c) { return menu_shows(c, 0); }))
         << small.screen_text();
     small.send_keys({"F10"});
@@ -232,6 +246,7 @@ TEST_F(DriverEndToEnd, TimedPauseWaitsWhileTheWindowIsTooSmall) {
 TEST_F(DriverEndToEnd, UnknownProfile) {
     start({"nosuch"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
+    pass_title(screen);
     // The name entry is a stand-in that enters no name.
     ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
         << screen.screen_text();
@@ -251,6 +266,7 @@ TEST_F(DriverEndToEnd, NameThatIsAPath) {
     install_siblings();
     start({"sub/john", "5"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"));
     screen.send_keys({"Enter"});
     EXPECT_EQ(screen.wait_exit(), 1);
@@ -281,6 +297,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
            {"PGPASS", "pg123"},
            {"DATABASE_URL", "postgres://u:dbpw@h/db"},
            {"TV_SUMS_NOTE", "line1\nFAKE=injected"}});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("(null)")) << screen.screen_text();
     std::string text = screen.screen_text();
     for (const char* masked : {"MY_API_KEY=********", "PGPASS=********", "DATABASE_URL=********"})
@@ -308,6 +325,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
 TEST_F(DriverEndToEnd, SiblingReturnsWithFlag1) {
     install_siblings();
     start({"john", "123"}, "john 123 0 1");
+    pass_title(screen);
     expect_menu(123);
     ASSERT_TRUE(wait_for_record(1));
     EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "123", "0", "0"}));
@@ -366,6 +384,7 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", profile);
         start_on(one, {"john"}, "*");
         if (HasFatalFailure()) return;
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 0); }))
             << one.screen_text();
         one.send_text("389");
@@ -401,6 +420,7 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
 TEST_F(DriverEndToEnd, SaveAndExit381) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("381");
     screen.send_keys({"Enter"});
@@ -412,6 +432,7 @@ TEST_F(DriverEndToEnd, SaveAndExit381) {
 TEST_F(DriverEndToEnd, ExitWithoutSaving382) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("382");
     screen.send_keys({"Enter"});
@@ -448,6 +469,7 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
 TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
     // No sibling in the bin folder, none on the PATH.
     start({"john", "5"});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
         << screen.screen_text();
     // Drawn on top of the notice, on a terminal still in the program's hands.
@@ -460,6 +482,7 @@ TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
 
 TEST_F(DriverEndToEnd, UtilityProgramThatCannotStartEndsQuietly) {
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("386");
     screen.send_keys({"Enter"});
@@ -471,6 +494,7 @@ TEST_F(DriverEndToEnd, SiblingNotTakenFromTheCurrentFolder) {
     // A program of the sibling's name in the folder of profiles never runs.
     fs::copy_file(TEST_SIBLING_PATH, profiles / "elm_q17.exe");
     start({"john", "5"}, "", {{"PATH", ".::/usr/bin:/bin"}});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
         << screen.screen_text();
     screen.send_keys({"Space"});
@@ -483,6 +507,7 @@ TEST_F(DriverEndToEnd, SiblingStandInScreen) {
     // back to the menu on the module, the profile untouched.
     fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
     start({"john", "123"});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
     tmux_capture c = screen.capture();
     EXPECT_EQ(row_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
@@ -548,6 +573,7 @@ std::string as_on_terminal(const std::string& text) {
 
 TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("12");
     ASSERT_TRUE(screen.wait_for_text("[F10] to end: 12")) << screen.screen_text();
@@ -601,8 +627,9 @@ TEST_F(DriverEndToEnd, EveryEndingSignalPutsTheTerminalBackAndEndsAsItSays) {
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}};
-        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john"}, options));
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
+        // Flag 1: the menu at once, without the title screen.
+        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 5); }))
             << one.screen_text();
         ASSERT_EQ(one.format("#{alternate_on}"), "1");
         ASSERT_NE(one.stty_now(), one.read_file("stty_before")); // raw while it runs
@@ -626,8 +653,9 @@ TEST_F(DriverEndToEnd, SignalIgnoredAtTheStartStaysIgnored) {
     tmux_options options;
     options.env = {{"PATH", "/usr/bin:/bin"}};
     ASSERT_TRUE(screen.start(
-        {"sh", "-c", "trap '' HUP USR1 && exec \"$0\" john", (bin / "tv_sums").string()}, options));
-    expect_menu(0);
+        {"sh", "-c", "trap '' HUP USR1 && exec \"$0\" john 5 0 1", (bin / "tv_sums").string()},
+        options));
+    expect_menu(5);
     int pid = screen.program_pid();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(kill(pid, SIGUSR1), 0);
@@ -654,8 +682,9 @@ TEST_F(DriverEndToEnd, SignalDuringASaveWaitsForTheSave) {
                        {"LD_PRELOAD", SIGNAL_IN_FSYNC_PATH},
                        {"ASAN_OPTIONS", "verify_asan_link_order=0"},
                        {"TV_TEST_SIGNAL_IN_FSYNC", std::to_string(sig)}};
-        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john"}, options));
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
+        // Flag 1: the menu at once, without the title screen.
+        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 5); }))
             << one.screen_text();
         one.send_text("381");
         one.send_keys({"Enter"});
@@ -687,8 +716,9 @@ TEST_F(DriverEndToEnd, FileSizeLimitGivesTheSaveFailureMessages) {
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}};
         ASSERT_TRUE(one.start(
-            {"sh", "-c", "ulimit -f 20 && exec \"$0\" john", (bin / "tv_sums").string()}, options));
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
+            {"sh", "-c", "ulimit -f 20 && exec \"$0\" john 5 0 1", (bin / "tv_sums").string()},
+            options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 5); }))
             << one.screen_text();
         one.send_text("381");
         one.send_keys({"Enter"});
