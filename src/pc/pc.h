@@ -131,6 +131,9 @@ int16_t kb_read();
 
 // Seconds and milliseconds, from a monotonic source (ftime).
 void clock_now(int32_t* seconds, int16_t* millis);
+// The local calendar date as yyyymmdd and the time of day as hhmm (the DOS
+// date and time services).
+void clock_date(int32_t* date, int16_t* hhmm);
 
 // ---- speaker.cpp: the I/O ports of the speaker ----
 

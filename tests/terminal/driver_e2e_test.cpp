@@ -413,18 +413,18 @@ TEST_F(DriverEndToEnd, SiblingNotTakenFromTheCurrentFolder) {
     EXPECT_FALSE(fs::exists(records / "run1.argv"));
 }
 
-TEST_F(DriverEndToEnd, SiblingStandInScreen) {
-    // The stand-in that make run installs for the drills: its screen, then
-    // back to the menu on the module, the profile untouched.
-    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+TEST_F(DriverEndToEnd, DrillSettingsLeftWithF9) {
+    // The real drill program: its settings screen, then F9 back to the menu
+    // on the module, the profile as it was.
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     start({"john", "123"});
     pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
     tmux_capture c = screen.capture();
-    EXPECT_EQ(row_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
-    EXPECT_EQ(row_text(c, 12, 5, 69),
-              "This drill is not available yet. Press any key to return to the menu.");
-    screen.send_keys({"Enter"});
+    EXPECT_EQ(row_text(c, 2, 1, 23), "123 Multiply by 2 (x 2)");
+    EXPECT_EQ(row_text(c, 14, 10, 28), "Problems in a set (3 to 50):");
+    screen.send_keys({"F9"});
     expect_menu(7);
     screen.send_keys({"Right"});
     expect_label("Module #", 123);
@@ -671,7 +671,7 @@ TEST_F(DriverEndToEnd, FileSizeLimitGivesTheSaveFailureMessages) {
 }
 
 TEST_F(DriverEndToEnd, HelpAndVersionWriteOnlyTheirText) {
-    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     std::string version = TV_VERSION;
     struct {
         const char* program;

@@ -24,6 +24,8 @@ video_config config = {3, adapter_vga};
 uint16_t equipment = 0x0020;
 std::deque<scripted_key> keys;
 int64_t now_ms;
+int32_t fake_date = 20261231;
+int16_t fake_hhmm = 930;
 
 speaker_ports ports;
 int64_t tone_start = -1;
@@ -55,6 +57,8 @@ void fake_reset() {
     keys.clear();
     now_ms = 0;
     speaker_ports_reset(&ports);
+    fake_date = 20261231;
+    fake_hhmm = 930;
     tone_start = -1;
     tone_hertz = 0;
     tones.clear();
@@ -150,6 +154,16 @@ void clock_now(int32_t* seconds, int16_t* millis) {
     int64_t t = fake_clock_origin_ms + now_ms;
     *seconds = static_cast<int32_t>(t / 1000);
     *millis = static_cast<int16_t>(t % 1000);
+}
+
+void fake_set_date(int32_t date, int16_t hhmm) {
+    fake_date = date;
+    fake_hhmm = hhmm;
+}
+
+void clock_date(int32_t* date, int16_t* hhmm) {
+    *date = fake_date;
+    *hhmm = fake_hhmm;
 }
 
 uint8_t port_in(uint16_t port) {
