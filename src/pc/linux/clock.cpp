@@ -2,9 +2,13 @@
 // the last reading waits a moment on the keyboard first, so that a loop that
 // polls the clock (a tone, a timed wait) sleeps instead of spinning; the
 // presenter runs from here too, because a polling loop is a program waiting.
+// While the terminal is too small to show the screen, the time of day stands
+// still: a timed screen that nobody can see does not count down, and goes on
+// once it is shown again. A tone that sounds meanwhile still ends on time.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
+#include "pc/pc_parts.h"
 
 #include <ctime>
 
@@ -14,6 +18,9 @@ namespace {
 constexpr int64_t polling_gap_ms = 1;
 
 int64_t last_reading_ms = -1000;
+
+// The time the screen could not be seen, kept out of the time of day.
+unseen_time unseen = {0, -1};
 
 } // namespace
 
@@ -31,8 +38,10 @@ void clock_now(int32_t* seconds, int16_t* millis) {
     }
     presenter_tick();
     last_reading_ms = now;
-    *seconds = static_cast<int32_t>(now / 1000);
-    *millis = static_cast<int16_t>(now % 1000);
+    int tone_sounding = (port_in(port_speaker) & speaker_gate_bits) == speaker_gate_bits;
+    int64_t time = unseen_time_of_day(&unseen, now, presenter_screen_hidden(), tone_sounding);
+    *seconds = static_cast<int32_t>(time / 1000);
+    *millis = static_cast<int16_t>(time % 1000);
 }
 
 void clock_date(int32_t* date, int16_t* hhmm) {

@@ -7,6 +7,7 @@
 
 #include "pc/video_hardware.h"
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,6 +34,10 @@ int terminal_input_fd();
 void terminal_write(const char* bytes, size_t count);
 // The terminal's size; 0 x 0 when it cannot be asked.
 void terminal_size(int* rows, int* cols);
+// Holds back every signal but the faults (which the running instruction
+// raises and which cannot wait), for work that must not be cut short; the
+// mask before in *old, for pthread_sigmask(SIG_SETMASK, old, nullptr).
+void terminal_hold_all_signals(sigset_t* old);
 // 1 once after every SIGWINCH and SIGCONT: the terminal's size or picture
 // may have changed, and the next frame must repaint it all.
 int terminal_changed();
@@ -45,6 +50,9 @@ void presenter_show();
 void presenter_tick();
 // The terminal's picture is no longer known: the next frame repaints it all.
 void presenter_invalidate();
+// 1 while the terminal is too small for the screen and shows the request to
+// enlarge it instead (as of the last frame).
+int presenter_screen_hidden();
 
 // ---- keyboard.cpp ----
 

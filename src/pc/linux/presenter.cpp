@@ -86,3 +86,7 @@ void presenter_tick() {
 void presenter_invalidate() {
     geometry_known = 0;
 }
+
+int presenter_screen_hidden() {
+    return too_small;
+}
