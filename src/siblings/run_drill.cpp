@@ -52,8 +52,9 @@ struct drill_set {
     int32_t start_seconds;
     int16_t practice; // the missed problems again, not scored
     int16_t current, field, tries, shown, first_try;
-    int16_t answering; // 1 while a problem's field is being edited
-    int16_t cell;      // the digit cell in hand, 0 the ones
+    int16_t answering;   // 1 while a problem's field is being edited
+    int16_t cell;        // the digit cell in hand, 0 the ones
+    int32_t clock_shown; // the seconds on the clock of row 20
     field_place place[drill_max_fields];
 };
 
@@ -119,11 +120,37 @@ void draw_frame() {
     std::snprintf(score, sizeof score, "Right %d   Missed %d", set.right, set.missed);
     put_text(score, theme_body, score_row, static_cast<int16_t>(79 - std::strlen(score)));
     if (set.problem[set.current].form == form_digits)
-        put_text("Digits from the right  F5=show the digit  F9=end set  F1=help  F10=quit",
-                 col_07, legend_row, 1);
+        put_text("Digits from the right  F5=show the digit  F9=end set  F1=help  F10=quit", col_07,
+                 legend_row, 1);
     else
         put_text("Enter=check  Esc=clear  F5=show answer  F9=end set  F1=help  F10=quit", col_07,
                  legend_row, 1);
+}
+
+// The set's time so far at the right of row 20, when the settings ask for it.
+constexpr int16_t clock_col = 58;
+
+void show_clock(int32_t seconds) {
+    char time[32], text[40];
+    minutes_text(seconds, time, sizeof time);
+    std::snprintf(text, sizeof text, "Time %s", time);
+    put_repeat(static_cast<int16_t>(screen_cols - clock_col), ' ', theme_body, try_row, clock_col);
+    put_text(text, theme_body, try_row, clock_col);
+    set.clock_shown = seconds;
+}
+
+// While a problem waits for a key: the clock goes on, a second at a time.
+void tick_clock() {
+    int32_t seconds = seconds_now() - set.start_seconds;
+    if (seconds != set.clock_shown) show_clock(seconds);
+}
+
+// The next key of a digit cell, the clock going on meanwhile.
+int16_t cell_key() {
+    if (set.timer)
+        while (kb_hit() == 0)
+            tick_clock();
+    return kb_read();
 }
 
 void show_try() {
@@ -132,11 +159,7 @@ void show_try() {
                   max_tries);
     put_repeat(40, ' ', theme_body, try_row, 0);
     put_text(text, theme_body, try_row, 1);
-    if (set.timer) {
-        char time[32];
-        minutes_text(seconds_now() - set.start_seconds, time, sizeof time);
-        put_text(time, theme_body, try_row, 60);
-    }
+    if (set.timer) show_clock(seconds_now() - set.start_seconds);
 }
 
 int16_t field_length(const drill_problem& p) {
@@ -300,7 +323,9 @@ int16_t work_field(int f) {
     for (;;) {
         show_field(text, at.row, at.column, at.length);
         set.answering = 1;
+        field_waiting = set.timer ? tick_clock : nullptr;
         int16_t code = l2r_get_ch(text, at.row, at.column, at.length, kind_text);
+        field_waiting = nullptr;
         set.answering = 0;
         if (code == exit_f9) return -1;
         if (code != exit_enter) continue;
@@ -374,7 +399,7 @@ int16_t work_cells(int f) {
         for (;;) {
             set_cursor(at.row, col);
             set.answering = 1;
-            int16_t key = kb_read();
+            int16_t key = cell_key();
             if (key == key_extended) {
                 int16_t scan = kb_read();
                 if (scan == scan_f10) exit_program();

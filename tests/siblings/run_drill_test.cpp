@@ -189,6 +189,78 @@ TEST_F(RunDrill, TimerKeepsTheBestTimeOfAHundredPerCentSet) {
     EXPECT_EQ(best, history_entry(p, 0).seconds);
 }
 
+// The clock at the right of row 20 of the first problem, each time it
+// changes, read while the program waits for a key.
+namespace clock_watch {
+std::vector<std::string> seen;
+void look() {
+    if (fake_row(2).find("Problem 1 of") == std::string::npos) return;
+    std::string text = fake_row(20).substr(58);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    if (!text.empty() && (seen.empty() || seen.back() != text)) seen.push_back(text);
+}
+} // namespace clock_watch
+
+// "Time 0 min 00 s", "Time 0 min 01 s", ... up to the given second.
+std::vector<std::string> every_second_to(int last) {
+    std::vector<std::string> out;
+    for (int s = 0; s <= last; s++) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Time %d min %02d s", s / 60, s % 60);
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST_F(RunDrill, ClockOfATimedSetGoesOnWhileAProblemWaits) {
+    // A field (123) and digit cells (153): each key is pressed 10 seconds
+    // after the one before, and the clock shows every second meanwhile, from
+    // the problem's first moment on.
+    struct timed_case {
+        int16_t module;
+        key_list first_keys;
+    };
+    std::vector<drill_problem> facts = first_set(123, 2, 3);
+    std::vector<drill_problem> products = first_set(153, 2, 3);
+    const timed_case cases[] = {
+        {123, typed(answer_of(facts[0]).c_str()) + key_list{enter}},
+        {153, {'0' + cell_digit(products[0], 0, 0), '0' + cell_digit(products[0], 0, 1)}},
+    };
+    for (const timed_case& t : cases) {
+        SCOPED_TRACE(t.module);
+        reset_keys();
+        write_bytes("JOHN.PRO", fixture_profile());
+        profile_record p = saved();
+        set_module_mark(p, t.module, 2);
+        set_module_count(p, t.module, 3);
+        set_drill_timer(p, t.module, 1);
+        write_bytes("JOHN.PRO", bytes_of(p));
+        clock_watch::seen.clear();
+        fake_set_wait_hook(clock_watch::look);
+        // A timed problem waits for its key however long it takes: F10 ends
+        // the run.
+        press(t.first_keys + key_list{ext(scan_f10)});
+        run_result r = run(sibling_elm, {"john", std::to_string(t.module), "8888", "0"});
+        ASSERT_EQ(r.how, ended);
+        int last = static_cast<int>(10 * t.first_keys.size()) - 1;
+        ASSERT_GE(clock_watch::seen.size(), static_cast<size_t>(last + 1));
+        std::vector<std::string> first(clock_watch::seen.begin(),
+                                       clock_watch::seen.begin() + last + 1);
+        EXPECT_EQ(first, every_second_to(last));
+    }
+    // Without the timer nothing is timed on the screen.
+    reset_keys();
+    write_bytes("JOHN.PRO", fixture_profile());
+    saved_settings(123, 2, 3);
+    clock_watch::seen.clear();
+    fake_set_wait_hook(clock_watch::look);
+    press(typed(answer_of(facts[0]).c_str()) + key_list{enter});
+    ASSERT_EQ(run(sibling_elm, {"john", "123", "8888", "0"}).how, waiting_for_key);
+    EXPECT_TRUE(clock_watch::seen.empty()) << clock_watch::seen.front();
+    EXPECT_EQ(fake_row(2).find("Problem 2 of 3"), 65u) << fake_row(2);
+}
+
 TEST_F(RunDrill, AgainStartsANewSetInTheSameProgram) {
     press({esc});
     press(typed("3") + key_list{enter, enter});

@@ -217,6 +217,37 @@ TEST_F(DriverEndToEnd, F10InADrillEndsEverythingAndPutsTheTerminalBack) {
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
 }
 
+TEST_F(DriverEndToEnd, ClockOfATimedSetGoesOnOnTheScreen) {
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    profile_record r;
+    bytes data = fixture_profile();
+    std::memcpy(r.bytes, data.data(), profile_size);
+    set_drill_timer(r, 123, 1);
+    write_bytes(profiles / "JOHN.PRO", bytes(r.bytes, r.bytes + profile_size));
+    start({"john", "123"});
+    pass_title(screen);
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
+    EXPECT_EQ(row_text(screen.capture(), 16, 40, 1), "1");
+    screen.send_keys({"Enter", "Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 1 of 10")) << screen.screen_text();
+    // Nothing typed: the clock on row 20 still counts the seconds.
+    static const std::regex clock(R"(Time 0 min (\d\d) s)");
+    auto seconds_shown = [](const tmux_capture& c) {
+        std::string text = c.row_text(20);
+        std::smatch m;
+        return std::regex_search(text, m, clock) ? std::stoi(m[1]) : -1;
+    };
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return seconds_shown(c) >= 0; }))
+        << screen.screen_text();
+    int first = seconds_shown(screen.capture());
+    EXPECT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+        return seconds_shown(c) >= first + 2;
+    })) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
 namespace {
 
 // The profile with one set in the history, a pre-program of one set and a
