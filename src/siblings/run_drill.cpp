@@ -234,14 +234,39 @@ void draw_counter(int32_t n) {
     put_text(digits, col_07, static_cast<int16_t>(counter_row + 1), counter_col + 1);
 }
 
+// A key pressed while the count runs: F10 ends the program, F9 the set (-1),
+// F8 freezes the count until the next key, the space bar goes on at once (1);
+// any other key is let go (0).
+int16_t watch_key() {
+    int16_t key = kb_read();
+    if (key == key_space) return 1;
+    if (key != key_extended) return 0;
+    int16_t scan = kb_read();
+    if (scan == scan_f10) exit_program();
+    if (scan == scan_f9) return -1;
+    if (scan != scan_f8) return 0;
+    int16_t next = kb_read();
+    if (next != key_extended) return 0;
+    scan = kb_read();
+    if (scan == scan_f10) exit_program();
+    return scan == scan_f9 ? -1 : 0;
+}
+
 // The count runs up to the stop, two numbers a second: the space bar cuts
-// each pause short, F8 freezes it.
-void watch_count(const drill_problem& p) {
+// each pause short, F8 freezes it. -1 when F9 ended the set.
+int16_t watch_count(const drill_problem& p) {
     int32_t from = p.a >= 9 ? p.a - 9 : 0;
     for (int32_t n = from; n <= p.a; n++) {
         draw_counter(n);
-        timed_pause(counter_step);
+        timer_start(counter_step);
+        while (!timer_done()) {
+            if (!kb_hit()) continue;
+            int16_t key = watch_key();
+            if (key < 0) return -1;
+            if (key > 0) break;
+        }
     }
+    return 0;
 }
 
 // ---- the hot keys of a drill ----
@@ -447,7 +472,7 @@ int16_t work_cells(int f) {
 int16_t work_problem() {
     set.first_try = 1;
     draw_frame();
-    if (set.info->family == fam_watch) watch_count(set.problem[set.current]);
+    if (set.info->family == fam_watch && watch_count(set.problem[set.current]) < 0) return -1;
     const drill_problem& p = set.problem[set.current];
     for (int f = 0; f < p.fields; f++)
         if ((p.form == form_digits ? work_cells(f) : work_field(f)) < 0) return -1;

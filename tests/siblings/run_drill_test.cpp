@@ -146,6 +146,34 @@ TEST_F(RunDrill, WatchCountsUpToTheStopAndAsksWhatComesNext) {
     EXPECT_NE(fake_row(2).find("Problem 3 of 3"), std::string::npos);
 }
 
+TEST_F(RunDrill, WatchCountLeftWithF10OrF9WhileItRuns) {
+    // The count of the first problem takes five seconds; the key comes after
+    // one.
+    saved_settings(7, 2, 3);
+    bytes before = read_bytes("JOHN.PRO");
+    fake_key_ext(1000, scan_f10);
+    run_result r = run(sibling_elm, {"john", "7", "8888", "0"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(read_bytes("JOHN.PRO"), before);
+
+    // F8 freezes the count; F10 still ends it.
+    reset_keys();
+    fake_key_ext(1000, scan_f8);
+    fake_key_ext(60000, scan_f10);
+    r = run(sibling_elm, {"john", "7", "8888", "0"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_GE(fake_now_ms(), 60000);
+
+    // F9 ends the set: the summary, nothing scored.
+    reset_keys();
+    fake_key_ext(1000, scan_f9);
+    r = run(sibling_elm, {"john", "7", "8888", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_NE(fake_row(2).find("Set finished"), std::string::npos) << fake_row(2);
+    EXPECT_EQ(life_right(saved(), 7) + life_wrong(saved(), 7), 0.0);
+}
+
 TEST_F(RunDrill, MissedProblemsPractisedAgainNotScored) {
     std::vector<drill_problem> set = first_set(123, 2, 3);
     press({esc});
