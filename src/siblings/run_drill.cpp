@@ -45,6 +45,7 @@ struct field_place {
 struct drill_set {
     const drill_info* info;
     int16_t level, count, timer;
+    int16_t speed; // of the count of Watch, speed_slow..speed_fast
     drill_problem problem[drill_max_set];
     int16_t done, right, missed;
     int16_t missed_index[drill_max_set];
@@ -224,7 +225,10 @@ void draw_problem(const drill_problem& p, int upto) {
 // places, above the problem.
 constexpr int16_t counter_row = 7;
 constexpr int16_t counter_col = 33;
-constexpr int32_t counter_step = 50; // two numbers a second
+// The pause after each number of the count, at the speeds 1 (slow) to 3
+// (fast): one, two and four numbers a second.
+constexpr int16_t speed_slow = 1, speed_normal = 2, speed_fast = 3;
+constexpr int32_t counter_steps[] = {100, 50, 25};
 
 void draw_counter(int32_t n) {
     put_text("TH   H   T   O", theme_body, counter_row, counter_col);
@@ -252,13 +256,13 @@ int16_t watch_key() {
     return scan == scan_f9 ? -1 : 0;
 }
 
-// The count runs up to the stop, two numbers a second: the space bar cuts
+// The count runs up to the stop at the student's speed: the space bar cuts
 // each pause short, F8 freezes it. -1 when F9 ended the set.
 int16_t watch_count(const drill_problem& p) {
     int32_t from = p.a >= 9 ? p.a - 9 : 0;
     for (int32_t n = from; n <= p.a; n++) {
         draw_counter(n);
-        timer_start(counter_step);
+        timer_start(counter_steps[set.speed - speed_slow]);
         while (!timer_done()) {
             if (!kb_hit()) continue;
             int16_t key = watch_key();
@@ -537,6 +541,7 @@ void keep_set(int32_t seconds) {
     set_module_mark(profile_rec, m, set.level);
     if (!in_pre_program()) set_module_count(profile_rec, m, set.count);
     set_drill_timer(profile_rec, m, set.timer);
+    if (set.info->family == fam_watch) set_drill_speed(profile_rec, m, set.speed);
     if (set.done > 0) {
         int32_t date;
         int16_t hhmm;
@@ -698,6 +703,17 @@ int32_t field_number(const char* text) {
     return value.value;
 }
 
+// A number field of the settings: its row, the values it takes and what the
+// error line says of any other.
+struct setting_field {
+    int16_t row;
+    int32_t lowest, highest;
+    const char* refusal;
+    char text[field_text_size];
+};
+
+constexpr int16_t setting_col = 40, setting_length = 2;
+
 // 0 to start the set, -1 for the menu (F9).
 int16_t settings_screen() {
     scr_2ptr(theme_body);
@@ -710,18 +726,27 @@ int16_t settings_screen() {
     draw_levels();
     put_text("Problems in a set (3 to 50):", theme_body, 14, 10);
     put_text("Show the time (1 yes, 0 no):", theme_body, 16, 10);
+    // Only a drill whose count runs on the screen asks how fast.
+    int count = set.info->family == fam_watch ? 3 : 2;
+    if (count == 3) put_text("Count speed (1 slow, 3 fast):", theme_body, 18, 10);
     put_text("Up/Down=level  Enter=next  F9=menu  F1=help  F10=quit", col_07, legend_row, 1);
-    char size_text[field_text_size], timer_text[field_text_size];
-    std::snprintf(size_text, sizeof size_text, "%d", set.count);
-    std::snprintf(timer_text, sizeof timer_text, "%d", set.timer);
-    const int16_t rows[2] = {14, 16};
-    char* texts[2] = {size_text, timer_text};
-    reshow_field(timer_text, rows[1], 40, 2, theme_body);
+    setting_field fields[3] = {
+        {14, set_size_min, set_size_max, "The set has 3 to 50 problems.", ""},
+        {16, 0, 1, "Type 1 to show the time, 0 not to.", ""},
+        {18, speed_slow, speed_fast, "Type 1, 2 or 3: the count runs slow, in between or fast.",
+         ""},
+    };
+    const int16_t values[3] = {set.count, set.timer, set.speed};
+    for (int i = 0; i < count; i++) {
+        std::snprintf(fields[i].text, sizeof fields[i].text, "%d", values[i]);
+        reshow_field(fields[i].text, fields[i].row, setting_col, setting_length, theme_body);
+    }
     int field = 0;
     for (;;) {
-        show_field(texts[field], rows[field], 40, 2);
-        int16_t code = l2r_get_ch(texts[field], rows[field], 40, 2, 0);
-        reshow_field(texts[field], rows[field], 40, 2, theme_body);
+        setting_field& f = fields[field];
+        show_field(f.text, f.row, setting_col, setting_length);
+        int16_t code = l2r_get_ch(f.text, f.row, setting_col, setting_length, 0);
+        reshow_field(f.text, f.row, setting_col, setting_length, theme_body);
         if (code == exit_f9) return -1;
         if (code == exit_up || code == exit_down) {
             int16_t level = static_cast<int16_t>(set.level + (code == exit_up ? -1 : 1));
@@ -734,24 +759,25 @@ int16_t settings_screen() {
             continue;
         }
         if (code == exit_pgdn || code == exit_ctrl_end) {
-            field = 1;
+            field = count - 1;
             continue;
         }
-        int32_t size = field_number(size_text), timer = field_number(timer_text);
-        if (size < set_size_min || size > set_size_max) {
-            err_line("The set has 3 to 50 problems.");
-            field = 0;
+        int32_t typed[3] = {0, 0, 0};
+        int refused = -1;
+        for (int i = 0; i < count && refused < 0; i++) {
+            typed[i] = field_number(fields[i].text);
+            if (typed[i] < fields[i].lowest || typed[i] > fields[i].highest) refused = i;
+        }
+        if (refused >= 0) {
+            err_line(fields[refused].refusal);
+            field = refused;
             continue;
         }
-        if (timer != 0 && timer != 1) {
-            err_line("Type 1 to show the time, 0 not to.");
-            field = 1;
-            continue;
-        }
-        set.count = static_cast<int16_t>(size);
-        set.timer = static_cast<int16_t>(timer);
-        if (field == 0) {
-            field = 1;
+        set.count = static_cast<int16_t>(typed[0]);
+        set.timer = static_cast<int16_t>(typed[1]);
+        if (count == 3) set.speed = static_cast<int16_t>(typed[2]);
+        if (field + 1 < count) {
+            field++;
             continue;
         }
         return 0;
@@ -780,6 +806,8 @@ void run_drill() {
     int16_t stored = module_count(profile_rec, m);
     set.count = in_pre_program() && stored > set_size_max ? set_size_max : drill_set_size(stored);
     set.timer = drill_timer(profile_rec, m) == 1;
+    set.speed = drill_speed(profile_rec, m);
+    if (set.speed < speed_slow || set.speed > speed_fast) set.speed = speed_normal;
     bool ask = !in_pre_program() && sibling_run_code != run_start_used_module;
     for (;;) {
         if (ask && settings_screen() < 0) back_to_driver(1, 1);

@@ -5,6 +5,7 @@
 #include "sibling_support.h"
 
 #include "../support/error_line_watch.h"
+#include "../support/screen_rows.h"
 
 namespace {
 
@@ -144,6 +145,76 @@ TEST_F(RunDrill, WatchCountsUpToTheStopAndAsksWhatComesNext) {
     EXPECT_EQ(fake_row(8).substr(34, std::strlen(digits)), digits);
     EXPECT_EQ(fake_row(7).substr(33, 14), "TH   H   T   O");
     EXPECT_NE(fake_row(2).find("Problem 3 of 3"), std::string::npos);
+}
+
+// The moments at which the counter of Watch showed a new number.
+namespace counter_watch {
+std::vector<int64_t> at;
+std::string last;
+void look() {
+    std::string digits = fake_row(8).substr(34, 14);
+    if (fake_row(7).find("TH   H   T   O") == std::string::npos || digits == last) return;
+    last = digits;
+    at.push_back(fake_now_ms());
+}
+} // namespace counter_watch
+
+TEST_F(RunDrill, WatchCountsAtTheSpeedOfTheSettings) {
+    // Speed 1, 2 and 3: one, two and four numbers a second; none saved yet is 2.
+    const struct {
+        int16_t saved;
+        int64_t step_ms;
+    } speeds[] = {{1, 1000}, {2, 500}, {3, 250}, {0, 500}};
+    for (const auto& speed : speeds) {
+        SCOPED_TRACE(speed.saved);
+        reset_keys();
+        write_bytes("JOHN.PRO", fixture_profile());
+        profile_record p = saved();
+        set_module_mark(p, 7, 2);
+        set_module_count(p, 7, 3);
+        set_drill_speed(p, 7, speed.saved);
+        write_bytes("JOHN.PRO", bytes_of(p));
+        counter_watch::at.clear();
+        counter_watch::last.clear();
+        fake_set_wait_hook(counter_watch::look);
+        ASSERT_EQ(run(sibling_elm, {"john", "7", "8888", "0"}).how, waiting_for_key);
+        // Ten numbers up to the stop, each shown for the step (the clock is
+        // read a few times a step).
+        ASSERT_EQ(counter_watch::at.size(), 10u);
+        for (size_t i = 1; i < counter_watch::at.size(); i++) {
+            int64_t shown = counter_watch::at[i] - counter_watch::at[i - 1];
+            EXPECT_GE(shown, speed.step_ms) << i;
+            EXPECT_LE(shown, speed.step_ms + 30) << i;
+        }
+    }
+}
+
+TEST_F(RunDrill, WatchSpeedChosenOnTheSettingsAndKept) {
+    std::vector<drill_problem> set = first_set(7, 2, 3);
+    watch_error_line();
+    press({esc});
+    press(typed("3") + key_list{enter, enter}); // three problems, no timer
+    press({esc});
+    press(typed("4") + key_list{enter}); // no such speed
+    press({esc});
+    press(typed("3") + key_list{enter});
+    for (const drill_problem& q : set)
+        press(typed(answer_of(q).c_str()) + key_list{enter});
+    press({'M'});
+    run_result r = run(sibling_elm, {"john", "7", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(
+        error_line_watch::seen,
+        (std::vector<std::string>{"Type 1, 2 or 3: the count runs slow, in between or fast."}));
+    profile_record p = saved();
+    EXPECT_EQ(drill_speed(p, 7), 3);
+    EXPECT_EQ(life_right(p, 7), 3.0);
+    // Other drills have no speed to ask for, and keep none.
+    EXPECT_EQ(drill_speed(p, 123), 0);
+    reset_keys();
+    ASSERT_EQ(run(sibling_elm, {"john", "123", "0", "0"}).how, waiting_for_key);
+    EXPECT_EQ(trim_right(fake_row(18)), "");
+    EXPECT_NE(fake_row(16).find("Show the time"), std::string::npos);
 }
 
 TEST_F(RunDrill, WatchCountLeftWithF10OrF9WhileItRuns) {
