@@ -140,6 +140,12 @@ void show_clock(int32_t seconds) {
     set.clock_shown = seconds;
 }
 
+// The clock is shown while a timed set is worked; the missed problems
+// practised again afterwards are not timed.
+bool clock_on() {
+    return set.timer && !set.practice;
+}
+
 // While a problem waits for a key: the clock goes on, a second at a time.
 void tick_clock() {
     int32_t seconds = seconds_now() - set.start_seconds;
@@ -148,7 +154,7 @@ void tick_clock() {
 
 // The next key of a digit cell, the clock going on meanwhile.
 int16_t cell_key() {
-    if (set.timer)
+    if (clock_on())
         while (kb_hit() == 0)
             tick_clock();
     return kb_read();
@@ -160,7 +166,7 @@ void show_try() {
                   max_tries);
     put_repeat(40, ' ', theme_body, try_row, 0);
     put_text(text, theme_body, try_row, 1);
-    if (set.timer) show_clock(seconds_now() - set.start_seconds);
+    if (clock_on()) show_clock(seconds_now() - set.start_seconds);
 }
 
 int16_t field_length(const drill_problem& p) {
@@ -352,7 +358,7 @@ int16_t work_field(int f) {
     for (;;) {
         show_field(text, at.row, at.column, at.length);
         set.answering = 1;
-        field_waiting = set.timer ? tick_clock : nullptr;
+        field_waiting = clock_on() ? tick_clock : nullptr;
         int16_t code = l2r_get_ch(text, at.row, at.column, at.length, kind_text);
         field_waiting = nullptr;
         set.answering = 0;

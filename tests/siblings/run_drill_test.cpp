@@ -360,6 +360,22 @@ TEST_F(RunDrill, ClockOfATimedSetGoesOnWhileAProblemWaits) {
     EXPECT_EQ(fake_row(2).find("Problem 2 of 3"), 65u) << fake_row(2);
 }
 
+TEST_F(RunDrill, MissedProblemsPractisedAgainAreNotTimed) {
+    saved_settings(123, 2, 3);
+    profile_record p = saved();
+    set_drill_timer(p, 123, 1);
+    write_bytes("JOHN.PRO", bytes_of(p));
+    std::vector<drill_problem> set = first_set(123, 2, 3);
+    press(typed("1000") + key_list{enter} + typed(answer_of(set[0]).c_str()) + key_list{enter});
+    press(typed(answer_of(set[1]).c_str()) + key_list{enter});
+    press(typed(answer_of(set[2]).c_str()) + key_list{enter});
+    press({'r', ext(scan_f10)});
+    run_result r = run(sibling_elm, {"john", "123", "8888", "0"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_NE(fake_row(2).find("Practice 1 of 1"), std::string::npos) << fake_row(2);
+    EXPECT_EQ(trim_right(fake_row(20)), " Try 1 of 3");
+}
+
 TEST_F(RunDrill, AgainStartsANewSetInTheSameProgram) {
     press({esc});
     press(typed("3") + key_list{enter, enter});
