@@ -493,4 +493,22 @@ TEST_F(RunDrill, ModulesOfAnotherProgramAndMissingProfiles) {
     EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums"}));
 }
 
+TEST_F(RunDrill, DamagedProfileGetsTheDriversMessagesAndEnds) {
+    bytes damaged = fixture_profile();
+    damaged[29504] = 0x60; // the check word is no longer 351
+    write_bytes("JOHN.PRO", damaged);
+    for (int16_t kind : {sibling_elm, sibling_hlp}) {
+        reset_keys();
+        watch_error_line();
+        press({' ', ' '});
+        run_result r = run(kind, {"john", kind == sibling_elm ? "123" : "390", "0", "0"});
+        ASSERT_EQ(r.how, ended);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(error_line_watch::seen,
+                  (std::vector<std::string>{
+                      "TERMINAL ERROR - File DAMAGED - Probably by FREE Memory ERROR!"}));
+        EXPECT_EQ(read_bytes("JOHN.PRO"), damaged);
+    }
+}
+
 } // namespace
