@@ -2,9 +2,10 @@
 // main loop's own utilities, the hand-over to a sibling (a recording stand-in
 // installed beside a copy of tv_sums) and the way back, pre-programs run set
 // after set through it, and a sibling that cannot be started; the process
-// itself: stopped and continued, killed by a crash signal, --help and
-// --version, and refused without a terminal. Each run has a fresh folder of
-// profiles.
+// itself: stopped and continued, ended by every signal that ends a process
+// (during a save too), a save under a file size limit or by a student whose
+// folder it is not, --help and --version, and refused without a terminal.
+// Each run has a fresh folder of profiles.
 #include "driver_e2e.h"
 
 #include "pc/fake/pc_fake.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
@@ -708,6 +710,66 @@ TEST_F(DriverEndToEnd, FileSizeLimitGivesTheSaveFailureMessages) {
         if (c.linked) wanted.insert(wanted.begin(), "BACKUP.PRO");
         EXPECT_EQ(names, wanted);
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+    }
+}
+
+// A student saving with 381 a profile that is not theirs in a folder that is
+// not theirs, as on a shared classroom machine: the file root's and writable
+// by all, in a folder of root's closed to writing, or open to all but sticky,
+// or open to all with a second name for the file (a backup made with ln).
+// The program, run as nobody, writes the file in place: saved whole, still
+// root's with its permissions and every name it has, no temporary file left.
+TEST_F(DriverEndToEnd, SaveByAStudentWhoseFolderItIsNot) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to play root and nobody";
+    struct {
+        const char* what;
+        mode_t folder_mode;
+        bool linked;
+    } cases[] = {{"read-only folder", 0555, false},
+                 {"sticky folder", 01777, false},
+                 {"hard link", 0777, true}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tmux_screen one;
+        fs::path folder = one.folder();
+        write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
+        if (c.linked) fs::create_hard_link(folder / "JOHN.PRO", folder / "BACKUP.PRO");
+        ASSERT_EQ(chown((folder / "JOHN.PRO").c_str(), 0, 0), 0);
+        ASSERT_EQ(chmod((folder / "JOHN.PRO").c_str(), 0666), 0);
+        struct stat before = {};
+        ASSERT_EQ(stat((folder / "JOHN.PRO").c_str(), &before), 0);
+        // nobody may reach the program and the folder, and write nothing but
+        // the file.
+        ASSERT_EQ(chmod(root.c_str(), 0755), 0);
+        ASSERT_EQ(chown(folder.c_str(), 0, 0), 0);
+        ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        ASSERT_TRUE(one.start({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                               (bin / "tv_sums").string(), "john", "5", "0", "1"},
+                              options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+            << one.screen_text();
+        choose_381(one);
+        EXPECT_EQ(one.wait_exit(), 0) << one.screen_text();
+        EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile());
+        struct stat after = {};
+        ASSERT_EQ(stat((folder / "JOHN.PRO").c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, 0u);
+        EXPECT_EQ(after.st_gid, 0u);
+        EXPECT_EQ(after.st_mode & 07777, 0666u);
+        EXPECT_EQ(after.st_nlink, c.linked ? 2u : 1u);
+        std::vector<std::string> names;
+        for (auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().find("PRO") != std::string::npos)
+                names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> wanted = {"JOHN.PRO"};
+        if (c.linked) wanted.insert(wanted.begin(), "BACKUP.PRO");
+        EXPECT_EQ(names, wanted);
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
     }
 }
 
