@@ -4,7 +4,8 @@
 // after set through it, and a sibling that cannot be started; the process
 // itself: stopped and continued, ended by every signal that ends a process
 // (during a save too), a save under a file size limit or by a student whose
-// folder it is not, --help and --version, and refused without a terminal.
+// folder it is not, terminals without a terminfo entry and a dumb one, --help
+// and --version, and refused without a terminal.
 // Each run has a fresh folder of profiles.
 #include "driver_e2e.h"
 
@@ -771,6 +772,64 @@ TEST_F(DriverEndToEnd, SaveByAStudentWhoseFolderItIsNot) {
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
         ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
     }
+}
+
+// tv_sums on a terminal whose name has no terminfo entry here: the menu
+// comes up as on an xterm, after one line on standard error that names the
+// TERM, and the terminal is put back at the end. On a dumb terminal the line
+// on standard error says what to set before the first display message, whose
+// pause the space bar cuts short; after the last one a key ends the program.
+TEST_F(DriverEndToEnd, TerminalsByTheirTermValue) {
+    for (const char* term : {"xterm-kitty", "foot", "wezterm", "xterm-ghostty", "foobar-9000"}) {
+        SCOPED_TRACE(term);
+        // A machine whose terminfo knows the name runs on that entry instead.
+        if (!output_of(std::string("infocmp '") + term + "' 2>/dev/null").empty()) continue;
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}, {"TERM", term}};
+        options.record_output = true;
+        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+            << one.screen_text();
+        EXPECT_EQ(one.format("#{alternate_on}"), "1");
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        std::string note = std::string("tv_sums: no terminfo entry for TERM=") + term +
+                           "; using the common ANSI (xterm) sequences\r\n";
+        std::string output = one.read_file("output");
+        EXPECT_EQ(output.rfind(note, 0), 0u) << output.substr(0, 200);
+        EXPECT_EQ(output.find(note, note.size()), std::string::npos) << "said more than once";
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        EXPECT_EQ(one.format("#{alternate_on}"), "0");
+    }
+
+    tmux_screen dumb;
+    write_bytes(fs::path(dumb.folder()) / "JOHN.PRO", fixture_profile());
+    tmux_options options;
+    options.term = "dumb";
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    options.record_output = true;
+    ASSERT_TRUE(dumb.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
+    const std::string first = "TERMINAL ERROR: Adapter/Monitor NOT supported  OR ";
+    const std::string last = "TERMINAL ERROR: Try This Software on Another Computer";
+    // The explanation is there while the first message pauses.
+    ASSERT_TRUE(wait_until([&] {
+        return dumb.read_file("output").find(first) != std::string::npos;
+    })) << dumb.read_file("output");
+    std::string output = dumb.read_file("output");
+    size_t explained = output.find("tv_sums: TERM=dumb cannot show the 80x25 screen; set TERM to "
+                                   "the terminal's name (for example TERM=xterm-256color)");
+    EXPECT_LT(explained, output.find(first)) << output;
+    EXPECT_TRUE(wait_until([&] {
+        if (dumb.read_file("output").find(last) != std::string::npos) return true;
+        dumb.send_text(" ");
+        return false;
+    })) << dumb.read_file("output");
+    dumb.send_text("x");
+    EXPECT_EQ(dumb.wait_exit(), 1);
+    EXPECT_EQ(dumb.read_file("stty_after"), dumb.read_file("stty_before"));
+    EXPECT_EQ(read_bytes(fs::path(dumb.folder()) / "JOHN.PRO"), fixture_profile());
 }
 
 TEST_F(DriverEndToEnd, HelpAndVersionWriteOnlyTheirText) {
