@@ -616,6 +616,33 @@ void choose_381(tmux_screen& on) {
     on.send_keys({"Enter"});
 }
 
+// The names in the folder that have PRO in them (profiles and temporary
+// files beside them), sorted.
+std::vector<std::string> profile_names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find("PRO") != std::string::npos)
+            names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The run's folder, with a JOHN.PRO four bytes longer than the record (a
+// save cuts it to the record), and BACKUP.PRO a second name for it when
+// linked.
+fs::path plant_long_profile(tmux_screen& on, bool linked) {
+    fs::path folder = on.folder();
+    write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
+    if (linked) fs::create_hard_link(folder / "JOHN.PRO", folder / "BACKUP.PRO");
+    return folder;
+}
+
+// JOHN.PRO alone, or with its second name BACKUP.PRO.
+std::vector<std::string> profile_names_wanted(bool linked) {
+    if (linked) return {"BACKUP.PRO", "JOHN.PRO"};
+    return {"JOHN.PRO"};
+}
+
 } // namespace
 
 // A signal that the program was started with ignored (nohup, a shell's trap)
@@ -681,9 +708,7 @@ TEST_F(DriverEndToEnd, FileSizeLimitGivesTheSaveFailureMessages) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         tmux_screen one;
-        fs::path folder = one.folder();
-        write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
-        if (c.linked) fs::create_hard_link(folder / "JOHN.PRO", folder / "BACKUP.PRO");
+        fs::path folder = plant_long_profile(one, c.linked);
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}};
         ASSERT_TRUE(one.start(
@@ -702,14 +727,7 @@ TEST_F(DriverEndToEnd, FileSizeLimitGivesTheSaveFailureMessages) {
         one.send_keys({"Space"});
         EXPECT_EQ(one.wait_exit(), 1);
         EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile(29510));
-        std::vector<std::string> names;
-        for (auto& entry : fs::directory_iterator(folder))
-            if (entry.path().filename().string().find("PRO") != std::string::npos)
-                names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        std::vector<std::string> wanted = {"JOHN.PRO"};
-        if (c.linked) wanted.insert(wanted.begin(), "BACKUP.PRO");
-        EXPECT_EQ(names, wanted);
+        EXPECT_EQ(profile_names(folder), profile_names_wanted(c.linked));
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
     }
 }
@@ -732,9 +750,7 @@ TEST_F(DriverEndToEnd, SaveByAStudentWhoseFolderItIsNot) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         tmux_screen one;
-        fs::path folder = one.folder();
-        write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
-        if (c.linked) fs::create_hard_link(folder / "JOHN.PRO", folder / "BACKUP.PRO");
+        fs::path folder = plant_long_profile(one, c.linked);
         ASSERT_EQ(chown((folder / "JOHN.PRO").c_str(), 0, 0), 0);
         ASSERT_EQ(chmod((folder / "JOHN.PRO").c_str(), 0666), 0);
         struct stat before = {};
@@ -761,14 +777,7 @@ TEST_F(DriverEndToEnd, SaveByAStudentWhoseFolderItIsNot) {
         EXPECT_EQ(after.st_gid, 0u);
         EXPECT_EQ(after.st_mode & 07777, 0666u);
         EXPECT_EQ(after.st_nlink, c.linked ? 2u : 1u);
-        std::vector<std::string> names;
-        for (auto& entry : fs::directory_iterator(folder))
-            if (entry.path().filename().string().find("PRO") != std::string::npos)
-                names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        std::vector<std::string> wanted = {"JOHN.PRO"};
-        if (c.linked) wanted.insert(wanted.begin(), "BACKUP.PRO");
-        EXPECT_EQ(names, wanted);
+        EXPECT_EQ(profile_names(folder), profile_names_wanted(c.linked));
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
         ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
     }
