@@ -762,7 +762,7 @@ TEST_F(DriverEndToEnd, SaveByAStudentWhoseFolderItIsNot) {
         ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}};
-        ASSERT_TRUE(one.start({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+        ASSERT_TRUE(one.start({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
                                (bin / "tv_sums").string(), "john", "5", "0", "1"},
                               options));
         ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
