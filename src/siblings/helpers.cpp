@@ -107,7 +107,7 @@ const char* const pages[][16] = {
     {"Keys", "", "Enter    check the answer, or go to the next field", "Esc      clear the field",
      "F1       help on the keys",
      "F5       show the answer (in a drill), hear the tune (utility 384)",
-     "F9       end the set; on a summary or a settings screen, the menu",
+     "F9       back to the menu (a set left early keeps the answers given)",
      "F10      end the program at once, without saving", "Alt+F5   the table of musical pitches",
      "Alt+F6   the prime numbers below 4,000 (in a drill)",
      "Alt+F7   the screen for adjusting the monitor",

@@ -121,10 +121,10 @@ void draw_frame() {
     std::snprintf(score, sizeof score, "Right %d   Missed %d", set.right, set.missed);
     put_text(score, theme_body, score_row, static_cast<int16_t>(79 - std::strlen(score)));
     if (set.problem[set.current].form == form_digits)
-        put_text("Digits from the right  F5=show the digit  F9=end set  F1=help  F10=quit", col_07,
+        put_text("Digits from the right  F5=show the digit  F9=menu  F1=help  F10=quit", col_07,
                  legend_row, 1);
     else
-        put_text("Enter=check  Esc=clear  F5=show answer  F9=end set  F1=help  F10=quit", col_07,
+        put_text("Enter=check  Esc=clear  F5=show answer  F9=menu  F1=help  F10=quit", col_07,
                  legend_row, 1);
 }
 
@@ -818,9 +818,12 @@ void run_drill() {
     for (;;) {
         if (ask && settings_screen() < 0) back_to_driver(1, 1);
         ask = false;
-        work_set();
+        int16_t ended = work_set();
         int32_t taken = seconds_now() - set.start_seconds;
         keep_set(taken);
+        // F9 in a problem leaves for the menu, the problems answered so far
+        // kept; during a pre-program the runner goes on with its next set.
+        if (ended < 0) back_to_driver(in_pre_program() ? sibling_flag : 1, 0);
         int16_t practised = 0;
         summary_choice choice;
         while ((choice = summary(taken, practised)) == choose_practice) {

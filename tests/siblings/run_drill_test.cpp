@@ -236,13 +236,14 @@ TEST_F(RunDrill, WatchCountLeftWithF10OrF9WhileItRuns) {
     ASSERT_EQ(r.how, ended);
     EXPECT_GE(fake_now_ms(), 60000);
 
-    // F9 ends the set: the summary, nothing scored.
+    // F9: the menu, nothing scored.
     reset_keys();
     fake_key_ext(1000, scan_f9);
     r = run(sibling_elm, {"john", "7", "8888", "0"});
-    ASSERT_EQ(r.how, waiting_for_key);
-    EXPECT_NE(fake_row(2).find("Set finished"), std::string::npos) << fake_row(2);
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "7", "0", "1"}));
     EXPECT_EQ(life_right(saved(), 7) + life_wrong(saved(), 7), 0.0);
+    EXPECT_EQ(history_entry(saved(), 0).module, 0);
 }
 
 TEST_F(RunDrill, MissedProblemsPractisedAgainNotScored) {
@@ -390,17 +391,31 @@ TEST_F(RunDrill, AgainStartsANewSetInTheSameProgram) {
     EXPECT_NE(fake_row(2).find("Problem 1 of 3"), std::string::npos) << fake_row(2);
 }
 
-TEST_F(RunDrill, F9EndsTheSetAndF10EndsTheProgramUnsaved) {
+TEST_F(RunDrill, F9GoesToTheMenuAndF10EndsTheProgramUnsaved) {
     std::vector<drill_problem> set = first_set(123, 2, 10);
     press(key_list{enter, enter});
     press(typed(answer_of(set[0]).c_str()) + key_list{enter});
     press({ext(scan_f9)});
-    press({ext(scan_f9)});
     run_result r = run(sibling_elm, {"john", "123", "0", "0"});
     ASSERT_EQ(r.how, replaced);
     EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", "0", "1"}));
+    // The problem answered before F9 is kept, as a set of one.
     EXPECT_EQ(life_right(saved(), 123), 1.0);
     EXPECT_EQ(history_entry(saved(), 0).right, 1);
+    EXPECT_EQ(history_entry(saved(), 0).wrong, 0);
+
+    // During a pre-program F9 goes on with the runner's next set; with 8888
+    // it goes back as 0.
+    for (const char* code : {"9004", "8888"}) {
+        reset_keys();
+        saved_settings(123, 2, 5);
+        press({ext(scan_f9)});
+        r = run(sibling_elm, {"john", "123", code, "0"});
+        ASSERT_EQ(r.how, replaced);
+        std::string back = std::string(code) == "8888" ? "0" : code;
+        std::string flag = std::string(code) == "8888" ? "1" : "0";
+        EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", back, flag}));
+    }
 
     fake_reset();
     scripted::next_at = 0;

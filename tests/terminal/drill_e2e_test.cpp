@@ -217,6 +217,21 @@ TEST_F(DriverEndToEnd, F10InADrillEndsEverythingAndPutsTheTerminalBack) {
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
 }
 
+TEST_F(DriverEndToEnd, F9InAProblemGoesBackToTheMenuOnTheModule) {
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    start({"john", "123"});
+    pass_title(screen);
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
+    screen.send_keys({"Enter", "Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 1 of 10")) << screen.screen_text();
+    screen.send_keys({"F9"});
+    // Back in tv_sums, on the module's group, without the title screen.
+    expect_menu(7);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
 TEST_F(DriverEndToEnd, ClockOfATimedSetGoesOnOnTheScreen) {
     fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     profile_record r;
