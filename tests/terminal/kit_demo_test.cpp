@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -361,6 +362,9 @@ TEST(KitDemo, TerminalWithoutATerminfoEntryRunsOnTheBuiltInDescription) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.shown);
+        // A machine whose terminal database knows the name runs on that entry.
+        std::string probe = std::string("infocmp '") + c.term + "' >/dev/null 2>&1";
+        if (std::system(probe.c_str()) == 0) continue;
         tmux_screen t;
         tmux_options options;
         options.env = {{"TERM", c.term}};
