@@ -129,6 +129,13 @@ int16_t kb_read();
 
 // Seconds and milliseconds, from a monotonic source (ftime).
 void clock_now(int32_t* seconds, int16_t* millis);
+// Announces the time of day (as clock_now gives it) at which the wait that
+// the program is about to poll for ends. Until then a reading of the clock or
+// a poll of the keyboard that would otherwise spin sleeps towards that time,
+// and never past it; a key wakes it at once. The first reading at or after it
+// ends the wait; a later announcement replaces an earlier one. On the PC the
+// loop simply spins.
+void clock_wake_at(int32_t seconds, int16_t millis);
 
 // ---- speaker.cpp: the I/O ports of the speaker ----
 

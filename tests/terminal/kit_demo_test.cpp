@@ -14,6 +14,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -333,6 +337,67 @@ TEST(KitDemo, PauseAndToneCostNextToNoProcessorTime) {
     // Well under 1% of a core.
     EXPECT_LT(pause_cpu * 100, pause) << line;
     EXPECT_LT(tone_cpu * 100, tone) << line;
+    t.send_keys({"F10"});
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+namespace {
+
+// The waits a report line gives: after its label, for each wait how long it
+// lasted, how long after the timer's first reading of the clock the latest
+// sleep it asked for was to end, and whether it slept before that reading.
+struct measured_wait {
+    long long lasted, asked;
+    int slept_before;
+};
+
+std::vector<measured_wait> report_waits(tmux_screen& t, const char* key, const char* label,
+                                        size_t count) {
+    t.send_text(key);
+    std::vector<measured_wait> waits;
+    std::string line;
+    bool shown = t.wait_for([&](const tmux_capture& cap) {
+        line = cap.row_text(demo_report_row);
+        return line.find(label) != std::string::npos;
+    });
+    EXPECT_TRUE(shown) << t.screen_text();
+    std::istringstream in(line.substr(line.find(label) + std::strlen(label)));
+    measured_wait w;
+    while (in >> w.lasted >> w.asked >> w.slept_before)
+        waits.push_back(w);
+    EXPECT_EQ(waits.size(), count) << line;
+    return waits;
+}
+
+// A wait of d hundredths, as the interval timer measures it, ends at the
+// first reading whose hundredth is more than d past the start's: more than
+// 10 * d ms after the start, and no more than 10 * d + 10. The lower bound
+// holds for the wall clock, which a loaded machine only makes later; the upper
+// bound for what the program asked for: no sleep before the timer starts, and
+// none asked to end after the interval's end.
+void expect_wait(const measured_wait& w, int32_t d, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_GE(w.lasted, 10 * d + 1);
+    EXPECT_EQ(w.slept_before, 0);
+    EXPECT_LE(w.asked, 10 * d + 10);
+}
+
+} // namespace
+
+TEST(KitDemo, TonesAndTimedWaitsEndWithTheirInterval) {
+    tmux_screen t;
+    start_demo(t, {});
+    // The terminal error's signal: 250 Hz for 35, 650 Hz for 25, twice.
+    std::vector<measured_wait> tones = report_waits(t, "e", "signal", 4);
+    const int32_t lengths[] = {35, 25, 35, 25};
+    for (size_t i = 0; i < tones.size() && i < 4; i++)
+        expect_wait(tones[i], lengths[i], ("tone " + std::to_string(i + 1)).c_str());
+    // A pause of 0.25 s and a wait of 0.15 s.
+    std::vector<measured_wait> waits = report_waits(t, "w", "waits", 2);
+    if (waits.size() == 2) {
+        expect_wait(waits[0], 25, "timed_pause(25)");
+        expect_wait(waits[1], 15, "timed_wait(15)");
+    }
     t.send_keys({"F10"});
     EXPECT_EQ(t.wait_exit(), 0);
 }

@@ -39,7 +39,9 @@ void console_bell() {
     port_out(0x42, bell_divisor >> 8);
     port_out(0x61, static_cast<uint8_t>(port_in(0x61) | 3));
     int64_t start = now_ms();
-    while (now_ms() - start < bell_ms) {
+    int64_t end = start + bell_ms;
+    clock_wake_at(static_cast<int32_t>(end / 1000), static_cast<int16_t>(end % 1000));
+    while (now_ms() < end) {
     }
     port_out(0x61, static_cast<uint8_t>(port_in(0x61) & ~3));
 }

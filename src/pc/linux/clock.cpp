@@ -1,7 +1,9 @@
 // The time of day, from the monotonic clock. Reading it again very soon after
 // the last reading waits a moment on the keyboard first, so that a loop that
-// polls the clock (a tone, a timed wait) sleeps instead of spinning; the
-// presenter runs from here too, because a polling loop is a program waiting.
+// polls the clock (a tone, a timed wait) sleeps instead of spinning; a wait
+// whose end the program announced sleeps until that end and not a moment
+// past it. The presenter runs from here too, because a polling loop is a
+// program waiting.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -15,7 +17,34 @@ constexpr int64_t polling_gap_ms = 1;
 
 int64_t last_reading_ms = -1000;
 
+// The end of the wait the program announced; -1 when none is ahead.
+int64_t wake_ms = -1;
+// Readings in a row, each close after the last, with no wait announced. The
+// reading that ends one wait and the one that starts the next come close
+// together and must not sleep; only a longer run is a loop polling the clock.
+int rapid_readings;
+constexpr int rapid_polling = 3;
+
+int recording;
+wait_record record;
+
 } // namespace
+
+void wait_record_begin() {
+    record = {-1, -1, -1, -1};
+    recording = 1;
+}
+
+const wait_record* wait_record_now() {
+    return &record;
+}
+
+void wait_record_sleep(int64_t until_ms) {
+    if (!recording) return;
+    if (record.first_reading_ms < 0 && until_ms > record.slept_before_ms)
+        record.slept_before_ms = until_ms;
+    if (until_ms > record.asked_end_ms) record.asked_end_ms = until_ms;
+}
 
 int64_t clock_ms() {
     timespec now;
@@ -23,14 +52,35 @@ int64_t clock_ms() {
     return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
+int64_t clock_wait_until_ms(int64_t now, int64_t until_ms) {
+    if (wake_ms < 0) return until_ms;
+    if (now >= wake_ms) {
+        wake_ms = -1;
+        return now;
+    }
+    return wake_ms < until_ms ? wake_ms : until_ms;
+}
+
+void clock_wake_at(int32_t seconds, int16_t millis) {
+    wake_ms = static_cast<int64_t>(seconds) * 1000 + millis;
+}
+
 void clock_now(int32_t* seconds, int16_t* millis) {
     int64_t now = clock_ms();
-    if (now - last_reading_ms < polling_gap_ms) {
-        keyboard_pump(polling_wait_ms());
+    if (wake_ms >= 0 && now >= wake_ms) wake_ms = -1;
+    int close = now - last_reading_ms < polling_gap_ms;
+    rapid_readings = close && wake_ms < 0 ? rapid_readings + 1 : 0;
+    if (close && (wake_ms >= 0 || rapid_readings >= rapid_polling)) {
+        keyboard_pump(polling_until_ms());
         now = clock_ms();
+        if (wake_ms >= 0 && now >= wake_ms) wake_ms = -1;
     }
     presenter_tick();
     last_reading_ms = now;
+    if (recording) {
+        if (record.first_reading_ms < 0) record.first_reading_ms = now;
+        record.last_reading_ms = now;
+    }
     *seconds = static_cast<int32_t>(now / 1000);
     *millis = static_cast<int16_t>(now % 1000);
 }

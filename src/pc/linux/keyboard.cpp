@@ -19,8 +19,9 @@ namespace {
 // A lone Esc is told from the start of a sequence by this silence.
 constexpr int escape_timeout_ms = 50;
 // How long a program that polls (kb_hit, or the clock read again at once)
-// waits for input before it looks again. A key ends the wait at once; the
-// length only bounds how late a pause notices its end. A program that has
+// waits for input before it looks again, at most: a key ends the wait at
+// once, and so does the end of the wait the program announced to the clock,
+// so a pause or a tone ends on time whatever the step. A program that has
 // polled for a while without a key is in a long pause and waits longer, so
 // that a pause of minutes costs next to nothing.
 constexpr int busy_wait_ms = 20;
@@ -57,9 +58,13 @@ void decode(const unsigned char* bytes, int count) {
     if (n > 0) idle_since_ms = -1;
 }
 
-void sleep_ms(int ms) {
-    timespec pause = {0, static_cast<long>(ms) * 1000000L};
-    nanosleep(&pause, nullptr);
+// Nanoseconds from now to the monotonic millisecond until_ms; 0 when past.
+timespec time_left(int64_t until_ms) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    int64_t left = until_ms * 1000000 - (static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec);
+    if (left < 0) left = 0;
+    return {static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
 }
 
 // The input has ended (the terminal is gone): the program ends as on F10.
@@ -69,21 +74,25 @@ void sleep_ms(int ms) {
 
 } // namespace
 
-void keyboard_pump(int wait_ms) {
+void keyboard_pump(int64_t until_ms) {
     terminal_take();
     if (!decoder_ready) {
         key_decoder_init(&decoder, std::getenv("TERM"), escape_timeout_ms);
         decoder_ready = 1;
     }
-    int settle = key_decoder_wait_ms(&decoder, static_cast<int32_t>(clock_ms()));
-    if (settle >= 0 && settle < wait_ms) wait_ms = settle;
+    int64_t now = clock_ms();
+    int settle = key_decoder_wait_ms(&decoder, static_cast<int32_t>(now));
+    if (settle >= 0 && now + settle < until_ms) until_ms = now + settle;
+    wait_record_sleep(until_ms);
 
     if (queue_size - queue_count < read_room) {
         // No room to read: leave the input where it is.
-        if (wait_ms > 0) sleep_ms(wait_ms);
+        timespec left = time_left(until_ms);
+        nanosleep(&left, nullptr);
     } else {
         pollfd input = {terminal_input_fd(), POLLIN, 0};
-        int ready = poll(&input, 1, wait_ms);
+        timespec left = time_left(until_ms);
+        int ready = ppoll(&input, 1, &left, nullptr);
         if (ready > 0) {
             unsigned char bytes[read_chunk];
             ssize_t n = read(terminal_input_fd(), bytes, sizeof bytes);
@@ -98,22 +107,23 @@ void keyboard_pump(int wait_ms) {
     if (decoder.pending_count > 0 && queue_size - queue_count >= read_room) decode(nullptr, 0);
 }
 
-int polling_wait_ms() {
+int64_t polling_until_ms() {
     int64_t now = clock_ms();
     if (idle_since_ms < 0) idle_since_ms = now;
-    return now - idle_since_ms > idle_after_ms ? idle_wait_ms : busy_wait_ms;
+    int64_t until = now + (now - idle_since_ms > idle_after_ms ? idle_wait_ms : busy_wait_ms);
+    return clock_wait_until_ms(now, until);
 }
 
 int16_t kb_hit() {
     presenter_tick();
-    if (queue_count == 0) keyboard_pump(polling_wait_ms());
+    if (queue_count == 0) keyboard_pump(polling_until_ms());
     return queue_count > 0;
 }
 
 int16_t kb_read() {
     presenter_show();
     while (queue_count == 0) {
-        keyboard_pump(read_wait_ms);
+        keyboard_pump(clock_ms() + read_wait_ms);
         presenter_show();
     }
     uint8_t code = queue[queue_head];

@@ -47,16 +47,39 @@ void presenter_invalidate();
 
 // ---- keyboard.cpp ----
 
-// Waits up to wait_ms for terminal input and decodes what arrived into the
-// queue of key codes.
-void keyboard_pump(int wait_ms);
-// How long a polling program waits for input before it looks again.
-int polling_wait_ms();
+// Waits for terminal input until the monotonic millisecond until_ms at the
+// latest, and decodes what arrived into the queue of key codes.
+void keyboard_pump(int64_t until_ms);
+// Until when a polling program waits for input before it looks again: a
+// short step, cut at the end of the wait announced to the clock.
+int64_t polling_until_ms();
 
 // ---- clock.cpp ----
 
 // Milliseconds from the monotonic clock.
 int64_t clock_ms();
+// A sleep that would last until until_ms, cut at the end of the wait the
+// program announced (clock_wake_at), as read at now. A wait whose end has
+// passed ends here: this sleep is none, and the next reading of the clock
+// takes no sleep either.
+int64_t clock_wait_until_ms(int64_t now, int64_t until_ms);
+
+// How the program waits, recorded from wait_record_begin on: the first
+// reading of the time of day after it, and the ends asked of the sleeps the
+// program took, before that reading and overall. What the program asked for
+// stays exact on a loaded machine, where the wall clock runs late; the
+// end-to-end tests read it to check that a wait sleeps towards its end and no
+// further.
+struct wait_record {
+    int64_t first_reading_ms; // clock_ms() of the first reading; -1 none yet
+    int64_t last_reading_ms;  // of the latest reading; -1 none yet
+    int64_t slept_before_ms;  // the latest end asked of a sleep before the first reading; -1 none
+    int64_t asked_end_ms;     // the latest end asked of any sleep; -1 none
+};
+void wait_record_begin();
+const wait_record* wait_record_now();
+// The keyboard tells it every sleep it is about to take, by its end.
+void wait_record_sleep(int64_t until_ms);
 
 // ---- speaker.cpp ----
 
