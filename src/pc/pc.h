@@ -165,8 +165,9 @@ void dos_start(int argc, char** argv, const char* name, const char* version, con
 // Replaces the program by another one (execvp): file is looked for in the
 // programs' own folder (the folder of the running program), then on the PATH,
 // never in the current directory. argv ends with a null entry. The terminal
-// is put back as the program found it before the new one starts, and taken
-// over again when the start fails. Returns -1, and only when the program
+// is left as it is, the last picture on it, for the new program, which
+// receives the keys typed ahead and puts the terminal back as the user had
+// it when the chain of programs ends. Returns -1, and only when the program
 // could not be started.
 int16_t dos_execvp(const char* file, char* const argv[]);
 

@@ -10,6 +10,7 @@
 #include "../support/temp_folder.h"
 
 #include "pc/fake/pc_fake.h"
+#include "pc/pc_parts.h"
 #include "screen/screen.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,7 @@ class DriverEndToEnd : public ::testing::Test {
         std::vector<std::string> argv = {(bin / "tv_sums").string()};
         argv.insert(argv.end(), args.begin(), args.end());
         tmux_options options;
+        options.record_output = record_output;
         options.env = {{"PATH", "/usr/bin:/bin"}, {"TV_TEST_RECORD", records.string()}};
         if (!next.empty()) options.env.push_back({"TV_TEST_NEXT", next});
         for (auto& e : env)
@@ -136,6 +138,7 @@ class DriverEndToEnd : public ::testing::Test {
 
     tmux_screen screen;
     fs::path root, bin, records, profiles;
+    bool record_output = false; // keep every byte the pane receives
 };
 
 } // namespace
@@ -360,17 +363,167 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     EXPECT_EQ(screen.wait_exit(), 0);
 }
 
+namespace {
+
+const std::string enter_alternate = "\x1b[?1049h";
+const std::string leave_alternate = "\x1b[?1049l";
+const std::string clear_screen = "\x1b[2J";
+
+size_t count_of(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+// What the pane received over the whole run, once the program has ended:
+// the alternate screen entered once at the start and left once at the end,
+// and cleared only by the first frame; between those, each picture replaced
+// the last cell by cell. The texts appear in this order, each after the one
+// before.
+void expect_one_seamless_run(tmux_screen& on, const std::vector<std::string>& texts) {
+    std::string out = on.read_file("output");
+    EXPECT_EQ(count_of(out, enter_alternate), 1u);
+    EXPECT_EQ(count_of(out, leave_alternate), 1u);
+    EXPECT_EQ(count_of(out, clear_screen), 1u);
+    EXPECT_EQ(out.find(enter_alternate), 0u);
+    size_t at = out.find(clear_screen);
+    for (const std::string& text : texts) {
+        size_t found = out.find(text, at);
+        EXPECT_NE(found, std::string::npos) << "after byte " << at << ": " << text;
+        if (found == std::string::npos) return;
+        at = found;
+    }
+    EXPECT_GT(out.find(leave_alternate), at);
+}
+
+// Waits until the pane's output file has stopped growing with the end of the
+// program in it.
+void wait_for_output_end(tmux_screen& on) {
+    long long end = tmux_now_ms() + tmux_timeout_ms;
+    while (on.read_file("output").find(leave_alternate) == std::string::npos &&
+           tmux_now_ms() < end)
+        tmux_poll_pause();
+}
+
+} // namespace
+
 TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
-    // No sibling in the bin folder, none on the PATH.
-    start({"john", "5"});
-    ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
-        << screen.screen_text();
-    // Drawn on top of the notice, on a terminal still in the program's hands.
-    EXPECT_NE(screen.screen_text().find("SWAPPING FILES"), std::string::npos);
-    screen.send_keys({"Space"});
-    EXPECT_EQ(screen.wait_exit(), 1);
-    EXPECT_EQ(screen.read_file("stty_before"), screen.read_file("stty_after"));
-    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
+    // No sibling in the bin folder and none on the PATH; or one that the
+    // system refuses to run (execve fails after the hand-over has begun).
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present ? "not a program" : "missing");
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        if (present) {
+            std::ofstream(bin / "elm_q17.exe") << "not a program\n";
+            fs::permissions(bin / "elm_q17.exe", fs::perms::owner_all);
+        }
+        record_output = true;
+        start_on(one, {"john", "5"});
+        ASSERT_TRUE(one.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
+            << one.screen_text();
+        // Drawn on top of the notice, on a terminal still in the program's hands.
+        EXPECT_NE(one.screen_text().find("SWAPPING FILES"), std::string::npos);
+        one.send_keys({"Space"});
+        EXPECT_EQ(one.wait_exit(), 1);
+        EXPECT_EQ(one.read_file("stty_before"), one.read_file("stty_after"));
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
+        wait_for_output_end(one);
+        expect_one_seamless_run(one, {"SWAPPING FILES", "There Has Been a TERMINAL ERROR"});
+    }
+}
+
+TEST_F(DriverEndToEnd, HandOverAndReturnWithoutABlankScreen) {
+    // The driver hands module 123 to the stand-in sibling, whose screen
+    // replaces the notice; a key takes it back to the driver's menu.
+    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+    record_output = true;
+    start({"john", "123"});
+    ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
+    screen.send_keys({"Enter"});
+    expect_menu(123);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+    EXPECT_EQ(screen.format("#{alternate_on}"), "0");
+    wait_for_output_end(screen);
+    expect_one_seamless_run(screen, {"SWAPPING FILES", "not available yet", "Main menu stand-in"});
+}
+
+TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
+    // The stand-in sibling has taken the terminal over from the driver and
+    // waits for a key when it is ended.
+    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+    record_output = true;
+    start({"john", "123"});
+    ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
+    ASSERT_EQ(screen.format("#{alternate_on}"), "1");
+    int pid = screen.program_pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+    EXPECT_EQ(screen.format("#{alternate_on}"), "0");
+    EXPECT_EQ(screen.format("#{cursor_flag}"), "1");
+    wait_for_output_end(screen);
+    expect_one_seamless_run(screen, {"SWAPPING FILES", "not available yet"});
+}
+
+TEST_F(DriverEndToEnd, ARecordThatIsNotThisChainsIsIgnored) {
+    // A hand-over record in the environment that no program before this one
+    // wrote (another process, another terminal, modes of nothing, a blank
+    // picture): tv_sums takes the terminal over as the first program of a
+    // chain does and puts it back as it was.
+    hand_over_record stale;
+    stale.process = 1;
+    stale.terminal = 1;
+    stale.modes.assign(60, '\0');
+    stale.screen.valid = 1;
+    stale.keys = "999";
+    std::string text;
+    hand_over_encode(&stale, &text);
+    record_output = true;
+    start({"john"}, "", {{"TV_SUMS_HANDOVER", text}});
+    expect_menu(0);
+    EXPECT_EQ(screen.screen_text().find("[F10] to end: 9"), std::string::npos);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+    wait_for_output_end(screen);
+    expect_one_seamless_run(screen, {"Main menu stand-in"});
+}
+
+TEST_F(DriverEndToEnd, KeysTypedAheadReachTheNextProgram) {
+    // Typed at once into the stand-in sibling: the x takes it back to the
+    // menu, and the 38 it had read with it reach the menu's field.
+    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+    start({"john", "123"});
+    ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
+    screen.send_text("x38");
+    EXPECT_TRUE(screen.wait_for_text("[F10] to end: 38")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+}
+
+TEST_F(DriverEndToEnd, KeysTypedAheadCrossAHandOverAndTheReturn) {
+    // One burst at the menu: 5 and Enter hand module 5 over, the space ends
+    // the notice's pause, the sibling reads k and Up (0, 72), and the 123
+    // that follow reach the menu of the driver it starts again.
+    fs::remove(bin / "elm_q17.exe");
+    install_siblings();
+    start({"john"}, "john 5 0 1", {{"TV_TEST_KEYS", "3"}});
+    expect_menu(0);
+    screen.send_bytes("5\r k\x1b[A123");
+    ASSERT_TRUE(wait_for_record(1));
+    EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "5", "0", "0"}));
+    expect_menu(5);
+    EXPECT_TRUE(screen.wait_for_text("[F10] to end: 123")) << screen.screen_text();
+    EXPECT_EQ(read_bytes(records / "run1.keys"), (bytes{'k', 0, 72}));
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
 }
 
 TEST_F(DriverEndToEnd, UtilityProgramThatCannotStartEndsQuietly) {

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include <poll.h>
@@ -32,6 +33,7 @@ int64_t idle_since_ms = -1; // when the polling without a key began; -1 not poll
 constexpr int read_wait_ms = 100;
 
 constexpr int queue_size = 256;
+static_assert(queue_size <= hand_over_most_keys, "a hand-over carries the whole queue");
 // Input is read only while the queue has room for everything that many bytes
 // and a full pending sequence can make.
 constexpr int read_chunk = 16;
@@ -67,6 +69,21 @@ timespec time_left(int64_t until_ms) {
     return {static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
 }
 
+// The decoder, and what the program this one replaced had read from the
+// terminal and not used: its keys come before anything still to be read.
+void start_decoder() {
+    key_decoder_init(&decoder, std::getenv("TERM"), escape_timeout_ms);
+    decoder_ready = 1;
+    const hand_over_record* inherited = chain_inherited();
+    if (inherited == nullptr) return;
+    queue_add(reinterpret_cast<const uint8_t*>(inherited->keys.data()),
+              static_cast<int>(inherited->keys.size()));
+    std::memcpy(decoder.pending, inherited->pending, sizeof decoder.pending);
+    decoder.pending_count = inherited->pending_count;
+    decoder.pending_since_ms = inherited->pending_since_ms;
+    decoder.skipping = inherited->skipping;
+}
+
 // The input has ended (the terminal is gone): the program ends as on F10.
 [[noreturn]] void input_gone() {
     dos_exit(0);
@@ -76,10 +93,7 @@ timespec time_left(int64_t until_ms) {
 
 void keyboard_pump(int64_t until_ms) {
     terminal_take();
-    if (!decoder_ready) {
-        key_decoder_init(&decoder, std::getenv("TERM"), escape_timeout_ms);
-        decoder_ready = 1;
-    }
+    if (!decoder_ready) start_decoder();
     int64_t now = clock_ms();
     int settle = key_decoder_wait_ms(&decoder, static_cast<int32_t>(now));
     if (settle >= 0 && now + settle < until_ms) until_ms = now + settle;
@@ -112,6 +126,19 @@ int64_t polling_until_ms() {
     if (idle_since_ms < 0) idle_since_ms = now;
     int64_t until = now + (now - idle_since_ms > idle_after_ms ? idle_wait_ms : busy_wait_ms);
     return clock_wait_until_ms(now, until);
+}
+
+void keyboard_hand_over(hand_over_record* record) {
+    record->keys.clear();
+    for (int i = 0; i < queue_count; i++)
+        record->keys += static_cast<char>(queue[(queue_head + i) % queue_size]);
+    record->pending_count = 0;
+    record->skipping = 0;
+    if (!decoder_ready) return;
+    std::memcpy(record->pending, decoder.pending, sizeof record->pending);
+    record->pending_count = decoder.pending_count;
+    record->pending_since_ms = decoder.pending_since_ms;
+    record->skipping = decoder.skipping;
 }
 
 int16_t kb_hit() {

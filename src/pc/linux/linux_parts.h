@@ -4,10 +4,25 @@
 // monotonic clock, and the record of the last tone.
 #pragma once
 
+#include "pc/pc_parts.h"
 #include "pc/video_hardware.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+// ---- chain.cpp ----
+
+// The hand-over record that the program this one replaced left for it, read
+// and taken out of the environment at the first call; null when this program
+// starts a chain (or the record is not this process's, on this terminal).
+const hand_over_record* chain_inherited();
+// The device number of the terminal on standard input; 0 when it is none.
+uint64_t chain_terminal_id();
+// The environment for the program replacing this one: this one's, without
+// any record, and with next's when there is one.
+void chain_environment(const hand_over_record* next, std::vector<std::string>* env);
 
 // ---- terminal.cpp ----
 
@@ -22,9 +37,14 @@ void terminal_take();
 // Puts the terminal back as it was (termios, main screen, cursor, colours).
 // Safe to call any number of times.
 void terminal_restore();
-// Takes the terminal over again after terminal_restore (a replacement by
-// another program that failed); nothing before the first take-over.
-void terminal_retake();
+// Before a replacement: fills in the user's modes and this process and
+// terminal, and holds back the signals that would end or stop the program,
+// so that they reach the next program once it has taken the terminal. The
+// terminal itself stays as it is. -1 (and nothing held) when the terminal is
+// not in this program's hands.
+int terminal_hand_over(hand_over_record* record);
+// The replacement failed: the signals held for it are let through again.
+void terminal_hand_over_failed(const hand_over_record* record);
 int terminal_is_raw();
 int terminal_input_fd();
 // Writes all bytes to the terminal (short writes and EINTR taken care of), with
@@ -36,6 +56,12 @@ void terminal_size(int* rows, int* cols);
 // may have changed, and the next frame must repaint it all.
 int terminal_changed();
 
+// ---- video.cpp ----
+
+// Video memory, the cursor and the blink bit as the replaced program left
+// them on the terminal (nothing when its picture is not known).
+void video_inherit(const render_state* screen);
+
 // ---- presenter.cpp ----
 
 // Brings the terminal up to date with video memory now.
@@ -44,6 +70,9 @@ void presenter_show();
 void presenter_tick();
 // The terminal's picture is no longer known: the next frame repaints it all.
 void presenter_invalidate();
+// Brings the terminal up to date and tells what it shows, for the program
+// replacing this one.
+void presenter_hand_over(render_state* screen);
 
 // ---- keyboard.cpp ----
 
@@ -53,6 +82,9 @@ void keyboard_pump(int64_t until_ms);
 // Until when a polling program waits for input before it looks again: a
 // short step, cut at the end of the wait announced to the clock.
 int64_t polling_until_ms();
+// The keys read from the terminal and not yet used, for the program
+// replacing this one: the queue of codes and the decoder's pending bytes.
+void keyboard_hand_over(hand_over_record* record);
 
 // ---- clock.cpp ----
 
