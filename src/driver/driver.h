@@ -7,6 +7,14 @@
 
 // ---- math.cpp ----
 
+// Run codes, the driver's modes (the third command-line argument). Any other
+// value means nothing to the driver and is handed on unchanged.
+constexpr int16_t run_show_arguments = 2686;     // the module, run code and flag shown at start
+constexpr int16_t run_diagnostic_listing = 5353; // the environment listed before each hand-over
+constexpr int16_t run_start_used_module = 8888;  // the given module started at once
+constexpr int16_t run_preprogram_start = 9000;   // title screen, then the pre-program from set 1
+constexpr int16_t run_preprogram_last = 9015;    // 9000 + k: set k was the last one started
+
 extern int16_t current_module;
 extern int16_t run_code;
 extern int16_t menu_flag;
@@ -62,9 +70,11 @@ void diagnostic_listing();
 // terminal_error or its replacement by a sibling.
 int tv_main(int argc, char** argv);
 
-// ---- preprogram_standin.cpp: the pre-program runner ----
+// ---- preprogram.cpp: the pre-program runner ----
 
-// One step of the pre-program runner while run_code is 9000..9015.
+// One step of the pre-program runner while run_code is 9000..9015: the next
+// set's module handed over, or the pre-program ended with its notice
+// (run_code 0, current_module the set's module).
 void preprogram_step();
 
 // ---- custom_pi_standin.cpp: utility 385 ----

@@ -70,7 +70,7 @@ void create_or_retrieve() {
 
 // Step 5: a module named on the command line starts at once.
 [[noreturn]] void direct_start() {
-    if (run_code == 8888) hand_over(current_module);
+    if (run_code == run_start_used_module) hand_over(current_module);
     if (menu_flag != 1 && module_given == 1 && file_loaded == 1 && current_module > 0 &&
         current_module < 380)
         hand_over(current_module);
@@ -181,7 +181,7 @@ void read_command_line(int argc, char** argv) {
     if (run_code < 0) run_code = 0;
     arg_number(argc, argv, 4, &menu_flag);
 
-    if (run_code == 2686) {
+    if (run_code == run_show_arguments) {
         out_int(current_module, 11, 30, kind_integer, col_cf);
         out_int(run_code, 12, 30, kind_integer, col_cf);
         out_int(menu_flag, 13, 30, kind_integer, col_cf);
@@ -190,10 +190,10 @@ void read_command_line(int argc, char** argv) {
 }
 
 void start_decision() {
-    if (run_code == 9000) title_screen();
-    if (run_code >= 9000 && run_code <= 9015) main_loop();
+    if (run_code == run_preprogram_start) title_screen();
+    if (run_code >= run_preprogram_start && run_code <= run_preprogram_last) main_loop();
     if (menu_flag == 1) direct_start();
-    if (run_code == 8888) {
+    if (run_code == run_start_used_module) {
         if (!module_used(profile_rec, current_module)) {
             warning_box("'8888' option cannot be used", "on previously UNUSED modules");
             run_code = 0;
@@ -208,7 +208,7 @@ void start_decision() {
 
 void main_loop() {
     for (;;) {
-        if (run_code >= 9000 && run_code <= 9015) {
+        if (run_code >= run_preprogram_start && run_code <= run_preprogram_last) {
             preprogram_step();
             continue;
         }
@@ -242,7 +242,7 @@ void dispatch_module() {
         current_module = 0;
         break;
     case 389:
-        run_code = 9000;
+        run_code = run_preprogram_start;
         break;
     default:
         hand_over(current_module);
@@ -277,7 +277,7 @@ void hand_over(int16_t m) {
     if (program != nullptr) {
         std::snprintf(program_text, sizeof program_text, "%s", program);
         arg_vector[0] = program_text;
-        if (run_code == 5353) diagnostic_listing();
+        if (run_code == run_diagnostic_listing) diagnostic_listing();
         dos_execvp(program_text, arg_vector);
         if (std::strcmp(program, "hlp_q17.exe") == 0) exit_program(); // ends quietly
     }

@@ -306,14 +306,83 @@ TEST_F(DriverEndToEnd, SiblingReturnsWithFlag1) {
     EXPECT_EQ(screen.wait_exit(), 0);
 }
 
+// A sibling's return during a pre-program whose next set is empty ends it.
 TEST_F(DriverEndToEnd, SiblingReturnsDuringAPreProgram) {
     install_siblings();
-    start({"john", "5"}, "john 5 9003 0");
-    ASSERT_TRUE(wait_for_record(1));
-    expect_warning("End of Pre-Program", "Pre-programs are not available yet");
-    expect_menu(5);
+    start({"john", "5", "9003", "0"});
+    expect_warning("End of Pre-Program", "Module = 0 is Encountered");
+    expect_menu(0);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_FALSE(fs::exists(records / "run1.argv"));
+}
+
+// Pre-programs run through the sibling, which goes back each time with the
+// run code it was given: every set's module is handed over with run code
+// 9000 + k, and the profile it reads holds the set's count; the reason the
+// pre-program ends is shown, then the menu.
+TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
+    struct journey {
+        std::vector<std::pair<int, int>> sets; // module, count
+        const char* line2;
+        int menu_module;
+    };
+    std::vector<std::pair<int, int>> fifteen;
+    for (int k = 1; k <= 15; k++)
+        fifteen.push_back({5, 3 + k});
+    const journey journeys[] = {
+        {{{5, 4}, {5, 3}, {5, 12}}, "Module = 0 is Encountered", 0},
+        {fifteen, "All 15 Sets are Complete", 5},
+        {{{5, 4}, {390, 5}}, "Invalid Module is Encountered", 390},
+    };
+    install_siblings();
+    for (const journey& j : journeys) {
+        SCOPED_TRACE(j.line2);
+        fs::remove_all(records);
+        fs::create_directory(records);
+        tmux_screen one;
+        std::vector<uint8_t> profile = fixture_profile();
+        for (size_t k = 1; k <= j.sets.size(); k++) {
+            size_t at = 1000 + 4 * k;
+            profile[at] = static_cast<uint8_t>(j.sets[k - 1].first & 0xFF);
+            profile[at + 1] = static_cast<uint8_t>(j.sets[k - 1].first >> 8);
+            profile[at + 2] = static_cast<uint8_t>(j.sets[k - 1].second);
+        }
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", profile);
+        start_on(one, {"john"}, "*");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 0); }))
+            << one.screen_text();
+        one.send_text("389");
+        one.send_keys({"Enter"});
+        std::string line2 = j.line2;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
+            return box_shows(c, "End of Pre-Program", line2);
+        })) << one.screen_text();
+        one.send_keys({"Space"});
+        int menu_module = j.menu_module;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
+            return menu_shows(c, menu_module);
+        })) << one.screen_text();
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+
+        size_t runnable = 0;
+        while (runnable < j.sets.size() && j.sets[runnable].first == 5)
+            runnable++;
+        for (size_t k = 1; k <= runnable; k++) {
+            SCOPED_TRACE(k);
+            ASSERT_TRUE(wait_for_record(static_cast<int>(k)));
+            EXPECT_EQ(record_argv(static_cast<int>(k)),
+                      (std::vector<std::string>{"elm_q17.exe", "john", "5",
+                                                std::to_string(9000 + k), "0"}));
+            std::vector<uint8_t> seen =
+                read_bytes(records / ("run" + std::to_string(k) + ".pro"));
+            ASSERT_EQ(seen.size(), 29506u);
+            EXPECT_EQ(seen[2792 + 2 * 5] | seen[2792 + 2 * 5 + 1] << 8, j.sets[k - 1].second);
+        }
+        EXPECT_FALSE(fs::exists(records / ("run" + std::to_string(runnable + 1) + ".argv")));
+    }
 }
 
 TEST_F(DriverEndToEnd, SaveAndExit381) {

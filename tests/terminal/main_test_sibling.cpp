@@ -14,6 +14,9 @@
 // TV_TEST_NEXT    a command line for tv_sums ("john 5 0 1"); the sibling starts
 //                 tv_sums from its own folder with it, once (the variable is
 //                 removed first, so a later start of a sibling just ends).
+//                 "*" goes back at every start with the arguments received
+//                 ("tv_sums <name> <module> <run-code> <flag>"), as a sibling
+//                 does during a pre-program; the variable is kept.
 // TV_TEST_STATUS  the exit status otherwise (0 when unset).
 #include "pc/pc.h"
 
@@ -90,11 +93,16 @@ int main(int argc, char** argv) {
     const char* next = std::getenv("TV_TEST_NEXT");
     if (next != nullptr && *next != '\0') {
         std::string line = next;
-        unsetenv("TV_TEST_NEXT");
         std::vector<std::string> words = {"tv_sums"};
-        std::istringstream split(line);
-        for (std::string w; split >> w;)
-            words.push_back(w);
+        if (line == "*") {
+            for (int i = 1; i < argc && i <= 4; i++)
+                words.push_back(argv[i]);
+        } else {
+            unsetenv("TV_TEST_NEXT");
+            std::istringstream split(line);
+            for (std::string w; split >> w;)
+                words.push_back(w);
+        }
         std::vector<char*> args;
         for (std::string& w : words)
             args.push_back(w.data());
