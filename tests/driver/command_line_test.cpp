@@ -95,7 +95,9 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         {{"john", "5", "8999"}, "elm_q17.exe", "8999", "0", 0},
         {{"john", "5", "9016"}, "elm_q17.exe", "9016", "0", 0},
         {{"john", "5", "5353", "2"}, "elm_q17.exe", "5353", "2", 0},
-        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 5},
+        // The fixture's pre-program is empty: set 1 ends it on module 0, and
+        // a return from set 15 ends it complete, on the module given.
+        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 0},
         {{"john", "5", "9015", "1"}, nullptr, nullptr, nullptr, 5},
         {{"john", "5", "0", "1"}, nullptr, nullptr, nullptr, 5},
         {{"john"}, nullptr, nullptr, nullptr, 0},
@@ -237,14 +239,15 @@ TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
 }
 
 TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
-    // Set 3 came back: the runner (a stand-in for now) stops the pre-program
-    // with its notice and the main menu follows on the module.
+    // Set 3 came back and set 4 is empty: the runner stops the pre-program
+    // with its notice, and the main menu follows on the empty set's module.
     run_result r = run({"john", "5", "9003", "0"});
     ASSERT_EQ(r.how, waiting_for_key);
-    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 5");
+    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0");
     EXPECT_EQ(run_code, 0);
     fake_reset();
     freeze_at(1000);
     run({"john", "5", "9003", "0"});
     EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
+    EXPECT_EQ(fake_row(14).substr(27, 25), "Module = 0 is Encountered");
 }

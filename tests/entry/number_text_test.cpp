@@ -1,16 +1,17 @@
 // The texts of the number display: doubles with 0..6 decimals, 16-bit
 // numbers and percentages, right-aligned with commas between thousands, and
-// the grouping checked against the C library's own.
+// the grouping checked against the C++ library's own.
 #include "entry/entry.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <iomanip>
 #include <limits>
+#include <locale>
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -153,26 +154,21 @@ TEST(NumberText, PercentTable) {
     }
 }
 
+// Commas between thousands and a point before the decimals, made here so that
+// no locale of the machine is needed.
+struct thousands_punct : std::numpunct<char> {
+    char do_thousands_sep() const override { return ','; }
+    char do_decimal_point() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 // Values with at most 15 significant digits and exactly the given decimals,
-// so that cutting the 15-digit form and the C library's rounding agree; the
-// C library groups the thousands itself with the ' flag.
-TEST(NumberText, GroupingAgreesWithTheCLibrary) {
-    const char* grouping_locales[] = {"en_US.UTF-8", "en_US.utf8", "en_GB.UTF-8", "en_US"};
-    // The C library's numeric locale is put back however the test ends.
-    struct locale_guard {
-        std::string old = std::setlocale(LC_NUMERIC, nullptr);
-        ~locale_guard() { std::setlocale(LC_NUMERIC, old.c_str()); }
-    } guard;
-    const char* found = nullptr;
-    for (const char* name : grouping_locales)
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            found = name;
-            break;
-        }
-    ASSERT_NE(found, nullptr) << "no locale that groups thousands; generate one with "
-                                 "'localedef -i en_US -f UTF-8 en_US.UTF-8'";
-    ASSERT_STREQ(std::localeconv()->thousands_sep, ",") << found;
-    ASSERT_STREQ(std::localeconv()->decimal_point, ".") << found;
+// so that cutting the 15-digit form and the library's rounding agree; the
+// C++ library's number output groups the thousands itself.
+TEST(NumberText, GroupingAgreesWithTheStandardLibrary) {
+    std::ostringstream reference;
+    reference.imbue(std::locale(std::locale::classic(), new thousands_punct));
+    reference << std::fixed;
 
     std::mt19937_64 random(20240611);
     int checked = 0;
@@ -196,8 +192,9 @@ TEST(NumberText, GroupingAgreesWithTheCLibrary) {
         double value = static_cast<double>(units) / static_cast<double>(scale);
         if (negative && units != 0) value = -value;
 
-        char library[64];
-        std::snprintf(library, sizeof library, "%'.*f", decimals, value);
+        reference.str("");
+        reference << std::setprecision(decimals) << value;
+        std::string library = reference.str();
         // This display shows no zero before the point, except for 0 alone.
         std::string expected = library;
         size_t zero = expected.find("0.");

@@ -732,7 +732,7 @@ TEST(KeyDecoder, TerminfoSequences) {
     for (const terminfo_entry& t : terminfo_entries) {
         std::string error;
         auto caps = terminfo_strings(t.name, &error);
-        // CI installs ncurses-bin and ncurses-term: a missing entry is a fault.
+        // make test installs ncurses-bin and ncurses-term: a missing entry is a fault.
         ASSERT_TRUE(error.empty()) << error;
         for (const char* cap : plain)
             EXPECT_TRUE(caps.count(cap)) << t.name << " lacks " << cap;

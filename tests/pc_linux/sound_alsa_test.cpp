@@ -64,26 +64,45 @@ struct alsa_to_wav {
     }
 };
 
+int64_t monotonic_us() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// How long the gate was on, as seen from outside the port writes that opened
+// and closed it: at least from just after the opening write to just before
+// the closing one, at most from just before the one to just after the other.
+// On a busy machine this thread may lose the processor inside a write, so the
+// layer's own clock readings can fall anywhere between the two.
+struct gate_time {
+    double shortest_ms;
+    double longest_ms;
+};
+
 // A tone as the system sounds it, through the speaker's ports: timer channel 2
 // programmed with the divisor (0xB6, low byte, high byte), both gate bits of
 // port 0x61 set, the clock polled in hundredths until more than the duration
 // has passed, the gate bits cleared. (The clock is read here directly: the
 // layer's time-of-day service would also take the terminal over to show
-// video memory.) Returns the milliseconds the gate was on.
-int64_t port_tone(uint32_t hertz, int32_t hundredths) {
+// video memory.)
+gate_time port_tone(uint32_t hertz, int32_t hundredths) {
     uint8_t control = port_in(0x61);
     port_out(0x43, 0xB6);
     uint32_t divisor = 1193180 / hertz;
     port_out(0x42, static_cast<uint8_t>(divisor & 0xFF));
     port_out(0x42, static_cast<uint8_t>(divisor >> 8));
-    int64_t start = monotonic_ms();
+    int64_t before_on = monotonic_us();
     port_out(0x61, static_cast<uint8_t>(control | 3));
-    int64_t from = start / 10;
+    int64_t after_on = monotonic_us();
+    int64_t from = monotonic_ms() / 10;
     while (monotonic_ms() / 10 - from <= hundredths) {
     }
     control = port_in(0x61);
+    int64_t before_off = monotonic_us();
     port_out(0x61, static_cast<uint8_t>(control & ~3));
-    return monotonic_ms() - start;
+    int64_t after_off = monotonic_us();
+    return {(before_off - after_on) / 1000.0, (after_off - before_on) / 1000.0};
 }
 
 struct wav_data {
@@ -133,9 +152,13 @@ struct stretch {
 };
 
 // Cuts the samples into stretches of one frequency: a run of one sign belongs
-// to the current stretch while its length stays within a quarter of the
-// stretch's typical run. Stretches of less than 5 ms (the partial half period
-// where a tone ends) are left out.
+// to the current stretch while its length stays within a quarter of the run
+// before it. Where one tone stops inside a half period and the next begins
+// with the same sign, the two pieces make one run of a length between the
+// two tones'; comparing with the neighbouring run rather than with the first
+// of the stretch keeps such a run from taking the next tone's runs into a
+// stretch of its own. Stretches of less than 5 ms (such runs, alone) are left
+// out.
 std::vector<stretch> stretches(const std::vector<int16_t>& s, int rate) {
     std::vector<long> runs;
     long run = 0;
@@ -148,13 +171,11 @@ std::vector<stretch> stretches(const std::vector<int16_t>& s, int rate) {
     }
     if (run) runs.push_back(run);
     std::vector<stretch> out;
-    long typical = 0;
+    long previous = 0;
     for (long r : runs) {
-        bool same = !out.empty() && r * 4 > typical * 3 && r * 4 < typical * 5;
-        if (!same) {
-            out.push_back({0, 0});
-            typical = r;
-        }
+        bool same = !out.empty() && r * 4 > previous * 3 && r * 4 < previous * 5;
+        if (!same) out.push_back({0, 0});
+        previous = r;
         out.back().half_periods++;
         out.back().samples += r;
     }
@@ -179,10 +200,10 @@ TEST(SoundAlsa, ErrorSignalReachesTheDeviceWithItsFrequenciesAndLengths) {
         uint32_t hertz;
         int hundredths;
     } const signal[] = {{250, 35}, {650, 25}, {250, 35}};
-    int64_t gate_ms[3];
+    gate_time gate[3];
     int64_t kept_ms[3];
     for (int i = 0; i < 3; i++) {
-        gate_ms[i] = port_tone(signal[i].hertz, signal[i].hundredths);
+        gate[i] = port_tone(signal[i].hertz, signal[i].hundredths);
         ASSERT_STREQ(sound_output(), "alsa") << "tone " << i;
         kept_ms[i] = speaker_last_tone()->length_ms;
     }
@@ -193,6 +214,8 @@ TEST(SoundAlsa, ErrorSignalReachesTheDeviceWithItsFrequenciesAndLengths) {
     EXPECT_EQ(wav.channels, 1);
     EXPECT_EQ(wav.bits, 16);
     ASSERT_EQ(wav.rate, 44100);
+    // A square wave has no silent samples: a gap in the signal is a stutter.
+    EXPECT_EQ(std::count(wav.samples.begin(), wav.samples.end(), 0), 0);
 
     std::vector<stretch> tones = stretches(wav.samples, wav.rate);
     ASSERT_EQ(tones.size(), 3u) << "expected three tones in " << wav.samples.size() << " samples";
@@ -205,12 +228,15 @@ TEST(SoundAlsa, ErrorSignalReachesTheDeviceWithItsFrequenciesAndLengths) {
         EXPECT_NEAR(hertz, pitch, pitch * 0.02) << "tone " << i;
         // As long as the gate was on, within the last half period and the
         // player's chunk.
-        EXPECT_NEAR(seconds * 1000, static_cast<double>(gate_ms[i]), 12.0) << "tone " << i;
-        EXPECT_GE(seconds * 1000, signal[i].hundredths * 10 - 5) << "tone " << i;
-        EXPECT_NEAR(static_cast<double>(kept_ms[i]), static_cast<double>(gate_ms[i]), 2.0)
-            << "tone " << i << ": the speaker keeps the length";
-        printf("tone %d: %.1f Hz for %.1f ms in the WAV; gate on %lld ms\n", i, hertz,
-               seconds * 1000, static_cast<long long>(gate_ms[i]));
+        double ms = seconds * 1000;
+        EXPECT_GE(ms, gate[i].shortest_ms - 12.0) << "tone " << i;
+        EXPECT_LE(ms, gate[i].longest_ms + 12.0) << "tone " << i;
+        EXPECT_GE(ms, signal[i].hundredths * 10 - 5) << "tone " << i;
+        // The speaker keeps the length, in whole milliseconds.
+        EXPECT_GE(static_cast<double>(kept_ms[i]), gate[i].shortest_ms - 1.0) << "tone " << i;
+        EXPECT_LE(static_cast<double>(kept_ms[i]), gate[i].longest_ms + 1.0) << "tone " << i;
+        printf("tone %d: %.1f Hz for %.1f ms in the WAV; gate on %.1f to %.1f ms\n", i, hertz, ms,
+               gate[i].shortest_ms, gate[i].longest_ms);
         total += tones[i].samples;
     }
     // Nothing but the three tones: no sound after the gate closed.

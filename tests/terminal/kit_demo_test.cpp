@@ -282,14 +282,16 @@ TEST(KitDemo, DumbTerminalGetsTheDisplayMessages) {
         "TERMINAL ERROR: Default Mode MUST Be TEXT Mode    ",
         "TERMINAL ERROR: Try This Software on Another Computer",
     };
-    // The space bar cuts the pauses between the messages short.
+    // The space bar cuts the pauses between the messages short. It is pressed
+    // only once the first message shows: before that the program may not
+    // have the terminal yet, and the terminal itself would echo the space.
     bool all = t.wait_for(
         [&](const tmux_capture& cap) {
             std::string text;
             for (int r = 0; r < cap.rows; r++)
                 text += cap.row_text(r) + "\n";
             if (text.find(messages[2]) != std::string::npos) return true;
-            t.send_text(" ");
+            if (text.find(messages[0]) != std::string::npos) t.send_text(" ");
             return false;
         },
         60000);

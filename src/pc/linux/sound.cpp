@@ -334,13 +334,13 @@ void end_open_tone(int64_t when_ns) {
     if (last->end_ns < 0) last->end_ns = when_ns;
 }
 
-int alsa_tone_on(uint32_t hertz) {
-    int64_t now = now_ns();
+// Queues a tone whose gate opened at gate_ns.
+int alsa_tone_on(uint32_t hertz, int64_t gate_ns) {
     pthread_mutex_lock(&player_lock);
-    end_open_tone(now);
+    end_open_tone(gate_ns);
     int sounded = 0;
     if (queue_count < queue_size) {
-        queue[(queue_head + queue_count) % queue_size] = {hertz, now, -1};
+        queue[(queue_head + queue_count) % queue_size] = {hertz, gate_ns, -1};
         queue_count++;
         sounded = 1;
     }
@@ -504,12 +504,15 @@ int sound_on(uint32_t hertz) {
         sound_off();
         return 0;
     }
+    // The tone lasts from now, also when the first tone has to wait for the
+    // output to be chosen: the player catches up on the samples it missed.
+    int64_t gate_ns = now_ns();
     switch (chosen_output(tone_wait_ms)) {
     case output_console:
         console_tone(hertz);
         return 1;
     case output_alsa:
-        return alsa_tone_on(hertz);
+        return alsa_tone_on(hertz, gate_ns);
     default:
         return 0;
     }
