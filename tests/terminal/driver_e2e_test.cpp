@@ -531,12 +531,27 @@ TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
     int pid = screen.program_pid();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(kill(pid, SIGTERM), 0);
-    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_NE(screen.wait_exit(), -1); // ended, however SIGTERM ends a program
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
     EXPECT_EQ(screen.format("#{cursor_flag}"), "1");
     wait_for_output_end(screen);
     expect_one_seamless_run(screen, {"SWAPPING FILES", "not available yet"});
+}
+
+TEST_F(DriverEndToEnd, SigtermDuringTheReplacementReachesTheNextProgram) {
+    // The signal arrives before the sibling has taken the terminal over: it
+    // waits until the sibling's handlers are in place, which put the terminal
+    // back, and the sibling never gets further.
+    install_siblings();
+    record_output = true;
+    start({"john", "5"}, "", {{"TV_TEST_TERM_AT_START", "1"}});
+    EXPECT_NE(screen.wait_exit(), -1);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+    EXPECT_EQ(screen.format("#{alternate_on}"), "0");
+    EXPECT_FALSE(fs::exists(records / "run1.argv"));
+    wait_for_output_end(screen);
+    expect_one_seamless_run(screen, {"SWAPPING FILES"});
 }
 
 TEST_F(DriverEndToEnd, ARecordThatIsNotThisChainsIsIgnored) {

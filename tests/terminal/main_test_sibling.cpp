@@ -18,9 +18,13 @@
 //                 ("tv_sums <name> <module> <run-code> <flag>"), as a sibling
 //                 does during a pre-program; the variable is kept.
 // TV_TEST_STATUS  the exit status otherwise (0 when unset).
+// TV_TEST_TERM_AT_START  when set, the sibling sends itself SIGTERM as its
+//                 very first act, as a signal that arrives while the driver
+//                 replaces itself by it.
 #include "pc/pc.h"
 
 #include <cctype>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +91,7 @@ void read_keys(const std::string& base) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (std::getenv("TV_TEST_TERM_AT_START") != nullptr) raise(SIGTERM);
     dos_start(argc, argv, "test_sibling", "0", "test_sibling: see the source\n");
     std::string base = record(argc, argv);
     read_keys(base);

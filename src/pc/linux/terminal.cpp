@@ -53,10 +53,8 @@ const int crash_signals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT,
 // Held back while a frame is written and while a handler runs, so that a
 // frame is never cut in two by what a handler writes.
 const int held_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
-// Held across a replacement by the next program, which lets them through
-// once it has taken the terminal over: those that end or stop the program,
-// and a resize, which the next program must repaint for.
-const int hand_over_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
+// Signal numbers as bits of a hand-over record: bit n - 1 for signal n.
+constexpr int most_signals = 64;
 
 std::string terminfo_string(const char* name) {
     char* value = tigetstr(const_cast<char*>(name));
@@ -198,12 +196,22 @@ void hold_signals(int hold, sigset_t* old) {
     sigprocmask(hold ? SIG_BLOCK : SIG_SETMASK, hold ? &set : old, hold ? old : nullptr);
 }
 
-// Unblocks the signals held for a replacement (bit n - 1 for signal n).
-void let_through(uint64_t held_signals) {
+// Held across a replacement, until the next program has taken the terminal
+// over and lets them through to its handlers: those held while a frame is
+// written, and a resize, which the next program must repaint for.
+void hand_over_signal_set(sigset_t* set) {
+    sigemptyset(set);
+    for (int s : held_signals)
+        sigaddset(set, s);
+    sigaddset(set, SIGWINCH);
+}
+
+// Unblocks the signals held for a replacement.
+void let_through(uint64_t held_bits) {
     sigset_t held;
     sigemptyset(&held);
-    for (int s : hand_over_signals)
-        if (held_signals & (uint64_t{1} << (s - 1))) sigaddset(&held, s);
+    for (int s = 1; s <= most_signals; s++)
+        if (held_bits & (uint64_t{1} << (s - 1))) sigaddset(&held, s);
     sigprocmask(SIG_UNBLOCK, &held, nullptr);
 }
 
@@ -282,12 +290,13 @@ int terminal_hand_over(hand_over_record* record) {
     record->modes.assign(reinterpret_cast<const char*>(&saved_modes), sizeof saved_modes);
     // Only the signals that were not blocked already are held, and only
     // those are let through again.
-    sigset_t current, hold;
+    sigset_t current, wanted, hold;
     sigprocmask(SIG_SETMASK, nullptr, &current);
+    hand_over_signal_set(&wanted);
     sigemptyset(&hold);
     record->held_signals = 0;
-    for (int s : hand_over_signals) {
-        if (sigismember(&current, s)) continue;
+    for (int s = 1; s <= most_signals; s++) {
+        if (sigismember(&wanted, s) != 1 || sigismember(&current, s) == 1) continue;
         sigaddset(&hold, s);
         record->held_signals |= uint64_t{1} << (s - 1);
     }
