@@ -8,7 +8,9 @@
 #   round trip: tv_sums john 5, the hand-over notice, the recording test
 #               sibling, back with "john 5 0 1", the main menu, F10
 #               (two starts of tv_sums and one of the sibling)
-# F10 is sent as soon as the menu shows, so wall time includes up to one
+# The title screen that each journey opens with is passed with the space bar
+# as soon as its version page shows; its reveal (about 1.8 s) stays in the
+# wall time. F10 is sent as soon as the menu shows, so wall time includes up to one
 # polling step (10 ms) of this script and tmux's own delay; the hand-over
 # notice's deliberate pause (0.4 s) is reported apart from the rest.
 set -eu
@@ -64,8 +66,14 @@ journey() {
     tmux -L "$socket" pipe-pane -O -t bench "cat > $work/out"
     touch "$work/go"
     i=0
+    title_passed=
     until menu_shows "$marker"; do
         i=$((i + 1)); [ $i -gt 1000 ] && { echo "handover_cost: no menu" >&2; exit 1; }
+        # The title screen's four pauses, each ended by a space once it shows.
+        if [ -z "$title_passed" ] && menu_shows "Version 2.2"; then
+            tmux -L "$socket" send-keys -t bench Space Space Space Space
+            title_passed=1
+        fi
         sleep 0.01
     done
     tmux -L "$socket" send-keys -t bench F10

@@ -303,7 +303,6 @@ void replay_ours() {
 
 sink their_sink;
 SCREEN* their_screen;
-const short ansi_of_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 void ncurses_start() {
     setlocale(LC_ALL, "C.UTF-8");
@@ -319,8 +318,8 @@ void ncurses_start() {
     // The PC's 16 foregrounds on its 8 backgrounds; bit 7 blinks.
     for (int bg = 0; bg < 8; bg++)
         for (int fg = 0; fg < 16; fg++)
-            init_pair(static_cast<short>(1 + fg + 16 * bg),
-                      static_cast<short>(ansi_of_pc[fg & 7] + (fg & 8)), ansi_of_pc[bg]);
+            init_pair(static_cast<short>(1 + fg + 16 * bg), static_cast<short>(ansi_colour(fg)),
+                      static_cast<short>(ansi_colour(bg)));
     noecho();
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);

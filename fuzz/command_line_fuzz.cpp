@@ -4,6 +4,7 @@
 // every pause and menu, until it ends, hands over or runs out of keys. The
 // number reader also sees every argument on its own.
 #include "driver/driver.h"
+#include "entry/entry.h"
 #include "pc/fake/pc_fake.h"
 #include "profile/profile.h"
 
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fake_key(i * 1000, ' ');
         fake_key(i * 1000 + 1, '\r');
     }
-    fake_key_ext(60000, 0x44); // F10
+    fake_key_ext(60000, scan_f10);
     try {
         tv_main(static_cast<int>(args.size()), argv.data());
     } catch (const fake_exit&) {

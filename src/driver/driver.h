@@ -1,14 +1,19 @@
 // The program driver: start-up, the command line and run codes, the main loop,
 // the utilities the driver carries out itself, the hand-over to the sibling
-// programs, and the end of the program.
+// programs. (The end of the program is the screen kit's, exit_program; the
+// run code itself is in screen/program_state.h.)
 #pragma once
+
+#include "menu/menu.h"
+#include "screen/program_state.h"
 
 #include <cstdint>
 
 // ---- math.cpp ----
 
 // Run codes, the driver's modes (the third command-line argument). Any other
-// value means nothing to the driver and is handed on unchanged.
+// value means nothing to the driver and is handed on unchanged (the error line
+// reads one of them, run_slow_messages in screen/program_state.h).
 constexpr int16_t run_show_arguments = 2686;     // the module, run code and flag shown at start
 constexpr int16_t run_diagnostic_listing = 5353; // the environment listed before each hand-over
 constexpr int16_t run_start_used_module = 8888;  // the given module started at once
@@ -16,33 +21,20 @@ constexpr int16_t run_preprogram_start = 9000;   // title screen, then the pre-p
 constexpr int16_t run_preprogram_last = 9015;    // 9000 + k: set k was the last one started
 
 extern int16_t current_module;
-extern int16_t run_code;
 extern int16_t menu_flag;
 extern int16_t module_given; // 1 when the command line named a module that exists
 extern int16_t file_loaded;  // 1 when the profile named on the command line was read
-extern int16_t valid_modules[401];
+extern int16_t valid_modules[valid_modules_size];
 
 // The argument vector handed to a sibling: program, profile name, module,
 // run code, flag, null; the three numbers in buffers of the driver's own.
 constexpr int arg_count = 6;
-constexpr int number_text_size = 10;
 extern char* arg_vector[arg_count];
-
-// Restores the display and ends the program with status 0.
-[[noreturn]] void exit_program();
-// The same with another status: a terminal error ends with 1.
-[[noreturn]] void end_program(int status);
 
 // Moves the cursor to row 24, column 77 and waits for one key: the character
 // of an ordinary key; for an extended key -3 (F3), -4 (F4), -5 (F5), -6 (F9),
 // -2 (F10) or 0 (any other).
 int16_t wait_key();
-
-// A number of the command line: blanks and tabs skipped, an optional sign,
-// digits up to the first non-digit; no digits read as 0. Returns 0 with the
-// value, or -1 with value 0 when the number does not fit a signed 16-bit
-// integer.
-int16_t read_arg(const char* text, int16_t* value);
 
 // The command line (argument 1 the profile, 2 the module, 3 the run code, 4
 // the flag), read into the driver's state with its warnings.
@@ -63,7 +55,7 @@ const char* sibling_program(int16_t m);
 [[noreturn]] void hand_over(int16_t m);
 // The full-screen notice shown before every start of a sibling.
 void hand_over_notice();
-// Run code 5353: the environment and the argument vector on screen.
+// Run code run_diagnostic_listing: the environment and the argument vector on screen.
 void diagnostic_listing();
 
 // The driver's main: never returns; the program ends through exit_program,
@@ -72,9 +64,9 @@ int tv_main(int argc, char** argv);
 
 // ---- preprogram.cpp: the pre-program runner ----
 
-// One step of the pre-program runner while run_code is 9000..9015: the next
-// set's module handed over, or the pre-program ended with its notice
-// (run_code 0, current_module the set's module).
+// One step of the pre-program runner while run_code is run_preprogram_start..
+// run_preprogram_last: the next set's module handed over, or the pre-program
+// ended with its notice (run_code 0, current_module the set's module).
 void preprogram_step();
 
 // ---- custom_pi_standin.cpp: utility 385 ----

@@ -1,7 +1,7 @@
 // The driver, source module 'math': start-up, the command line and its run
 // codes, the start decision, the main loop and the utilities the driver
 // carries out itself, the hand-over to the sibling programs with its notice
-// and diagnostic listing, and the end of the program.
+// and diagnostic listing.
 #include "driver/driver.h"
 
 #include "entry/entry.h"
@@ -16,11 +16,10 @@
 #include <cstring>
 
 int16_t current_module;
-int16_t run_code;
 int16_t menu_flag;
 int16_t module_given;
 int16_t file_loaded;
-int16_t valid_modules[401];
+int16_t valid_modules[valid_modules_size];
 
 char* arg_vector[arg_count];
 
@@ -91,54 +90,24 @@ void save_without_exit() {
 
 } // namespace
 
-void end_program(int status) {
-    blink_on();
-    video_reset_mode();
-    dos_exit(status);
-}
-
-void exit_program() {
-    end_program(0);
-}
-
 int16_t wait_key() {
     set_cursor(24, 77);
     int16_t key = kb_read();
-    if (key != 0) return key;
+    if (key != key_extended) return key;
     switch (kb_read()) {
-    case 0x3D:
+    case scan_f3:
         return -3;
-    case 0x3E:
+    case scan_f4:
         return -4;
-    case 0x3F:
+    case scan_f5:
         return -5;
-    case 0x43:
+    case scan_f9:
         return -6;
-    case 0x44:
+    case scan_f10:
         return -2;
     default:
         return 0;
     }
-}
-
-int16_t read_arg(const char* text, int16_t* value) {
-    *value = 0;
-    const char* p = text;
-    while (*p == ' ' || *p == '\t')
-        p++;
-    int negative = 0;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
-    // The magnitude saturates just above the 16-bit range, so digit strings
-    // of any length are read without overflow.
-    int32_t magnitude = 0;
-    for (; *p >= '0' && *p <= '9'; p++) {
-        magnitude = magnitude * 10 + (*p - '0');
-        if (magnitude > 32768) magnitude = 32769;
-    }
-    int32_t number = negative ? -magnitude : magnitude;
-    if (number < -32768 || number > 32767) return -1;
-    *value = static_cast<int16_t>(number);
-    return 0;
 }
 
 void read_command_line(int argc, char** argv) {
@@ -159,7 +128,7 @@ void read_command_line(int argc, char** argv) {
 
     int16_t m;
     if (arg_number(argc, argv, 2, &m) != 0) m = 0; // out of 16 bits: out of range
-    if (m == 384 || m == 386 || m == 388 || m == 390) m = 1;
+    if (is_help_module(m)) m = 1;
     // The utilities 381..390 count as in range here and are refused by the
     // next test as no module: "381" reads as no such module, "391" as out of
     // range.
@@ -216,7 +185,7 @@ void main_loop() {
         if (m < 0) exit_program();
         if (m == 0 || m > 400) terminal_error("ERROR:  Impossible Module Number - Out of Range");
         fill_valid_modules(valid_modules);
-        if (valid_modules[m] != m && valid_modules[m] != 9999)
+        if (valid_modules[m] != m && valid_modules[m] != utility_mark)
             terminal_error("ERROR:  Impossible Module Number - Program Error");
         current_module = m;
         dispatch_module();
@@ -252,7 +221,7 @@ void dispatch_module() {
 const char* sibling_program(int16_t m) {
     if (m >= 1 && m <= 200) return "elm_q17.exe";
     if (m >= 201 && m <= 379) return "upr_q17.exe";
-    if (m == 384 || m == 386 || m == 388 || m == 390) return "hlp_q17.exe";
+    if (is_help_module(m)) return "hlp_q17.exe";
     return nullptr;
 }
 
@@ -321,8 +290,8 @@ const char* const notice_rows[16] = {
 
 void hand_over_notice() {
     set_cursor(24, 77);
-    fill_rect(0, 0, 24, 79, col_6e);
-    frame_box(0, 0, 24, 79, col_6e);
+    fill_rect(0, 0, last_row, last_column, col_6e);
+    frame_box(0, 0, last_row, last_column, col_6e);
     put_text(" SWAPPING FILES - IF PROGRAM STOPS FOR > 30 SECONDS, READ BELOW:", col_6f, 3, 5);
     for (int i = 0; i < 16; i++)
         put_text(notice_rows[i], col_6b, static_cast<int16_t>(5 + i), 5);
@@ -330,6 +299,7 @@ void hand_over_notice() {
 }
 
 int tv_main(int argc, char** argv) {
+    attach_messages();
     display_setup();
     select_theme(6);
     current_module = 0;

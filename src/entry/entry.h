@@ -1,12 +1,21 @@
-// Field entry: the field editor, typed value entry and number display.
+// Field entry: the field editor, typed value entry, number display and the
+// numbers of a command line. The insert switch that every field shares is in
+// screen/program_state.h, where the key legends read it too.
 #pragma once
+
+#include "screen/program_state.h"
 
 #include <cstdint>
 
-// ---- field_editor.cpp ----
+// ---- read_arg.cpp: the numbers of a command line ----
 
-// The insert/overwrite switch shared by all fields: 1 insert, 0 overwrite.
-extern int16_t insert_on;
+// A number of the command line: blanks and tabs skipped, an optional sign,
+// digits up to the first non-digit; no digits read as 0. Returns 0 with the
+// value, or -1 with value 0 when the number does not fit a signed 16-bit
+// integer.
+int16_t read_arg(const char* text, int16_t* value);
+// A 16-bit number in decimal, with its sign and the NUL, fits in this.
+constexpr int number_text_size = 10;
 
 // ---- digit_form.cpp: a double as its significant digits ----
 

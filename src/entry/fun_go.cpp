@@ -15,7 +15,8 @@ namespace {
 constexpr int16_t display_digits = 15;
 const char* const too_long = "Error - number too long for field";
 
-// The text buffer the display routines share (double_to_field uses work_str[0]).
+// The text buffer the display routines share (work_str[0] is typed value
+// entry's).
 char* display_buffer() {
     return work_str[1];
 }

@@ -576,3 +576,14 @@ void fill_valid_modules(int16_t valid_modules[valid_modules_size]) {
     for (int m = 381; m <= 390; ++m)
         valid_modules[m] = utility_mark;
 }
+
+const char* module_name(int16_t m) {
+    if (m < 1 || m > group_total * group_slots) return nullptr;
+    int group = (m - 1) / group_slots + 1;
+    int position = m - group_slots * (group - 1);
+    return module_names + group_block_size * (group - 1) + name_size * (position - 1);
+}
+
+int16_t is_help_module(int16_t m) {
+    return m == 384 || m == 386 || m == 388 || m == 390;
+}

@@ -1,5 +1,7 @@
 // Module catalogue and menus: module numbering, groups and names, which
-// modules exist, the main menu, the score screens, themes and the heading.
+// modules exist, the main menu and the score screens. (The screen themes are
+// the screen kit's, screen/screen.h: the profile screens below the menus
+// select them too.)
 #pragma once
 
 #include <cstdint>
@@ -35,6 +37,13 @@ extern const char group_names[group_total + 1][group_name_size];
 // exists, 9999 for a utility 381..390, 0 for everything else (index 0 too).
 void fill_valid_modules(int16_t valid_modules[valid_modules_size]);
 
+// The catalogue name of module m (1..400): its 30 characters in module_names,
+// not terminated; null for any other number.
+const char* module_name(int16_t m);
+// 1 for the help modules 384, 386, 388 and 390 (the utilities that
+// hlp_q17.exe runs), else 0.
+int16_t is_help_module(int16_t m);
+
 // ---- menu_standin.cpp: the main menu ----
 
 // The module chosen (1..400), or -1 when the student ended the menu. module is
@@ -46,15 +55,3 @@ int16_t main_menu(int16_t module, uint16_t attribute);
 // caller 9: utility 387 (the driver repaints its own screen afterwards); any
 // other value: the screen underneath comes back.
 void score_screen(int16_t caller);
-
-// ---- themes.cpp: the screen themes ----
-
-// The current theme: body text, entry fields, notes (0 until the first
-// selection); the title colour goes into col_07.
-extern uint16_t theme_body;
-extern uint16_t theme_field;
-extern uint16_t theme_note;
-
-// Copies theme 3 or 6 from the colour roles in force; returns the title
-// colour. Any other number changes nothing.
-uint16_t select_theme(int16_t number);

@@ -18,7 +18,7 @@ constexpr int max_digits = 3;
 
 int16_t main_menu(int16_t module, uint16_t) {
     char line[80];
-    fill_rect(0, 0, 24, 79, col_07);
+    fill_rect(0, 0, last_row, last_column, col_07);
     std::snprintf(line, sizeof line, "Main menu stand-in - module %d", module);
     put_text(line, col_7f, 1, 2);
     const char* prompt = "Module number, [Enter] to choose, [F10] to end: ";
@@ -31,14 +31,14 @@ int16_t main_menu(int16_t module, uint16_t) {
         put_text(digits, col_07, prompt_row, input_col);
         set_cursor(prompt_row, static_cast<int16_t>(input_col + count));
         int16_t key = kb_read();
-        if (key == 0) {
-            if (kb_read() == 0x44) return -1;
+        if (key == key_extended) {
+            if (kb_read() == scan_f10) return -1;
         } else if (key >= '0' && key <= '9' && count < max_digits) {
             digits[count++] = static_cast<char>(key);
             digits[count] = '\0';
-        } else if (key == 8 && count > 0) {
+        } else if (key == key_backspace && count > 0) {
             digits[--count] = '\0';
-        } else if (key == 13 && count > 0) {
+        } else if (key == key_enter && count > 0) {
             int value = 0;
             for (int i = 0; i < count; i++)
                 value = value * 10 + (digits[i] - '0');

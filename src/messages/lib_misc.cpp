@@ -2,11 +2,10 @@
 // a recoverable error or hint, then the screen comes back), the warning box (a
 // two-line notice in a red box, then the screen comes back), the terminal-error
 // screen (an unrecoverable condition: wait for a key, end the program) and the
-// key legends at the bottom of the form screens.
+// key legends at the bottom of the form screens. The screen kit reports its
+// own failures through the first and the third (attach_messages).
 #include "messages/messages.h"
 
-#include "driver/driver.h"
-#include "entry/entry.h"
 #include "screen/screen.h"
 
 #include <cstring>
@@ -35,7 +34,7 @@ void err_line(const char* message) {
     line[error_line_width] = 0;
     put_text(line, col_cf, 23, 2);
     error_tones();
-    timed_pause(run_code == 9999 ? 1100 : 650);
+    timed_pause(run_code == run_slow_messages ? 1100 : 650);
     scr_restore();
 }
 
@@ -62,9 +61,14 @@ void terminal_error(const char* message) {
     put_text("                                                ", col_cf, 14, 10);
     put_text("  There Has Been a TERMINAL ERROR: Hit Any Key  ", col_cf, 15, 10);
     put_text("                                                ", col_cf, 16, 10);
-    if (kb_read() == 0) kb_read();
+    if (kb_read() == key_extended) kb_read();
     // A terminal error is a failure, and the exit status says so.
     end_program(1);
+}
+
+void attach_messages() {
+    error_line_report = err_line;
+    terminal_error_report = terminal_error;
 }
 
 void put_bottom(int16_t kind) {

@@ -13,6 +13,8 @@
 constexpr int screen_rows = 25;
 constexpr int screen_cols = 80;
 constexpr int screen_cells = screen_rows * screen_cols;
+constexpr int last_row = screen_rows - 1;    // 24
+constexpr int last_column = screen_cols - 1; // 79
 
 // ---- video.cpp: video memory, the video BIOS and the video library ----
 
@@ -25,6 +27,11 @@ extern uint16_t video_mono_memory[screen_cells];
 // one of the two above. Null until then (the presenter then shows the colour
 // memory).
 extern uint16_t* video_ptr;
+// The video memory being shown: the buffer video_ptr points at, the colour
+// memory while it is null.
+inline uint16_t* shown_video() {
+    return video_ptr != nullptr ? video_ptr : video_colour_memory;
+}
 
 // Interrupt 0x10 function 0x02, page 0: the hardware cursor. Out-of-range
 // positions are the caller's business (the screen kit checks them).
@@ -59,11 +66,6 @@ struct video_config {
 // Back to the video mode that was in force when the program started.
 void video_reset_mode();
 void video_get_config(video_config* config);
-
-// Writes one line of text to the standard error stream, readable whatever
-// state the terminal is in. For the messages that must reach the user when no
-// screen can be drawn.
-void console_error_line(const char* text);
 
 // ---- keys: the codes that kb_read gives ----
 
@@ -141,6 +143,16 @@ void clock_wake_at(int32_t seconds, int16_t millis);
 
 // Port 0x42 (timer channel 2 data), 0x43 (timer command) and 0x61 (speaker
 // control, bits 0 and 1 the gate). Other ports read 0xFF and ignore writes.
+// A tone sounds at pit_clock_hertz / the divisor of channel 2 while both gate
+// bits are set.
+constexpr uint16_t port_timer_2 = 0x42;
+constexpr uint16_t port_timer_command = 0x43;
+constexpr uint16_t port_speaker = 0x61;
+constexpr uint8_t speaker_gate_bits = 0x03;
+// The timer command for channel 2: low byte then high byte, square wave.
+constexpr uint8_t timer_2_square_wave = 0xB6;
+// The timer's input clock.
+constexpr uint32_t pit_clock_hertz = 1193180;
 uint8_t port_in(uint16_t port);
 void port_out(uint16_t port, uint8_t value);
 
@@ -148,6 +160,11 @@ void port_out(uint16_t port, uint8_t value);
 
 // Ends the program with the given status, putting the terminal back as it was.
 [[noreturn]] void dos_exit(int status);
+
+// Writes one line of text to the standard error stream, readable whatever
+// state the terminal is in. For the messages that must reach the user when no
+// screen can be drawn.
+void console_error_line(const char* text);
 
 // The first thing a program's main does (only the entry points call it; the
 // test double has none). When argv[1] is "--help" or "--version", writes help

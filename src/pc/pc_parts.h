@@ -1,7 +1,12 @@
-// The pure pieces inside the pc/ layer: the code page, the renderer and the
-// key decoder. They call nothing of the OS, so each is tested on its own with
-// tables of cases; the real layer (pc/linux) and the test double use them.
+// The pure pieces inside the pc/ layer: the code page, the renderer, the key
+// decoder, the speaker's port machine, where a program to start is looked
+// for, which environment variables hold secrets, DOS file names and the
+// report of "chkdsk". They call nothing of the OS, so each is tested on its
+// own with tables of cases; the real layer (pc/linux) and the test double
+// use them.
 #pragma once
+
+#include "pc/pc.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +35,7 @@ struct render_style {
 
 // What the terminal shows now, as far as the renderer knows.
 struct render_state {
-    uint16_t cells[2000]; // the cells on the terminal
+    uint16_t cells[screen_cells]; // the cells on the terminal
     int valid;            // 0: unknown (the next frame repaints everything)
     int origin_row;       // terminal row and column (0-based) of screen cell (0, 0)
     int origin_col;
@@ -39,6 +44,10 @@ struct render_state {
     int attr;             // the attribute in force on the terminal; -1 unknown
     render_style style;   // the style the cells were drawn with
 };
+
+// The terminal's colour number (0-15, ANSI order: red = 1, blue = 4) of a PC
+// colour (0-15: blue = 1, red = 4); the bright half keeps its bit 3.
+int ansi_colour(int pc_colour);
 
 // Forgets what the terminal shows: the next frame clears and repaints it.
 void render_invalidate(render_state* state);
@@ -110,6 +119,34 @@ void hand_over_encode(const hand_over_record* record, std::string* out);
 // Reads back what hand_over_encode wrote. Returns 0, or -1 when the text is
 // not a whole record (record is then left alone).
 int hand_over_decode(const char* text, hand_over_record* record);
+
+// ---- speaker_ports.cpp: the speaker's I/O ports ----
+
+// Timer channel 2 and the speaker control port, as port_in and port_out of
+// pc/pc.h see them (ports port_timer_2, port_timer_command, port_speaker).
+struct speaker_ports {
+    uint8_t control;     // port 0x61 as last written
+    uint8_t access_mode; // bits 4-5 of the channel 2 command: 1 low, 2 high, 3 low then high
+    int high_next;       // the low/high flip-flop of port 0x42
+    uint16_t divisor;
+    uint16_t latched;  // the count latched by a latch command
+    int latched_bytes; // how many of its bytes are still to be read
+};
+
+// What a port write did to the tone: both gate bits became set (it starts)
+// or one of them was cleared (it stops).
+enum speaker_change { speaker_unchanged, speaker_starts, speaker_stops };
+
+// The ports as at power-on: gate closed, divisor 0, low then high byte.
+void speaker_ports_reset(speaker_ports* s);
+// Port 0x61 reads its last value, port 0x42 the divisor (or the latched
+// count) a byte at a time; other ports read 0xFF.
+uint8_t speaker_port_in(speaker_ports* s, uint16_t port);
+// Other ports ignore the write.
+speaker_change speaker_port_out(speaker_ports* s, uint16_t port, uint8_t value);
+// The pitch of the divisor now: pit_clock_hertz / divisor, a divisor of 0
+// counting as 65536 (18 Hz), as the timer counts it.
+uint32_t speaker_hertz(const speaker_ports* s);
 
 // ---- exec_search.cpp: where a program to start is looked for ----
 

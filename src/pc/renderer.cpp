@@ -38,9 +38,6 @@ const glyph* glyphs() {
 
 // ---- pens: what the terminal is asked to show for an attribute ----
 
-// PC colour order (blue = 1, red = 4) to the terminal's (red = 1, blue = 4).
-const uint8_t ansi_of_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
 // The VGA text palette, for terminals that take 24-bit colours.
 const uint8_t vga_rgb[16][3] = {
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
@@ -128,7 +125,7 @@ int format_colour(char* p, int colour, int background, int truecolor) {
         return n;
     }
     int base = colour < 8 ? (background ? 40 : 30) : (background ? 100 : 90);
-    return put_num(p, base + ansi_of_pc[colour & 7]);
+    return put_num(p, base + ansi_colour(colour & 7));
 }
 
 // Every colour parameter, formatted once: SGR changes are put together from
@@ -492,4 +489,10 @@ void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, i
     state->cursor_col = col;
     state->attr = f.cur_attr;
     state->style = style;
+}
+
+int ansi_colour(int pc_colour) {
+    // PC colour order (blue = 1, red = 4) to the terminal's (red = 1, blue = 4).
+    static const uint8_t ansi_of_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return ansi_of_pc[pc_colour & 7] + (pc_colour & 8);
 }

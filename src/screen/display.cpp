@@ -4,8 +4,6 @@
 // every colour role. Also owns the three text work buffers made at start-up.
 #include "screen/screen.h"
 
-#include "messages/messages.h"
-
 #include <cstring>
 
 uint16_t col_07, col_7f, col_7f_2, col_cf, col_e1, col_e1_2, col_a0, col_8b, col_0b, col_0e, col_0f,
@@ -70,13 +68,13 @@ constexpr uint16_t unsupported_plain_colour = 0x0700;
     col_cf = unsupported_error_colour;
     col_07 = unsupported_plain_colour;
     console_error_line(adapter_message);
-    err_line(adapter_message);
+    report_error_line(adapter_message);
     timed_pause(500);
     console_error_line(mode_message);
-    err_line(mode_message);
+    report_error_line(mode_message);
     timed_pause(500);
     console_error_line(final_message);
-    terminal_error(final_message);
+    report_terminal_error(final_message);
 }
 
 } // namespace

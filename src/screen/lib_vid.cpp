@@ -4,38 +4,39 @@
 // composed out of sight.
 #include "screen/screen.h"
 
-#include "messages/messages.h"
-
 namespace {
 
 void layout_fill(int16_t top, int16_t left, int16_t bottom, int16_t right, uint16_t attribute) {
     if (fill_rect(top, left, bottom, right, attribute) != 0)
-        terminal_error(" scr_2ptr()  in 'lib_vid'");
+        report_terminal_error(" scr_2ptr()  in 'lib_vid'");
 }
 
 } // namespace
 
 // Title bar, bands, a work area with one-column margins, bottom bar.
 void scr_2ptr(uint16_t work_attribute) {
-    layout_fill(0, 0, 0, 79, col_7f);
-    layout_fill(1, 0, 3, 79, col_07);
+    layout_fill(0, 0, 0, last_column, col_7f);
+    layout_fill(1, 0, 3, last_column, col_07);
     layout_fill(4, 0, 20, 0, col_07);
-    layout_fill(4, 79, 20, 79, col_07);
-    layout_fill(4, 1, 20, 78, work_attribute);
-    layout_fill(21, 0, 23, 79, col_07);
-    layout_fill(24, 0, 24, 79, col_7f_2);
+    layout_fill(4, last_column, 20, last_column, col_07);
+    layout_fill(4, 1, 20, last_column - 1, work_attribute);
+    layout_fill(21, 0, 23, last_column, col_07);
+    layout_fill(last_row, 0, last_row, last_column, col_7f_2);
 }
 
 void cls_sq(uint16_t attribute) {
-    if (fill_rect(0, 0, 24, 79, attribute) != 0) terminal_error(" cls_sq()  in 'lib_vid'");
+    if (fill_rect(0, 0, last_row, last_column, attribute) != 0)
+        report_terminal_error(" cls_sq()  in 'lib_vid'");
 }
 
 int16_t fan_sq(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t background,
                int16_t foreground, uint16_t character) {
-    if (top < 0 || left < 0 || bottom > 24 || right > 79 || bottom < top || right < left) return -1;
+    if (top < 0 || left < 0 || bottom > last_row || right > last_column || bottom < top ||
+        right < left)
+        return -1;
     // Unsigned, so that negative colours fail the same check.
     if (static_cast<uint16_t>(background) > 15 || static_cast<uint16_t>(foreground) > 15)
-        terminal_error("'fan_sq() in 'lib_vid'");
+        report_terminal_error("'fan_sq() in 'lib_vid'");
     uint16_t cell = static_cast<uint16_t>(background << 12 | foreground << 8 | character);
     for (int r = top; r <= bottom; r++)
         for (int c = left; c <= right; c++)

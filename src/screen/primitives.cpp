@@ -49,7 +49,9 @@ void put_repeat(int16_t count, uint8_t character, uint16_t attribute, int16_t ro
 }
 
 int16_t fill_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, uint16_t attribute) {
-    if (top < 0 || left < 0 || bottom > 24 || right > 79 || bottom < top || right < left) return -1;
+    if (top < 0 || left < 0 || bottom > last_row || right > last_column || bottom < top ||
+        right < left)
+        return -1;
     for (int r = top; r <= bottom; r++)
         for (int c = left; c <= right; c++)
             video_ptr[r * screen_cols + c] = attribute;
@@ -57,7 +59,8 @@ int16_t fill_rect(int16_t top, int16_t left, int16_t bottom, int16_t right, uint
 }
 
 int16_t frame_box(int16_t top, int16_t left, int16_t bottom, int16_t right, uint16_t attribute) {
-    if (top < 0 || left < 0 || bottom > 24 || right > 79 || top + 1 >= bottom || left + 1 >= right)
+    if (top < 0 || left < 0 || bottom > last_row || right > last_column || top + 1 >= bottom ||
+        left + 1 >= right)
         return -1;
     put_cell(201, attribute, top, left);
     put_cell(187, attribute, top, right);
@@ -75,7 +78,7 @@ int16_t frame_box(int16_t top, int16_t left, int16_t bottom, int16_t right, uint
 }
 
 int16_t set_cursor(int16_t row, int16_t column) {
-    if (row < 0 || column < 0 || row > 24 || column > 79) return -1;
+    if (row < 0 || column < 0 || row > last_row || column > last_column) return -1;
     bios_set_cursor(row, column);
     return 0;
 }

@@ -1,9 +1,12 @@
 // The text screen kit: cells, texts, fills and frames in the video buffer, the
 // two full-screen save buffers, the display set-up and its colour roles, the
-// standard screen layouts and off-screen fills, timed pauses and tones.
+// screen themes of the form screens, the standard screen layouts and
+// off-screen fills, timed pauses and tones, how the kit reports its own
+// failures, and the end of the program.
 #pragma once
 
 #include "pc/pc.h"
+#include "screen/program_state.h"
 
 #include <cstdint>
 
@@ -43,6 +46,18 @@ void col_scheme_mono();
 void blink_off();
 void blink_on();
 
+// ---- themes.cpp: the screen themes ----
+
+// The current theme: body text, entry fields, notes (0 until the first
+// selection); the title colour goes into col_07.
+extern uint16_t theme_body;
+extern uint16_t theme_field;
+extern uint16_t theme_note;
+
+// Copies theme 3 or 6 from the colour roles in force; returns the title
+// colour. Any other number changes nothing.
+uint16_t select_theme(int16_t number);
+
 // ---- lib_vid.cpp: standard screen layouts and off-screen fills ----
 
 void scr_2ptr(uint16_t work_attribute);
@@ -57,3 +72,22 @@ int16_t timer_done();
 void timed_wait(int32_t duration);
 void timed_pause(int32_t duration);
 void tone(uint16_t hertz, int32_t duration);
+
+// ---- reports.cpp: the screen kit's own failures ----
+
+// The error line and the terminal-error screen that the kit reports through;
+// the messages layer sets them (attach_messages, called by every program
+// first). While they are null, a report is one line on standard error, and a
+// terminal error then ends the program with status 1.
+extern void (*error_line_report)(const char* message);
+extern void (*terminal_error_report)(const char* message);
+void report_error_line(const char* message);
+[[noreturn]] void report_terminal_error(const char* message);
+
+// ---- program_end.cpp: the end of the program ----
+
+// Restores the display (blink on, the video mode of the start) and ends the
+// program with status 0.
+[[noreturn]] void exit_program();
+// The same with another status: a terminal error ends with 1.
+[[noreturn]] void end_program(int status);

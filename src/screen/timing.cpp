@@ -14,14 +14,6 @@ int32_t timer_duration;
 
 constexpr int32_t shortest_interval = 12;
 
-
-constexpr uint16_t port_pit_channel_2 = 0x42;
-constexpr uint16_t port_pit_command = 0x43;
-constexpr uint16_t port_speaker = 0x61;
-constexpr uint8_t pit_channel_2_square_wave = 0xB6;
-constexpr uint8_t speaker_gate_bits = 0x03;
-constexpr uint32_t pit_clock_hertz = 1193180;
-
 // Seconds * 100 + milliseconds / 10, wrapping in 32 bits.
 int32_t hundredths_of(int32_t seconds, int16_t millis) {
     uint32_t t = static_cast<uint32_t>(seconds) * 100u + static_cast<uint32_t>(millis / 10);
@@ -39,7 +31,7 @@ int32_t clock_hundredths() {
 // ordinary code, or for an extended key its scan code + 256.
 int read_whole_key() {
     int16_t code = kb_read();
-    if (code != 0) return code;
+    if (code != key_extended) return code;
     return 256 + kb_read();
 }
 
@@ -85,10 +77,10 @@ void timed_pause(int32_t duration) {
 
 void tone(uint16_t hertz, int32_t duration) {
     uint8_t speaker = port_in(port_speaker);
-    port_out(port_pit_command, pit_channel_2_square_wave);
+    port_out(port_timer_command, timer_2_square_wave);
     uint32_t divisor = pit_clock_hertz / hertz;
-    port_out(port_pit_channel_2, static_cast<uint8_t>(divisor & 0xFF));
-    port_out(port_pit_channel_2, static_cast<uint8_t>((divisor >> 8) & 0xFF));
+    port_out(port_timer_2, static_cast<uint8_t>(divisor & 0xFF));
+    port_out(port_timer_2, static_cast<uint8_t>((divisor >> 8) & 0xFF));
     port_out(port_speaker, static_cast<uint8_t>(speaker | speaker_gate_bits));
     timer_start(duration);
     while (!timer_done()) {

@@ -3,7 +3,7 @@
 // main menu opens on that module. The profile is left exactly as the driver
 // wrote it. Each answers --help and --version under its own name
 // (TV_PROGRAM_NAME, given by the build).
-#include "driver/driver.h"
+#include "entry/entry.h"
 #include "menu/menu.h"
 #include "messages/messages.h"
 #include "pc/pc.h"
@@ -17,11 +17,9 @@ namespace {
 // The catalogue name of module m (1..400), cut of its trailing blanks.
 void module_title(int16_t m, char* out, size_t size) {
     out[0] = '\0';
-    if (m < 1 || m > 400) return;
-    int group = (m - 1) / 20;
-    int position = m - 20 * group;
-    const char* name = module_names + 630 * group + 30 * (position - 1);
-    int length = 30;
+    const char* name = module_name(m);
+    if (name == nullptr) return;
+    int length = name_size;
     while (length > 0 && name[length - 1] == ' ')
         length--;
     std::snprintf(out, size, "%.*s", length, name);
@@ -40,6 +38,7 @@ const char help_text[] =
 
 int main(int argc, char** argv) {
     dos_start(argc, argv, TV_PROGRAM_NAME, TV_VERSION, help_text);
+    attach_messages();
     int16_t module = 0, code = 0;
     if (argc > 2 && argv[2] != nullptr) read_arg(argv[2], &module);
     if (argc > 3 && argv[3] != nullptr) read_arg(argv[3], &code);
@@ -54,7 +53,7 @@ int main(int argc, char** argv) {
     put_text("This drill is not available yet. Press any key to return to the menu.", col_07, 12,
              5);
     set_cursor(24, 77);
-    if (kb_read() == 0) kb_read();
+    if (kb_read() == key_extended) kb_read();
 
     char profile[32] = "";
     if (argc > 1 && argv[1] != nullptr) std::snprintf(profile, sizeof profile, "%s", argv[1]);

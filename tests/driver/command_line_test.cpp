@@ -1,10 +1,8 @@
-// The driver's command line: how numbers are read, what each argument leads
-// to (the warnings, the main menu, the hand-over), and outside input of any
-// shape.
+// The driver's command line: what each argument leads to (the warnings, the
+// main menu, the hand-over), and outside input of any shape.
 #include "driver_support.h"
 
 namespace {
-
 
 // A scripted F8 freezes the first pause that is running at that time; with no
 // key after it the run ends right there, with that screen still showing.
@@ -13,42 +11,6 @@ void freeze_at(int32_t ms) {
 }
 
 } // namespace
-
-TEST(ReadArg, Table) {
-    struct {
-        const char* text;
-        int16_t result;
-        int16_t value;
-    } cases[] = {
-        {"5", 0, 5},
-        {" 5", 0, 5},
-        {"\t 5", 0, 5},
-        {"+5", 0, 5},
-        {"-7", 0, -7},
-        {"5x", 0, 5},
-        {"abc", 0, 0},
-        {"", 0, 0},
-        {"-", 0, 0},
-        {"+-5", 0, 0},
-        {"\n5", 0, 0},
-        {"0005", 0, 5},
-        {"32767", 0, 32767},
-        {"-32768", 0, -32768},
-        {"32768", -1, 0},
-        {"-32769", -1, 0},
-        {"65659", -1, 0},
-        {"-65659", -1, 0},
-        {"65536", -1, 0},
-        {"99999999999999999999999999999999999999", -1, 0},
-        {"-99999999999999999999999999999999999999", -1, 0},
-        {"000000000000000000000000000000000000005", 0, 5},
-    };
-    for (auto& c : cases) {
-        int16_t value = 99;
-        EXPECT_EQ(read_arg(c.text, &value), c.result) << '"' << c.text << '"';
-        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
-    }
-}
 
 class CommandLine : public driver_run {
   protected:
@@ -74,51 +36,54 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         const char* run_code; // its run code
         const char* flag;
         int16_t menu_module; // the module the menu shows when no sibling starts
+        bool title;          // the title screen came first
     } cases[] = {
-        {{"john", "386"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "5x"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", " +5"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "5", "-7"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "5", "32768"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "5", "77"}, "elm_q17.exe", "77", "0", 0},
-        {{"john", "5", "0", "70000"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "5", "0", "2"}, "elm_q17.exe", "0", "2", 0},
-        {{"john", "5", "8888"}, "elm_q17.exe", "8888", "0", 0}, // module 5 is used
-        {{"john", "6", "8888"}, "elm_q17.exe", "0", "0", 0},    // module 6 is not
-        {{"john", "6", "8888", "1"}, "elm_q17.exe", "8888", "1", 0},
-        {{"john", "205", "0", "0", "extra", "more"}, "upr_q17.exe", "0", "0", 0},
-        {{"john", "199"}, "elm_q17.exe", "0", "0", 0},
-        {{"john", "201"}, "upr_q17.exe", "0", "0", 0},
-        {{"john", "363"}, "upr_q17.exe", "0", "0", 0},
+        {{"john", "386"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "5x"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", " +5"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "5", "-7"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "5", "32768"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "5", "77"}, "elm_q17.exe", "77", "0", 0, true},
+        {{"john", "5", "0", "70000"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "5", "0", "2"}, "elm_q17.exe", "0", "2", 0, true},
+        {{"john", "5", "8888"}, "elm_q17.exe", "8888", "0", 0, true}, // module 5 is used
+        {{"john", "6", "8888"}, "elm_q17.exe", "0", "0", 0, true},    // module 6 is not
+        {{"john", "6", "8888", "1"}, "elm_q17.exe", "8888", "1", 0, false},
+        {{"john", "205", "0", "0", "extra", "more"}, "upr_q17.exe", "0", "0", 0, true},
+        {{"john", "199"}, "elm_q17.exe", "0", "0", 0, true},
+        {{"john", "201"}, "upr_q17.exe", "0", "0", 0, true},
+        {{"john", "363"}, "upr_q17.exe", "0", "0", 0, true},
         // Only 9000..9015 belong to the pre-program runner; the codes beside
         // them are handed on unchanged.
-        {{"john", "5", "8999"}, "elm_q17.exe", "8999", "0", 0},
-        {{"john", "5", "9016"}, "elm_q17.exe", "9016", "0", 0},
-        {{"john", "5", "5353", "2"}, "elm_q17.exe", "5353", "2", 0},
+        {{"john", "5", "8999"}, "elm_q17.exe", "8999", "0", 0, true},
+        {{"john", "5", "9016"}, "elm_q17.exe", "9016", "0", 0, true},
+        {{"john", "5", "5353", "2"}, "elm_q17.exe", "5353", "2", 0, true},
         // The fixture's pre-program is empty: set 1 ends it on module 0, and
         // a return from set 15 ends it complete, on the module given.
-        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "5", "9015", "1"}, nullptr, nullptr, nullptr, 5},
-        {{"john", "5", "0", "1"}, nullptr, nullptr, nullptr, 5},
-        {{"john"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "12"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "381"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "0"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "abc"}, nullptr, nullptr, nullptr, 0},
-        {{"john", ""}, nullptr, nullptr, nullptr, 0},
-        {{"john", "391"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "380"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "65659"}, nullptr, nullptr, nullptr, 0}, // not module 123
-        {{"john", "-65659"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "12", "0", "1"}, nullptr, nullptr, nullptr, 0},
-        {{"john", "9999999999999999999999", "5353", "1"}, nullptr, nullptr, nullptr, 0},
+        {{"john", "5", "9000"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "5", "9015", "1"}, nullptr, nullptr, nullptr, 5, false},
+        {{"john", "5", "9003"}, nullptr, nullptr, nullptr, 0, false},
+        {{"john", "5", "0", "1"}, nullptr, nullptr, nullptr, 5, false},
+        {{"john"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "12"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "381"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "0"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "abc"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", ""}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "391"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "380"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "65659"}, nullptr, nullptr, nullptr, 0, true}, // not module 123
+        {{"john", "-65659"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "12", "0", "1"}, nullptr, nullptr, nullptr, 0, true},
+        {{"john", "9999999999999999999999", "5353", "1"}, nullptr, nullptr, nullptr, 0, true},
     };
     for (auto& c : cases) {
         std::string label;
         for (auto& a : c.args)
             label += "[" + a + "]";
-        fake_reset();
+        reset_system();
         run_result r = run(c.args);
+        EXPECT_EQ(title_was_shown(), c.title) << label;
         if (c.file != nullptr) {
             ASSERT_EQ(r.how, replaced) << label;
             EXPECT_EQ(r.exec.file, c.file) << label;
@@ -151,7 +116,7 @@ TEST_F(CommandLine, WarningTexts) {
         {{"john", "6", "8888"}, "'8888' option cannot be used", "on previously UNUSED modules"},
     };
     for (auto& c : cases) {
-        fake_reset();
+        reset_system();
         freeze_at(1000);
         run_result r = run(c.args);
         std::string label;
@@ -177,7 +142,7 @@ TEST_F(CommandLine, FirstArgumentIsANameNotAPath) {
                            "jo*n",     "",        "abcdefghijklmnopqr", long_name.c_str(),
                            "\xff\xfe", "a:b"};
     for (const char* name : names) {
-        fake_reset();
+        reset_system();
         freeze_at(1000);
         run_result r = run({name, "5"});
         ASSERT_EQ(r.how, waiting_for_key) << name;
@@ -196,15 +161,20 @@ TEST_F(CommandLine, UnknownProfileLeadsToTheNameEntry) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(fake_row(19).substr(2, 37), "TERMINAL ERROR:  No file name entered");
     EXPECT_FALSE(fs::exists("NOSUCH.PRO"));
+    // Without a profile the flag is dropped: the title screen comes first.
+    EXPECT_TRUE(title_was_shown());
 }
 
 TEST_F(CommandLine, NoArgumentsAtAll) {
+    pass_title();
     fake_key(0, ' ');
     char* argv[] = {nullptr};
     run_result r = run_argv(0, argv);
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(fake_row(19).substr(2, 37), "TERMINAL ERROR:  No file name entered");
+    EXPECT_TRUE(title_was_shown());
+    EXPECT_EQ(fake_keys_left(), 0);
 }
 
 TEST_F(CommandLine, DamagedProfileEndsTheProgram) {
@@ -226,16 +196,13 @@ TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
     EXPECT_EQ(row_text(1), "  Main menu stand-in - module 5");
     EXPECT_EQ(fake_keys_left(), 0);
 
-    fake_reset();
+    reset_system();
     run({"john", "5", "2686", "1"}); // no key: stops in the listing's wait
     EXPECT_EQ(fake_row(11).substr(30, 7), "      5");
     EXPECT_EQ(fake_row(12).substr(30, 7), "  2,686");
     EXPECT_EQ(fake_row(13).substr(30, 7), "      1");
     EXPECT_EQ(fake_attr(12, 36), col_cf >> 8);
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 24);
-    EXPECT_EQ(column, 77);
+    expect_cursor(24, 77);
 }
 
 TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
@@ -245,7 +212,7 @@ TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
     ASSERT_EQ(r.how, waiting_for_key);
     EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0");
     EXPECT_EQ(run_code, 0);
-    fake_reset();
+    reset_system();
     freeze_at(1000);
     run({"john", "5", "9003", "0"});
     EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");

@@ -10,6 +10,8 @@
 #include "screen/screen.h"
 
 #include "../support/profile_fixture.h"
+#include "../support/screen_rows.h"
+#include "../support/system_reset.h"
 #include "../support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,7 @@ class driver_run : public temp_folder_test {
   protected:
     void SetUp() override {
         enter_temp_folder("driver_test_", "profiles");
-        fake_reset();
+        reset_system();
     }
     void TearDown() override { leave_temp_folder(); }
 
@@ -52,6 +54,7 @@ class driver_run : public temp_folder_test {
     }
 
     run_result run_argv(int argc, char** argv) {
+        std::memset(saved_screen_2, 0, sizeof saved_screen_2);
         try {
             tv_main(argc, argv);
         } catch (const fake_exit& e) {
@@ -66,16 +69,18 @@ class driver_run : public temp_folder_test {
     }
 };
 
-// The text of a screen row without its trailing blanks.
-inline std::string row_text(int row) {
-    std::string text = fake_row(row);
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
+// The title screen waits in four pauses (the version page, two in the reveal,
+// the greeting); a space typed ahead cuts each short, so that the keys
+// scripted after these reach the screen that follows the title.
+inline void pass_title() {
+    for (int i = 0; i < 4; i++)
+        fake_key(0, key_space);
 }
 
-inline bool screen_shows(const std::string& text) {
-    for (int r = 0; r < screen_rows; r++)
-        if (fake_row(r).find(text) != std::string::npos) return true;
-    return false;
+// The title screen ran: its picture is in saved_screen_2 (which each run
+// starts with cleared), a dark grey border round a light grey band round a
+// dark grey field of full blocks on green.
+inline bool title_was_shown() {
+    return saved_screen_2[0] == 0x28DB && saved_screen_2[2 * screen_cols + 4] == 0x27DB &&
+           saved_screen_2[4 * screen_cols + 8] == 0x28DB;
 }

@@ -3,6 +3,8 @@
 // diagnostic listing, and the driver's small services.
 #include "driver_support.h"
 
+#include "../support/golden_screen.h"
+
 #include "menu/menu.h"
 
 namespace {
@@ -24,6 +26,7 @@ class MainLoop : public driver_run {
 };
 
 TEST_F(MainLoop, SaveAndExit381) {
+    pass_title();
     fake_text(0, "381\r");
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -32,6 +35,7 @@ TEST_F(MainLoop, SaveAndExit381) {
 }
 
 TEST_F(MainLoop, ExitWithoutSaving382) {
+    pass_title();
     fake_text(0, "382\r");
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -40,6 +44,7 @@ TEST_F(MainLoop, ExitWithoutSaving382) {
 }
 
 TEST_F(MainLoop, F10EndsTheProgram) {
+    pass_title();
     fake_text(0, "38");
     fake_key_ext(0, scan_f10);
     run_result r = run({"john"});
@@ -58,11 +63,11 @@ TEST_F(MainLoop, SaveWithoutExit383) {
               " NOTE: Current Day's Scores Have Been ZERO'd Out                    ");
     EXPECT_EQ(fake_attr(23, 3), col_a0 >> 8);
     ASSERT_FALSE(fake_tones().empty());
-    EXPECT_EQ(fake_tones().back().hertz, 1193180u / (1193180u / 1000));
+    EXPECT_EQ(fake_tones().back().hertz, pit_clock_hertz / (pit_clock_hertz / 1000));
     EXPECT_NEAR(static_cast<double>(fake_tones().back().length_ms), 500, 20);
 
     // Afterwards the main menu comes back with nothing selected.
-    fake_reset();
+    reset_system();
     write_bytes("JOHN.PRO", fixture_profile(long_file));
     fake_text(0, "383\r");
     run_result again = run({"john", "5", "0", "1"});
@@ -73,6 +78,7 @@ TEST_F(MainLoop, SaveWithoutExit383) {
 
 // The save comes first: when it fails, the note and its tone never come.
 TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
+    pass_title();
     fake_text(0, "383\r");
     fake_key(100000, ' '); // the key of the terminal error
     fake_fail_next_write(0);
@@ -81,7 +87,7 @@ TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(row_text(19), "  Write error in *.pro file");
     for (const fake_tone& t : fake_tones())
-        EXPECT_NE(t.hertz, 1193180u / (1193180u / 1000));
+        EXPECT_NE(t.hertz, pit_clock_hertz / (pit_clock_hertz / 1000));
     EXPECT_FALSE(screen_shows("ZERO'd Out"));
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile(long_file));
 }
@@ -90,7 +96,8 @@ TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
 // its blinking meaning and write nothing more on the screen.
 TEST_F(MainLoop, ExitProgramRestoresBlinkAndLeavesTheScreen) {
     for (const char* choice : {"381\r", "382\r"}) {
-        fake_reset();
+        reset_system();
+        pass_title();
         fake_text(0, choice);
         run_result r = run({"john"});
         ASSERT_EQ(r.how, ended) << choice;
@@ -105,14 +112,14 @@ TEST_F(MainLoop, ExitProgramRestoresBlinkAndLeavesTheScreen) {
             EXPECT_EQ(row_text(row), "") << choice << " row " << row;
     }
     // While the program runs, bit 7 means a bright background.
-    fake_reset();
+    reset_system();
     run({"john"});
     EXPECT_EQ(bios_blink(), 0);
 }
 
 TEST_F(MainLoop, UtilitiesNotBuiltYetReturnToTheMenu) {
     for (const char* choice : {"385\r", "387\r"}) {
-        fake_reset();
+        reset_system();
         fake_text(0, choice);
         run_result r = run({"john", "5", "0", "1"});
         ASSERT_EQ(r.how, waiting_for_key) << choice;
@@ -124,11 +131,21 @@ TEST_F(MainLoop, UtilitiesNotBuiltYetReturnToTheMenu) {
 }
 
 TEST_F(MainLoop, ExecutePreProgram389) {
+    pass_title();
     fake_text(0, "389\r");
     fake_key_ext(2000, scan_f8); // freezes the runner's notice
     run_result r = run({"john"});
     ASSERT_EQ(r.how, waiting_for_key);
     EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
+
+    // Started from the menu, the pre-program shows no title screen.
+    fake_reset();
+    fake_text(0, "389\r");
+    fake_key_ext(2000, scan_f8);
+    r = run({"john", "5", "0", "1"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
+    EXPECT_FALSE(title_was_shown());
 }
 
 TEST_F(MainLoop, ImpossibleMenuResults) {
@@ -144,7 +161,8 @@ TEST_F(MainLoop, ImpossibleMenuResults) {
         {"400\r", "ERROR:  Impossible Module Number - Program Error"},
     };
     for (auto& c : cases) {
-        fake_reset();
+        reset_system();
+        pass_title();
         fake_text(0, c.keys);
         fake_key(0, ' ');
         run_result r = run({"john"});
@@ -167,7 +185,7 @@ TEST_F(MainLoop, MenuChoicesHandedOver) {
         {"388\r", "hlp_q17.exe", "388"}, {"390\r", "hlp_q17.exe", "390"},
     };
     for (auto& c : cases) {
-        fake_reset();
+        reset_system();
         write_bytes("JOHN.PRO", fixture_profile(long_file));
         fake_text(0, c.keys);
         run_result r = run({"john", "123", "77", "1"});
@@ -181,6 +199,7 @@ TEST_F(MainLoop, MenuChoicesHandedOver) {
 
 TEST_F(MainLoop, SiblingThatCannotStart) {
     fake_exec_fails(1);
+    pass_title();
     fake_text(0, "5\r");
     fake_key(10000, ' '); // after the notice's pause: the key of the terminal error
     run_result r = run({"john"});
@@ -190,8 +209,9 @@ TEST_F(MainLoop, SiblingThatCannotStart) {
     EXPECT_EQ(fake_row(19).substr(2, 39), "TERMINAL ERROR: 'execvp' in math failed");
 
     // The utility program ends quietly: no terminal error, status 0.
-    fake_reset();
+    reset_system();
     fake_exec_fails(1);
+    pass_title();
     fake_text(0, "386\r");
     r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -204,7 +224,7 @@ TEST_F(MainLoop, SiblingThatCannotStart) {
 // notice.
 TEST_F(MainLoop, HandOverWithoutAModule) {
     for (int16_t m : {int16_t(0), int16_t(-1), int16_t(401), int16_t(32767)}) {
-        fake_reset();
+        reset_system();
         display_setup();
         std::strcpy(profile_name, "john");
         fake_key(0, ' ');
@@ -231,7 +251,8 @@ TEST_F(MainLoop, HandOverSavesBeforeTheNotice) {
     run_result r = run({"john", "5"});
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(row_text(19), "  Write error in *.pro file");
+    // Written on top of the title's last picture.
+    EXPECT_EQ(fake_row(19).substr(2, 25), "Write error in *.pro file");
     EXPECT_FALSE(screen_shows("SWAPPING FILES"));
     EXPECT_TRUE(fake_execs().empty());
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile(long_file));
@@ -279,8 +300,16 @@ TEST_F(MainLoop, NoListingWithoutItsRunCode) {
               " SWAPPING FILES - IF PROGRAM STOPS FOR > 30 SECONDS, READ BELOW:");
 }
 
+TEST(HandOverNotice, GoldenScreen) {
+    reset_system();
+    display_setup();
+    hand_over_notice();
+    expect_golden_screen("driver/golden/hand_over_notice.txt",
+                         "the hand-over notice, in the bright scheme");
+}
+
 TEST(HandOverNotice, Rows) {
-    fake_reset();
+    reset_system();
     display_setup();
     hand_over_notice();
     EXPECT_EQ(fake_row(3).substr(5, 64),
@@ -320,10 +349,7 @@ TEST(HandOverNotice, Rows) {
     EXPECT_EQ(fake_char(24, 79), 0xBC);
     EXPECT_EQ(fake_attr(22, 40), col_6e >> 8);
     EXPECT_GE(fake_now_ms(), 400); // timed_pause(40)
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 24);
-    EXPECT_EQ(column, 77);
+    expect_cursor(24, 77);
 }
 
 TEST(ArgVector, NumbersInTheirOwnBuffers) {
@@ -372,50 +398,24 @@ TEST(WaitKey, Codes) {
         int extended;
         uint8_t code;
         int16_t result;
-    } cases[] = {{0, 'a', 'a'}, {0, 13, 13},   {0, ' ', ' '}, {1, 0x3D, -3},
-                 {1, 0x3E, -4}, {1, 0x3F, -5}, {1, 0x43, -6}, {1, 0x44, -2},
-                 {1, 0x3B, 0},  {1, 0x48, 0},  {1, 0x42, 0}};
+    } cases[] = {{0, 'a', 'a'},    {0, key_enter, key_enter}, {0, ' ', ' '},    {1, scan_f3, -3},
+                 {1, scan_f4, -4}, {1, scan_f5, -5},          {1, scan_f9, -6}, {1, scan_f10, -2},
+                 {1, scan_f1, 0},  {1, scan_up, 0},           {1, scan_f8, 0}};
     for (auto& c : cases) {
-        fake_reset();
+        reset_system();
         if (c.extended)
             fake_key_ext(0, c.code);
         else
             fake_key(0, c.code);
         EXPECT_EQ(wait_key(), c.result) << int(c.code);
         EXPECT_EQ(fake_keys_left(), 0);
-        int16_t row, column;
-        bios_get_cursor(&row, &column);
-        EXPECT_EQ(row, 24);
-        EXPECT_EQ(column, 77);
+        expect_cursor(24, 77);
     }
 }
 
-TEST(SelectTheme, CopiesTheRolesAtTheCall) {
-    fake_reset();
-    display_setup();
-    uint16_t body6 = col_0f, title6 = col_1b;
-    EXPECT_EQ(select_theme(6), title6);
-    EXPECT_EQ(theme_body, body6);
-    EXPECT_EQ(theme_field, col_0b);
-    EXPECT_EQ(theme_note, col_0e);
-    EXPECT_EQ(col_07, title6);
-    EXPECT_EQ(select_theme(3), col_8d);
-    EXPECT_EQ(theme_body, col_5f);
-    EXPECT_EQ(theme_field, col_5e);
-    EXPECT_EQ(theme_note, col_5d);
-    EXPECT_EQ(col_07, col_8d);
-    // Values, not references: a later change of a role leaves the theme alone.
-    uint16_t saved = col_5f;
-    col_5f = 0x1234;
-    EXPECT_EQ(theme_body, saved);
-    col_5f = saved;
-    // Numbers of themes not in use change nothing.
-    EXPECT_EQ(select_theme(4), col_8d);
-    EXPECT_EQ(theme_body, col_5f);
-}
-
 TEST(SelectTheme, DriverStartsInTheme6) {
-    fake_reset();
+    reset_system();
+    pass_title();
     fake_key_ext(0, scan_f10);
     char name[] = "tv_sums";
     char* argv[] = {name, nullptr};

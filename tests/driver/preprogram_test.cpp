@@ -58,7 +58,7 @@ TEST_F(PreProgram, RunnableSetIsHandedOverWithItsCount) {
     for (const handed_case& c : cases) {
         SCOPED_TRACE(c.run_code);
         write_bytes("JOHN.PRO", profile_with_sets(c.sets));
-        fake_reset();
+        reset_system();
         run_result r = run({"john", "5", c.run_code, c.flag});
         ASSERT_EQ(r.how, replaced);
         EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"elm_q17.exe", "john", "5",
@@ -105,7 +105,7 @@ TEST_F(PreProgram, RefusedSetEndsThePreProgram) {
         SCOPED_TRACE(c.run_code);
         // The notice, frozen with F8 so that it can be read.
         write_bytes("JOHN.PRO", profile_with_sets(c.sets));
-        fake_reset();
+        reset_system();
         fake_key_ext(0, scan_f8);
         run_result frozen = run({"john", "5", c.run_code, "0"});
         ASSERT_EQ(frozen.how, waiting_for_key);
@@ -114,7 +114,7 @@ TEST_F(PreProgram, RefusedSetEndsThePreProgram) {
 
         // Left to run out: the pre-program is over, nothing was saved, and
         // the main menu waits with the set's module selected.
-        fake_reset();
+        reset_system();
         run_result after = run({"john", "5", c.run_code, "0"});
         ASSERT_EQ(after.how, waiting_for_key);
         EXPECT_EQ(run_code, 0);

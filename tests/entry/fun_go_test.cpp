@@ -143,7 +143,7 @@ TEST(NumberDisplay, TooLongSaysSoOnTheErrorLine) {
     const display too_long[] = {shown_double(1e12, 2), shown_percent(10.0)};
     for (const display& show : too_long) {
         fresh_screen();
-        fake_key_ext(0, 66);
+        fake_key_ext(0, scan_f8);
         EXPECT_THROW(show(), fake_no_key);
         EXPECT_EQ(row_text(23, 2, 76), message + std::string(76 - message.size(), ' '));
         EXPECT_EQ(fake_attr(23, 2), col_cf >> 8);

@@ -355,3 +355,21 @@ TEST(Catalogue, FillValidModules) {
     EXPECT_EQ(table[391], 0);
     EXPECT_EQ(table[400], 0);
 }
+
+TEST(Catalogue, ModuleNameIsTheSlotOfItsGroupAndPosition) {
+    for (int m = 1; m <= 400; ++m) {
+        const char* name = module_name(static_cast<int16_t>(m));
+        ASSERT_NE(name, nullptr) << m;
+        EXPECT_EQ(std::string(name, name_size), name_of(m)) << m;
+    }
+    EXPECT_EQ(std::string(module_name(123), name_size), " Multiply by 2        (x 2)   ");
+    for (int16_t m : {int16_t{0}, int16_t{-1}, int16_t{401}, int16_t{32767}})
+        EXPECT_EQ(module_name(m), nullptr) << m;
+}
+
+TEST(Catalogue, HelpModulesAreTheFourThatHlpRuns) {
+    for (int m = -1; m <= 401; ++m) {
+        bool help = m == 384 || m == 386 || m == 388 || m == 390;
+        EXPECT_EQ(is_help_module(static_cast<int16_t>(m)), help ? 1 : 0) << m;
+    }
+}

@@ -5,7 +5,6 @@
 #include "../support/golden_screen.h"
 
 #include "driver/driver.h"
-#include "entry/entry.h"
 #include "messages/messages.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +17,7 @@ class Messages : public testing::Test {
   protected:
     void SetUp() override {
         fresh_screen(); // bright scheme: col_cf is CF
-        run_code = 0;
-        insert_on = 1;
         before = screen_copy();
-    }
-    void TearDown() override {
-        run_code = 0;
-        insert_on = 1;
     }
     cells before;
 };
@@ -48,7 +41,7 @@ cells with_overlays(cells screen, const std::vector<overlay>& overlays) {
 // screen and the test double stops the program there, so that the screen can
 // be looked at in the middle of the pause.
 template <typename F> void stop_in_pause(F show) {
-    fake_key_ext(0, 66);
+    fake_key_ext(0, scan_f8);
     EXPECT_THROW(show(), fake_no_key);
 }
 
@@ -111,7 +104,10 @@ TEST_F(Messages, ErrLinePauseDependsOnTheRunCode) {
         int16_t run_code;
         int64_t pause_ms;
     };
-    const pause_case cases[] = {{0, 6500}, {9999, 11000}, {9000, 6500}, {9998, 6500}};
+    const pause_case cases[] = {{0, 6500},
+                                {run_slow_messages, 11000},
+                                {run_preprogram_start, 6500},
+                                {run_slow_messages - 1, 6500}};
     for (const pause_case& pc : cases) {
         SCOPED_TRACE(pc.run_code);
         SetUp();
@@ -134,7 +130,7 @@ TEST_F(Messages, ErrLineSpaceRestoresAtOnce) {
 }
 
 TEST_F(Messages, ErrLineF8HoldsTheMessageUntilAKey) {
-    fake_key_ext(2000, 66);
+    fake_key_ext(2000, scan_f8);
     fake_key(20000, 'k');
     err_line("Not a valid choice");
     EXPECT_GE(fake_now_ms(), 20000);
@@ -176,10 +172,7 @@ TEST_F(Messages, WarningBoxCentresItsLinesOnColumn39) {
         std::string line2 = std::string(cc.length, '-');
         stop_in_pause([&] { warning_box(line1.c_str(), line2.c_str()); });
         EXPECT_EQ(screen_copy(), expected_box(before, line1, cc.start, line2, cc.start));
-        int16_t row, column;
-        bios_get_cursor(&row, &column);
-        EXPECT_EQ(row, 24);
-        EXPECT_EQ(column, 77);
+        expect_cursor(24, 77);
     }
 }
 
@@ -202,10 +195,7 @@ TEST_F(Messages, WarningBoxStaysNineSecondsAndRestores) {
     EXPECT_GE(fake_now_ms(), 9000);
     EXPECT_LE(fake_now_ms(), 9030);
     EXPECT_EQ(screen_copy(), before);
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 24);
-    EXPECT_EQ(column, 77);
+    expect_cursor(24, 77);
 }
 
 TEST_F(Messages, WarningBoxSpaceAndF8) {
@@ -224,7 +214,7 @@ TEST_F(Messages, WarningBoxSpaceAndF8) {
         SetUp();
         for (int k : kc.keys) {
             if (k < 0)
-                fake_key_ext(-k, 66);
+                fake_key_ext(-k, scan_f8);
             else
                 fake_key(k, ' ');
         }
@@ -274,6 +264,14 @@ TEST_F(Messages, TerminalErrorLeavesTheRestOfTheScreenAndEndsWithStatus1) {
     EXPECT_EQ(bios_blink(), 1);      // the end of the program restores blinking
 }
 
+TEST_F(Messages, TerminalErrorGoldenScreen) {
+    cls_sq(col_07);
+    // No key: the program stops in the wait for one, the screen complete.
+    EXPECT_THROW(terminal_error("TERMINAL ERROR:  No file name entered"), fake_no_key);
+    expect_golden_screen("messages/golden/terminal_error.txt",
+                         "the terminal-error screen over a cleared screen, in the bright scheme");
+}
+
 TEST_F(Messages, TerminalErrorReadsOneWholeKey) {
     struct key_case {
         const char* name;
@@ -285,7 +283,7 @@ TEST_F(Messages, TerminalErrorReadsOneWholeKey) {
         SCOPED_TRACE(kc.name);
         SetUp();
         if (kc.extended)
-            fake_key_ext(0, 59);
+            fake_key_ext(0, scan_f1);
         else
             fake_key(0, 'x');
         fake_key(0, 'y');

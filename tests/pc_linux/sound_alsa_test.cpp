@@ -87,20 +87,20 @@ struct gate_time {
 // layer's time-of-day service would also take the terminal over to show
 // video memory.)
 gate_time port_tone(uint32_t hertz, int32_t hundredths) {
-    uint8_t control = port_in(0x61);
-    port_out(0x43, 0xB6);
-    uint32_t divisor = 1193180 / hertz;
-    port_out(0x42, static_cast<uint8_t>(divisor & 0xFF));
-    port_out(0x42, static_cast<uint8_t>(divisor >> 8));
+    uint8_t control = port_in(port_speaker);
+    port_out(port_timer_command, timer_2_square_wave);
+    uint32_t divisor = pit_clock_hertz / hertz;
+    port_out(port_timer_2, static_cast<uint8_t>(divisor & 0xFF));
+    port_out(port_timer_2, static_cast<uint8_t>(divisor >> 8));
     int64_t before_on = monotonic_us();
-    port_out(0x61, static_cast<uint8_t>(control | 3));
+    port_out(port_speaker, static_cast<uint8_t>(control | speaker_gate_bits));
     int64_t after_on = monotonic_us();
     int64_t from = monotonic_ms() / 10;
     while (monotonic_ms() / 10 - from <= hundredths) {
     }
-    control = port_in(0x61);
+    control = port_in(port_speaker);
     int64_t before_off = monotonic_us();
-    port_out(0x61, static_cast<uint8_t>(control & ~3));
+    port_out(port_speaker, static_cast<uint8_t>(control & ~speaker_gate_bits));
     int64_t after_off = monotonic_us();
     return {(before_off - after_on) / 1000.0, (after_off - before_on) / 1000.0};
 }
@@ -223,8 +223,8 @@ TEST(SoundAlsa, ErrorSignalReachesTheDeviceWithItsFrequenciesAndLengths) {
     for (int i = 0; i < 3; i++) {
         double seconds = static_cast<double>(tones[i].samples) / wav.rate;
         double hertz = tones[i].half_periods / 2.0 / seconds;
-        // The pitch of the divisor: 1193180 / (1193180 / f).
-        double pitch = 1193180.0 / (1193180 / signal[i].hertz);
+        // The pitch of the divisor: pit_clock_hertz / (pit_clock_hertz / f).
+        double pitch = double(pit_clock_hertz) / (pit_clock_hertz / signal[i].hertz);
         EXPECT_NEAR(hertz, pitch, pitch * 0.02) << "tone " << i;
         // As long as the gate was on, within the last half period and the
         // player's chunk.

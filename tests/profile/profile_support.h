@@ -8,6 +8,7 @@
 #include "profile/profile.h"
 #include "screen/screen.h"
 
+#include "../support/system_reset.h"
 #include "../support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,8 @@ class in_fresh_folder : public temp_folder_test {
   protected:
     void SetUp() override {
         enter_temp_folder("profile_test_", "work");
-        fake_reset();
+        reset_system();
         display_setup();
-        profile_name[0] = 0;
     }
     void TearDown() override { leave_temp_folder(); }
 };
@@ -79,10 +79,10 @@ inline seen_messages run_to_end(const std::function<void()>& prepare,
                                 const std::function<void()>& operation) {
     seen_messages seen;
     prepare();
-    fake_reset();
+    fake_reset(); // the PC alone: prepare has set up what the operation works on
     display_setup();
     cls_sq(col_07);
-    fake_key_ext(0, 0x42);
+    fake_key_ext(0, scan_f8);
     try {
         operation();
     } catch (const fake_no_key&) {
@@ -90,7 +90,7 @@ inline seen_messages run_to_end(const std::function<void()>& prepare,
     } catch (const fake_exit&) {
     }
     prepare();
-    fake_reset();
+    fake_reset(); // the PC alone: prepare has set up what the operation works on
     display_setup();
     cls_sq(col_07);
     fake_key(10000000, ' ');

@@ -52,7 +52,7 @@ TEST(ColourSchemes, EveryRoleInEveryScheme) {
         {"mono", col_scheme_mono, video_mono_memory, &role_case::mono},
     };
     for (const scheme_case& s : schemes) {
-        fake_reset();
+        reset_system();
         clear_roles();
         s.set();
         EXPECT_EQ(video_ptr, s.buffer) << s.name;
@@ -62,7 +62,7 @@ TEST(ColourSchemes, EveryRoleInEveryScheme) {
 }
 
 TEST(ColourSchemes, BlinkCallsAreTheBiosBlinkBit) {
-    fake_reset();
+    reset_system();
     blink_off();
     EXPECT_EQ(bios_blink(), 0);
     blink_on();
@@ -100,7 +100,7 @@ TEST(DisplaySetup, ChoosesTheSchemeFromModeAdapterAndEquipment) {
         // leaves either one as it was.
         for (int16_t blink_before : {0, 1}) {
             SCOPED_TRACE(testing::Message() << sc.name << ", blink before " << blink_before);
-            fake_reset();
+            reset_system();
             clear_roles();
             bios_set_blink(blink_before);
             fake_set_video(sc.mode, sc.adapter, sc.equipment);
@@ -117,7 +117,7 @@ TEST(DisplaySetup, ChoosesTheSchemeFromModeAdapterAndEquipment) {
 }
 
 TEST(DisplaySetup, WorkBuffersAreThreeClearedBuffers) {
-    fake_reset();
+    reset_system();
     display_setup();
     for (int i = 0; i < 3; i++)
         for (int b = 0; b < work_str_size; b++)
@@ -139,7 +139,7 @@ const char* const final_message = "TERMINAL ERROR: Try This Software on Another 
 TEST(DisplaySetup, UnsupportedModeShowsThreeMessagesAndEnds) {
     for (int16_t mode : {video_mode_unknown, int16_t{0}, int16_t{1}, int16_t{4}, int16_t{13}}) {
         SCOPED_TRACE(mode);
-        fake_reset();
+        reset_system();
         fake_set_video(mode, adapter_vga, 0x0020);
         fake_key(60000, 'x'); // the key that the terminal error waits for
         int status = -1;
@@ -177,9 +177,9 @@ TEST(DisplaySetup, UnsupportedModeShowsThreeMessagesAndEnds) {
 }
 
 TEST(DisplaySetup, UnsupportedModeErrorLineIsReadable) {
-    fake_reset();
+    reset_system();
     fake_set_video(4, adapter_vga, 0x0020);
-    fake_key_ext(0, 66); // F8 freezes the first error line; no key ends it
+    fake_key_ext(0, scan_f8); // F8 freezes the first error line; no key ends it
     EXPECT_THROW(display_setup(), fake_no_key);
     EXPECT_EQ(row_text(23, 2, 76), std::string(adapter_message) + std::string(26, ' '));
     uint8_t a = fake_attr(23, 2);

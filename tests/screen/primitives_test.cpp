@@ -200,14 +200,12 @@ TEST(SetCursor, Bounds) {
     const cursor_case cases[] = {{25, 0, -1}, {0, 80, -1}, {-1, 5, -1}, {5, -1, -1},
                                  {24, 79, 0}, {0, 0, 0},   {24, 77, 0}};
     for (const cursor_case& cc : cases) {
-        fake_reset();
+        reset_system();
         bios_set_cursor(10, 10);
         EXPECT_EQ(set_cursor(static_cast<int16_t>(cc.row), static_cast<int16_t>(cc.column)),
                   cc.result);
-        int16_t row, column;
-        bios_get_cursor(&row, &column);
-        EXPECT_EQ(row, cc.result == 0 ? cc.row : 10) << cc.row << "," << cc.column;
-        EXPECT_EQ(column, cc.result == 0 ? cc.column : 10) << cc.row << "," << cc.column;
+        SCOPED_TRACE(testing::Message() << cc.row << "," << cc.column);
+        expect_cursor(cc.result == 0 ? cc.row : 10, cc.result == 0 ? cc.column : 10);
     }
 }
 
@@ -241,7 +239,7 @@ TEST(SaveBuffers, TheTwoBuffersAreIndependentAndASecondSaveOverwrites) {
 }
 
 TEST(SaveBuffers, WorkOnTheBufferTheSchemeChose) {
-    fake_reset();
+    reset_system();
     fake_set_video(7, adapter_mda, 0x0030);
     display_setup();
     ASSERT_EQ(video_ptr, video_mono_memory);

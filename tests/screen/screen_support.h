@@ -5,15 +5,18 @@
 #include "pc/fake/pc_fake.h"
 #include "screen/screen.h"
 
+#include "../support/screen_rows.h"
+#include "../support/system_reset.h"
+
 #include <array>
 #include <string>
 
 using cells = std::array<uint16_t, screen_cells>;
 
-// A fresh fake PC (VGA in mode 3), the display set up on it, and every cell
-// holding a pattern that no painter writes (so any change shows).
+// A fresh system on a fake PC (VGA in mode 3), the display set up on it, and
+// every cell holding a pattern that no painter writes (so any change shows).
 inline void fresh_screen() {
-    fake_reset();
+    reset_system();
     display_setup();
     for (int i = 0; i < screen_cells; i++)
         video_ptr[i] = static_cast<uint16_t>(0x2A00 | ('a' + i % 26));
@@ -28,11 +31,6 @@ inline cells screen_copy() {
 
 inline int cell_index(int row, int column) {
     return row * screen_cols + column;
-}
-
-// Text of row `row` from `column`, `length` characters.
-inline std::string row_text(int row, int column, int length) {
-    return fake_row(row).substr(column, length);
 }
 
 // A string of `length` characters: 'A'..'Z' repeating.

@@ -8,11 +8,9 @@
 
 namespace {
 
-constexpr int64_t fake_origin_ms = 1000000LL * 1000; // the fake clock after fake_reset
-
 // Moves the virtual clock so that the next clock read gives `hundredths`.
 void next_read_at(int64_t hundredths) {
-    fake_advance_ms(hundredths * 10 - fake_origin_ms - fake_now_ms() - 1);
+    fake_advance_ms(hundredths * 10 - fake_clock_origin_ms - fake_now_ms() - 1);
 }
 
 TEST(Timer, ShortestIntervalIsTwelveAndTheComparisonIsStrict) {
@@ -23,8 +21,8 @@ TEST(Timer, ShortestIntervalIsTwelveAndTheComparisonIsStrict) {
                                 {12, 12}, {13, 13}, {100, 100}};
     for (const timer_case& tc : cases) {
         SCOPED_TRACE(tc.duration);
-        fake_reset();
-        int64_t start = fake_origin_ms / 10 + 10;
+        reset_system();
+        int64_t start = fake_clock_origin_ms / 10 + 10;
         next_read_at(start);
         timer_start(tc.duration);
         next_read_at(start + tc.effective - 1);
@@ -40,7 +38,7 @@ TEST(Timer, WrapsAroundInThirtyTwoBits) {
     // Seconds * 100 crosses the signed, then the unsigned 32-bit limit.
     for (int64_t start : {(1LL << 31) - 50, (1LL << 32) - 50}) {
         SCOPED_TRACE(start);
-        fake_reset();
+        reset_system();
         next_read_at(start);
         timer_start(100);
         next_read_at(start + 100);
@@ -51,7 +49,7 @@ TEST(Timer, WrapsAroundInThirtyTwoBits) {
 }
 
 TEST(Timer, StartingAgainReplacesTheInterval) {
-    fake_reset();
+    reset_system();
     timer_start(1000);
     timer_start(20);
     fake_advance_ms(250);
@@ -62,11 +60,11 @@ TEST(Timer, AnnouncesTheEndOfItsInterval) {
     // The clock is told the first time of day at which timer_done answers 1,
     // from anywhere within a hundredth, and across the 32-bit wrap.
     for (int32_t duration : {-3, 12, 35, 250}) {
-        for (int64_t start : {fake_origin_ms / 10 + 7, (int64_t{1} << 32) - 20}) {
+        for (int64_t start : {fake_clock_origin_ms / 10 + 7, (int64_t{1} << 32) - 20}) {
             for (int offset = 0; offset < 10; offset++) {
                 SCOPED_TRACE(std::to_string(duration) + " " + std::to_string(start) + " +" +
                              std::to_string(offset));
-                fake_reset();
+                reset_system();
                 next_read_at(start);
                 fake_advance_ms(offset);
                 timer_start(duration);
@@ -93,8 +91,6 @@ struct pause_case {
     int64_t shortest_ms, longest_ms;
 };
 
-const int32_t f8 = 66;
-
 const pause_case pause_cases[] = {
     {"no key", 500, {}, 5000, 5030},
     {"minimum of 0.12 s", 5, {}, 120, 135},
@@ -102,27 +98,27 @@ const pause_case pause_cases[] = {
     {"typed-ahead space ends it at the first poll", 500, {{0, ' ', false}}, 0, 3},
     {"F8, key after the interval: ends right after the key",
      500,
-     {{1000, f8, true}, {10000, 'x', false}},
+     {{1000, scan_f8, true}, {10000, 'x', false}},
      10000,
      10005},
     {"F8, key before the end: runs to its end",
      500,
-     {{1000, f8, true}, {2000, 'x', false}},
+     {{1000, scan_f8, true}, {2000, 'x', false}},
      5000,
      5030},
     {"a space that ends a freeze does not end the pause",
      500,
-     {{1000, f8, true}, {2000, ' ', false}},
+     {{1000, scan_f8, true}, {2000, ' ', false}},
      5000,
      5030},
     {"an extended key ends a freeze with both its codes",
      500,
-     {{1000, f8, true}, {2000, 0x20, true}},
+     {{1000, scan_f8, true}, {2000, 0x20, true}},
      5000,
      5030},
     {"F8 ending a freeze, then space",
      500,
-     {{1000, f8, true}, {2000, f8, true}, {3000, ' ', false}},
+     {{1000, scan_f8, true}, {2000, scan_f8, true}, {3000, ' ', false}},
      3000,
      3005},
     {"an ordinary 'B' (code 66) does not freeze",
@@ -135,12 +131,12 @@ const pause_case pause_cases[] = {
      500,
      {{1000, 'a', false},
       {1000, '7', false},
-      {1000, 13, false},
-      {1000, 27, false},
-      {1500, 72, true},
-      {1500, 80, true},
-      {1500, 59, true},
-      {1500, 0x44, true}},
+      {1000, key_enter, false},
+      {1000, key_escape, false},
+      {1500, scan_up, true},
+      {1500, scan_down, true},
+      {1500, scan_f1, true},
+      {1500, scan_f10, true}},
      5000,
      5030},
 };
@@ -148,7 +144,7 @@ const pause_case pause_cases[] = {
 TEST(TimedPause, SpaceAndF8) {
     for (const pause_case& pc : pause_cases) {
         SCOPED_TRACE(pc.name);
-        fake_reset();
+        reset_system();
         for (const key_press& k : pc.keys) {
             if (k.extended)
                 fake_key_ext(k.at_ms, k.code);
@@ -165,7 +161,7 @@ TEST(TimedPause, SpaceAndF8) {
 }
 
 TEST(TimedPause, KeysAfterTheSpaceStayBuffered) {
-    fake_reset();
+    reset_system();
     fake_key(100, ' ');
     fake_key(100, 'q');
     timed_pause(500);
@@ -174,9 +170,9 @@ TEST(TimedPause, KeysAfterTheSpaceStayBuffered) {
 }
 
 TEST(TimedWait, LeavesKeysBuffered) {
-    fake_reset();
+    reset_system();
     fake_key(0, ' ');
-    fake_key_ext(200, f8);
+    fake_key_ext(200, scan_f8);
     int64_t start = fake_now_ms();
     timed_wait(100);
     int64_t lasted = fake_now_ms() - start;
@@ -187,7 +183,7 @@ TEST(TimedWait, LeavesKeysBuffered) {
 }
 
 TEST(TimedWait, ShortestIntervalIsTwelve) {
-    fake_reset();
+    reset_system();
     int64_t start = fake_now_ms();
     timed_wait(-100);
     int64_t lasted = fake_now_ms() - start;
@@ -201,26 +197,29 @@ TEST(Tone, PortSequenceAndSpeakerLeftOff) {
         uint8_t low, high;
     };
     const tone_case cases[] = {
-        {1000, 0xA9, 0x04}, // 1193180 / 1000 = 1193
+        {1000, 0xA9, 0x04}, // pit_clock_hertz / 1000 = 1193
         {250, 0xA4, 0x12},  // 4772
         {650, 0x2B, 0x07},  // 1835
         {19, 0x4E, 0xF5},   // 62798, the lowest frequency whose divisor fits
     };
     for (const tone_case& tc : cases) {
         SCOPED_TRACE(tc.hertz);
-        fake_reset();
-        port_out(0x61, 0x4C); // other bits of the speaker port are kept
+        reset_system();
+        port_out(port_speaker, 0x4C); // other bits of the speaker port are kept
         size_t first = fake_port_writes().size();
         tone(tc.hertz, 50);
         const std::vector<fake_port_write>& w = fake_port_writes();
         ASSERT_EQ(w.size() - first, 5u);
-        const fake_port_write expected[] = {
-            {0x43, 0xB6}, {0x42, tc.low}, {0x42, tc.high}, {0x61, 0x4F}, {0x61, 0x4C}};
+        const fake_port_write expected[] = {{port_timer_command, timer_2_square_wave},
+                                            {port_timer_2, tc.low},
+                                            {port_timer_2, tc.high},
+                                            {port_speaker, 0x4F},
+                                            {port_speaker, 0x4C}};
         for (int i = 0; i < 5; i++) {
             EXPECT_EQ(w[first + i].port, expected[i].port) << i;
             EXPECT_EQ(w[first + i].value, expected[i].value) << i;
         }
-        EXPECT_EQ(port_in(0x61) & 3, 0);
+        EXPECT_EQ(port_in(port_speaker) & speaker_gate_bits, 0);
     }
 }
 
@@ -232,7 +231,7 @@ TEST(Tone, SoundsForItsDurationAndIgnoresTheKeyboard) {
     const length_case cases[] = {{50, 500, 515}, {35, 350, 365}, {25, 250, 265}, {3, 120, 135}};
     for (const length_case& lc : cases) {
         SCOPED_TRACE(lc.duration);
-        fake_reset();
+        reset_system();
         fake_key(0, ' ');
         tone(1000, lc.duration);
         ASSERT_EQ(fake_tones().size(), 1u);

@@ -67,7 +67,16 @@ inline const role_name roles[] = {
 
 inline const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-inline const uint16_t* shown_cells() { return video_ptr ? video_ptr : video_colour_memory; }
+// The letter of the k-th attribute: A..Z, a..z, 0..9, then (a screen of many
+// colours, such as the monitor grid) the Latin letters from U+00C0 on, so
+// that every one of the 256 attributes has a letter of its own.
+inline std::string letter(size_t k) {
+    if (k < sizeof letters - 1) return std::string(1, letters[k]);
+    unsigned code = 0xC0 + static_cast<unsigned>(k - (sizeof letters - 1));
+    char utf8[3] = {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F)),
+                    0};
+    return utf8;
+}
 
 // The screen as the text of a golden file, without its first line.
 inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
@@ -89,16 +98,15 @@ inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
             while (k < seen.size() && seen[k] != attribute)
                 k++;
             if (k == seen.size()) seen.push_back(attribute);
-            out += k < sizeof letters - 1 ? letters[k] : '?';
+            out += letter(k);
         }
         out += "\n";
     }
     out += "roles:\n";
     for (size_t k = 0; k < seen.size(); k++) {
-        char line[16];
-        std::snprintf(line, sizeof line, "%c %02X", k < sizeof letters - 1 ? letters[k] : '?',
-                      seen[k]);
-        out += line;
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", seen[k]);
+        out += letter(k) + " " + hex;
         for (const role_name& role : roles)
             if (*role.role >> 8 == seen[k]) out += std::string(" ") + role.name;
         out += "\n";
@@ -110,7 +118,7 @@ inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
 inline std::string current_dump() {
     int16_t row, col;
     bios_get_cursor(&row, &col);
-    return dump(shown_cells(), row, col);
+    return dump(shown_video(), row, col);
 }
 
 inline std::vector<std::string> lines_of(const std::string& text) {

@@ -53,10 +53,10 @@ void demo_paint() {
 
 void demo_key(uint8_t code, uint8_t scan) {
     char text[16];
-    if (code == 0) {
+    if (code == key_extended) {
         std::snprintf(text, sizeof text, "0 %02X  ", scan);
-        if (scan == 0x4B && highlight > 0) highlight--;
-        if (scan == 0x4D && highlight < demo_items - 1) highlight++;
+        if (scan == scan_left && highlight > 0) highlight--;
+        if (scan == scan_right && highlight < demo_items - 1) highlight++;
     } else {
         std::snprintf(text, sizeof text, "%02X    ", code);
     }

@@ -7,6 +7,7 @@
 #include "tmux_screen.h"
 
 #include "../support/profile_fixture.h"
+#include "../support/screen_rows.h"
 #include "../support/temp_folder.h"
 
 #include "pc/fake/pc_fake.h"
@@ -35,34 +36,27 @@ std::vector<std::string> read_lines(const fs::path& path) {
     return lines;
 }
 
-// The bright colour scheme's attribute of a colour role, as the tmux pane
-// (tmux-256color, a VGA) gets it.
-int terminal_colour(int pc) {
-    static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return order[pc & 7] + (pc & 8);
-}
-
-// n cells of a captured row from column col, one glyph a cell (row_text is
-// UTF-8, so its byte offsets move after a frame character).
-std::string cells_text(const tmux_capture& c, int row, int col, int n) {
-    std::string text;
-    for (int i = col; i < col + n && i < c.cols; i++)
-        text += c.at(row, i).glyph;
-    return text;
-}
-
 // The warning box lines, each centred on column 39.
 bool box_shows(const tmux_capture& c, const std::string& line1, const std::string& line2) {
     int n1 = static_cast<int>(line1.size()), n2 = static_cast<int>(line2.size());
-    return cells_text(c, 12, 39 - n1 / 2, n1) == line1 &&
-           cells_text(c, 14, 39 - n2 / 2, n2) == line2 &&
-           cells_text(c, 10, 19, 43) == "             N O T I C E  ! !              ";
+    return row_text(c, 12, 39 - n1 / 2, n1) == line1 && row_text(c, 14, 39 - n2 / 2, n2) == line2 &&
+           row_text(c, 10, 19, 43) == "             N O T I C E  ! !              ";
 }
 
 // The stand-in menu's line for module, exactly (not a longer number).
 bool menu_shows(const tmux_capture& c, int module) {
     std::string line = "  Main menu stand-in - module " + std::to_string(module) + " ";
-    return cells_text(c, 1, 0, static_cast<int>(line.size())) == line;
+    return row_text(c, 1, 0, static_cast<int>(line.size())) == line;
+}
+
+// The title screen, passed with the space bar: once the version page shows,
+// one space for each of its four pauses (the version page, the two in the
+// reveal, the greeting), which take them in turn.
+void pass_title(tmux_screen& on) {
+    ASSERT_TRUE(on.wait_for([](const tmux_capture& c) {
+        return c.row_text(21).find("Tavorin Sums  - tm      Version 2.2") != std::string::npos;
+    })) << on.screen_text();
+    on.send_keys({"Space", "Space", "Space", "Space"});
 }
 
 // One run: a bin folder with copies of tv_sums and (unless left out) the
@@ -167,6 +161,7 @@ TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return box_shows(cap, l1, l2); }))
             << one.screen_text();
         one.send_keys({"Space"});
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
             << one.screen_text();
         one.send_keys({"F10"});
@@ -212,6 +207,8 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
             })) << one.screen_text();
             one.send_keys({"Space"});
         }
+        // Flag 1 starts the module without the title screen.
+        if (c.args.size() < 4 || c.args[3] != "1") pass_title(one);
         n++;
         ASSERT_TRUE(wait_for_record(n));
         EXPECT_EQ(record_argv(n), c.argv);
@@ -225,10 +222,11 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
 TEST_F(DriverEndToEnd, UnknownProfile) {
     start({"nosuch"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
+    pass_title(screen);
     // The name entry is a stand-in that enters no name.
     ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
         << screen.screen_text();
-    EXPECT_EQ(cells_text(screen.capture(), 19, 2, 37), "TERMINAL ERROR:  No file name entered");
+    EXPECT_EQ(row_text(screen.capture(), 19, 2, 37), "TERMINAL ERROR:  No file name entered");
     screen.send_keys({"a"});
     EXPECT_EQ(screen.wait_exit(), 1);
     EXPECT_FALSE(fs::exists(profiles / "NOSUCH.PRO"));
@@ -240,6 +238,7 @@ TEST_F(DriverEndToEnd, NameThatIsAPath) {
     install_siblings();
     start({"sub/john", "5"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"));
     screen.send_keys({"Enter"});
     EXPECT_EQ(screen.wait_exit(), 1);
@@ -267,6 +266,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
     install_siblings();
     start({"john", "205", "5353"}, "",
           {{"MY_API_KEY", "sk-live-secret"}, {"GITHUB_TOKEN", "ghp_secret"}});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("(null)")) << screen.screen_text();
     std::string text = screen.screen_text();
     EXPECT_NE(text.find("MY_API_KEY=********"), std::string::npos) << text;
@@ -277,10 +277,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
     tmux_capture c = screen.capture();
     std::vector<std::string> tail;
     for (int r = 18; r <= 23; r++) {
-        std::string t = c.row_text(r);
-        while (!t.empty() && t.back() == ' ')
-            t.pop_back();
-        tail.push_back(t);
+        tail.push_back(row_text(c, r));
     }
     EXPECT_EQ(tail,
               (std::vector<std::string>{"upr_q17.exe", "john", "205", "5353", "0", "(null)"}));
@@ -293,6 +290,7 @@ TEST_F(DriverEndToEnd, DiagnosticListing5353) {
 TEST_F(DriverEndToEnd, SiblingReturnsWithFlag1) {
     install_siblings();
     start({"john", "123"}, "john 123 0 1");
+    pass_title(screen);
     expect_menu(123);
     ASSERT_TRUE(wait_for_record(1));
     EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "123", "0", "0"}));
@@ -351,6 +349,7 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", profile);
         start_on(one, {"john"}, "*");
         if (HasFatalFailure()) return;
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 0); }))
             << one.screen_text();
         one.send_text("389");
@@ -388,6 +387,7 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
 TEST_F(DriverEndToEnd, SaveAndExit381) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("381");
     screen.send_keys({"Enter"});
@@ -399,6 +399,7 @@ TEST_F(DriverEndToEnd, SaveAndExit381) {
 TEST_F(DriverEndToEnd, ExitWithoutSaving382) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("382");
     screen.send_keys({"Enter"});
@@ -422,8 +423,8 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     display_setup();
     int attr = col_a0 >> 8;
     for (int col = 3; col < 3 + static_cast<int>(note.size()); col++) {
-        EXPECT_EQ(c.at(23, col).fg, (tmux_colour{colour_index, terminal_colour(attr & 15)})) << col;
-        EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, terminal_colour(attr >> 4)})) << col;
+        EXPECT_EQ(c.at(23, col).fg, (tmux_colour{colour_index, ansi_colour(attr & 15)})) << col;
+        EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, ansi_colour(attr >> 4)})) << col;
     }
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
     // Then the menu again, with nothing selected.
@@ -490,6 +491,7 @@ TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
         }
         record_output = true;
         start_on(one, {"john", "5"});
+        pass_title(one);
         ASSERT_TRUE(one.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
             << one.screen_text();
         // Drawn on top of the notice, on a terminal still in the program's hands.
@@ -509,6 +511,7 @@ TEST_F(DriverEndToEnd, HandOverAndReturnWithoutABlankScreen) {
     fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
     record_output = true;
     start({"john", "123"});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
     screen.send_keys({"Enter"});
     expect_menu(123);
@@ -526,6 +529,7 @@ TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
     fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
     record_output = true;
     start({"john", "123"});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
     ASSERT_EQ(screen.format("#{alternate_on}"), "1");
     int pid = screen.program_pid();
@@ -546,6 +550,7 @@ TEST_F(DriverEndToEnd, SigtermDuringTheReplacementReachesTheNextProgram) {
     install_siblings();
     record_output = true;
     start({"john", "5"}, "", {{"TV_TEST_TERM_AT_START", "1"}});
+    pass_title(screen);
     EXPECT_NE(screen.wait_exit(), -1);
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
@@ -569,6 +574,7 @@ TEST_F(DriverEndToEnd, ARecordThatIsNotThisChainsIsIgnored) {
     hand_over_encode(&stale, &text);
     record_output = true;
     start({"john"}, "", {{"TV_SUMS_HANDOVER", text}});
+    pass_title(screen);
     expect_menu(0);
     EXPECT_EQ(screen.screen_text().find("[F10] to end: 9"), std::string::npos);
     screen.send_keys({"F10"});
@@ -583,6 +589,7 @@ TEST_F(DriverEndToEnd, KeysTypedAheadReachTheNextProgram) {
     // menu, and the 38 it had read with it reach the menu's field.
     fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
     start({"john", "123"});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
     screen.send_text("x38");
     EXPECT_TRUE(screen.wait_for_text("[F10] to end: 38")) << screen.screen_text();
@@ -598,6 +605,7 @@ TEST_F(DriverEndToEnd, KeysTypedAheadCrossAHandOverAndTheReturn) {
     fs::remove(bin / "elm_q17.exe");
     install_siblings();
     start({"john"}, "john 5 0 1", {{"TV_TEST_KEYS", "3"}});
+    pass_title(screen);
     expect_menu(0);
     screen.send_bytes("5\r k\x1b[A123");
     ASSERT_TRUE(wait_for_record(1));
@@ -612,6 +620,7 @@ TEST_F(DriverEndToEnd, KeysTypedAheadCrossAHandOverAndTheReturn) {
 
 TEST_F(DriverEndToEnd, UtilityProgramThatCannotStartEndsQuietly) {
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("386");
     screen.send_keys({"Enter"});
@@ -623,6 +632,7 @@ TEST_F(DriverEndToEnd, SiblingNotTakenFromTheCurrentFolder) {
     // A program of the sibling's name in the folder of profiles never runs.
     fs::copy_file(TEST_SIBLING_PATH, profiles / "elm_q17.exe");
     start({"john", "5"}, "", {{"PATH", ".::/usr/bin:/bin"}});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
         << screen.screen_text();
     screen.send_keys({"Space"});
@@ -635,10 +645,11 @@ TEST_F(DriverEndToEnd, SiblingStandInScreen) {
     // back to the menu on the module, the profile untouched.
     fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
     start({"john", "123"});
+    pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
     tmux_capture c = screen.capture();
-    EXPECT_EQ(cells_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
-    EXPECT_EQ(cells_text(c, 12, 5, 69),
+    EXPECT_EQ(row_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
+    EXPECT_EQ(row_text(c, 12, 5, 69),
               "This drill is not available yet. Press any key to return to the menu.");
     screen.send_keys({"Enter"});
     expect_menu(123);
@@ -700,6 +711,7 @@ std::string as_on_terminal(const std::string& text) {
 
 TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
     start({"john"});
+    pass_title(screen);
     expect_menu(0);
     screen.send_text("12");
     ASSERT_TRUE(screen.wait_for_text("[F10] to end: 12")) << screen.screen_text();
@@ -747,6 +759,7 @@ TEST_F(DriverEndToEnd, CrashSignalPutsTheTerminalBackAndKills) {
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}};
         ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john"}, options));
+        pass_title(one);
         ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
             << one.screen_text();
         ASSERT_EQ(one.format("#{alternate_on}"), "1");

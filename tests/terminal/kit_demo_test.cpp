@@ -46,12 +46,6 @@ expected_screen paint_expected(scheme s) {
     return e;
 }
 
-// PC colour order (blue = 1, red = 4) to the terminal's (red = 1, blue = 4).
-int terminal_colour(int pc) {
-    static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return order[pc & 7] + (pc & 8);
-}
-
 // The cell a PC cell becomes on the terminal in a scheme.
 tmux_cell expected_cell(uint16_t cell, scheme s) {
     tmux_cell t{};
@@ -66,11 +60,11 @@ tmux_cell expected_cell(uint16_t cell, scheme s) {
         t.blink = (attr & 0x80) != 0;
         return t;
     }
-    t.fg = {colour_index, terminal_colour(attr & 15)};
+    t.fg = {colour_index, ansi_colour(attr & 15)};
     if (s == scheme_bright) {
-        t.bg = {colour_index, terminal_colour(attr >> 4)};
+        t.bg = {colour_index, ansi_colour(attr >> 4)};
     } else {
-        t.bg = {colour_index, terminal_colour((attr >> 4) & 7)};
+        t.bg = {colour_index, ansi_colour((attr >> 4) & 7)};
         t.blink = (attr & 0x80) != 0;
     }
     return t;

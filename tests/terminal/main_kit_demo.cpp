@@ -6,7 +6,6 @@
 // pc/ layer's own records: how long it lasted, and how it asked to sleep.
 #include "demo_screen.h"
 
-#include "driver/driver.h"
 #include "pc/linux/linux_parts.h"
 #include "pc/pc.h"
 #include "screen/screen.h"
@@ -100,8 +99,8 @@ int main() {
     demo_paint();
     for (;;) {
         uint8_t code = static_cast<uint8_t>(kb_read());
-        uint8_t scan = code == 0 ? static_cast<uint8_t>(kb_read()) : 0;
-        if (code == 0 && scan == 0x44) exit_program();
+        uint8_t scan = code == key_extended ? static_cast<uint8_t>(kb_read()) : 0;
+        if (code == key_extended && scan == scan_f10) exit_program();
         if (code == 'p') {
             measure_pause_and_tone();
             continue;

@@ -2,6 +2,8 @@
 // argument vector (no shell in between), on a socket no one else uses.
 #include "tmux_screen.h"
 
+#include "../support/screen_rows.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -61,12 +63,6 @@ std::string shell_quote(const std::string& s) {
         }
     }
     return q + "'";
-}
-
-std::string trim(std::string s) {
-    while (!s.empty() && (s.back() == '\n' || s.back() == ' '))
-        s.pop_back();
-    return s;
 }
 
 // ---- SGR state while parsing a captured line ----
@@ -387,7 +383,7 @@ void tmux_screen::cursor(int* col, int* row) {
 }
 
 std::string tmux_screen::format(const std::string& text) {
-    return trim(tmux({"display-message", "-p", "-t", "e2e", text}));
+    return trim_right(tmux({"display-message", "-p", "-t", "e2e", text}), " \n");
 }
 
 void tmux_screen::resize(int cols, int rows) {

@@ -15,14 +15,10 @@
 
 namespace {
 
-// The BIOS beep: timer channel 2 at 1193180 / 1331 (about 896 Hz) for a
-// tenth of a second.
+// The BIOS beep: timer channel 2 at pit_clock_hertz / 1331 (about 896 Hz)
+// for a tenth of a second.
 constexpr uint16_t bell_divisor = 1331;
 constexpr int64_t bell_ms = 100;
-
-uint16_t* console_buffer() {
-    return video_ptr != nullptr ? video_ptr : video_colour_memory;
-}
 
 // Milliseconds in 64 bits: the monotonic clock passes 2^31 of them 24.8 days
 // after the boot.
@@ -34,22 +30,22 @@ int64_t now_ms() {
 }
 
 void console_bell() {
-    port_out(0x43, 0xB6);
-    port_out(0x42, bell_divisor & 0xFF);
-    port_out(0x42, bell_divisor >> 8);
-    port_out(0x61, static_cast<uint8_t>(port_in(0x61) | 3));
+    port_out(port_timer_command, timer_2_square_wave);
+    port_out(port_timer_2, bell_divisor & 0xFF);
+    port_out(port_timer_2, bell_divisor >> 8);
+    port_out(port_speaker, static_cast<uint8_t>(port_in(port_speaker) | speaker_gate_bits));
     int64_t start = now_ms();
     int64_t end = start + bell_ms;
     clock_wake_at(static_cast<int32_t>(end / 1000), static_cast<int16_t>(end % 1000));
     while (now_ms() < end) {
     }
-    port_out(0x61, static_cast<uint8_t>(port_in(0x61) & ~3));
+    port_out(port_speaker, static_cast<uint8_t>(port_in(port_speaker) & ~speaker_gate_bits));
 }
 
 // Rows 1..24 move up one row; row 24 becomes blanks in the attribute of the
 // cell at the cursor, as the BIOS teletype scrolls.
 void scroll_up(uint16_t attribute) {
-    uint16_t* cells = console_buffer();
+    uint16_t* cells = shown_video();
     std::memmove(cells, cells + screen_cols, sizeof(uint16_t) * screen_cols * (screen_rows - 1));
     for (int c = 0; c < screen_cols; c++)
         cells[(screen_rows - 1) * screen_cols + c] = static_cast<uint16_t>(attribute | ' ');
@@ -61,11 +57,11 @@ void line_feed(int16_t* row, int16_t column) {
         return;
     }
     *row = screen_rows - 1;
-    scroll_up(console_buffer()[*row * screen_cols + column] & 0xFF00);
+    scroll_up(shown_video()[*row * screen_cols + column] & 0xFF00);
 }
 
 void put_char(unsigned char ch, int16_t* row, int16_t* column) {
-    uint16_t* cells = console_buffer();
+    uint16_t* cells = shown_video();
     uint16_t* cell = &cells[*row * screen_cols + *column];
     *cell = static_cast<uint16_t>((*cell & 0xFF00) | ch);
     if (++*column >= screen_cols) {
@@ -165,7 +161,7 @@ int console_command_is(const char* command, const char* name) {
 }
 
 void console_clear() {
-    uint16_t* cells = console_buffer();
+    uint16_t* cells = shown_video();
     for (int i = 0; i < screen_cells; i++)
         cells[i] = 0x0700 | ' ';
     bios_set_cursor(0, 0);

@@ -1,8 +1,8 @@
 // The test double of the pc/ layer: a PC in memory. Video memory is plain
 // arrays, keys come from a script with the virtual time at which each is
 // pressed, the clock moves forward as the program polls it, the speaker ports
-// record tones, and ending the program throws so that a test can look at what
-// was left behind.
+// (the port machine of pc_parts.h, as on Linux) record tones, and ending the
+// program throws so that a test can look at what was left behind.
 #include "pc/fake/pc_fake.h"
 
 #include <deque>
@@ -18,8 +18,6 @@ struct scripted_key {
     uint8_t code;
 };
 
-constexpr int64_t clock_origin_ms = 1000000LL * 1000;
-
 int16_t cursor_row, cursor_col;
 int16_t blink_bit = 1;
 video_config config = {3, adapter_vga};
@@ -27,20 +25,13 @@ uint16_t equipment = 0x0020;
 std::deque<scripted_key> keys;
 int64_t now_ms;
 
-uint8_t port_61;
-uint8_t pit_command;
-uint16_t pit_divisor;
-int pit_low_next = 1;
+speaker_ports ports;
 int64_t tone_start = -1;
 uint32_t tone_hertz;
 std::vector<fake_tone> tones;
 std::vector<int64_t> wakes;
 std::vector<fake_port_write> port_writes;
 std::vector<std::string> error_lines;
-
-const uint16_t* shown_buffer() {
-    return video_ptr ? video_ptr : video_colour_memory;
-}
 
 } // namespace
 
@@ -59,10 +50,7 @@ void fake_reset() {
     equipment = 0x0020;
     keys.clear();
     now_ms = 0;
-    port_61 = 0;
-    pit_command = 0;
-    pit_divisor = 0;
-    pit_low_next = 1;
+    speaker_ports_reset(&ports);
     tone_start = -1;
     tone_hertz = 0;
     tones.clear();
@@ -101,14 +89,18 @@ const std::vector<std::string>& fake_error_lines() { return error_lines; }
 std::string fake_row(int row) {
     std::string text;
     for (int c = 0; c < screen_cols; c++) {
-        uint8_t ch = shown_buffer()[row * screen_cols + c] & 0xFF;
+        uint8_t ch = shown_video()[row * screen_cols + c] & 0xFF;
         text += ch == 0 ? ' ' : static_cast<char>(ch);
     }
     return text;
 }
 
-uint8_t fake_attr(int row, int column) { return shown_buffer()[row * screen_cols + column] >> 8; }
-uint8_t fake_char(int row, int column) { return shown_buffer()[row * screen_cols + column] & 0xFF; }
+uint8_t fake_attr(int row, int column) {
+    return shown_video()[row * screen_cols + column] >> 8;
+}
+uint8_t fake_char(int row, int column) {
+    return shown_video()[row * screen_cols + column] & 0xFF;
+}
 
 // ---- the services of pc/pc.h ----
 
@@ -145,43 +137,28 @@ int16_t kb_read() {
 
 void clock_now(int32_t* seconds, int16_t* millis) {
     now_ms += 1;
-    int64_t t = clock_origin_ms + now_ms;
+    int64_t t = fake_clock_origin_ms + now_ms;
     *seconds = static_cast<int32_t>(t / 1000);
     *millis = static_cast<int16_t>(t % 1000);
 }
 
 void clock_wake_at(int32_t seconds, int16_t millis) {
-    wakes.push_back(int64_t{seconds} * 1000 + millis - clock_origin_ms);
+    wakes.push_back(int64_t{seconds} * 1000 + millis - fake_clock_origin_ms);
 }
 
 uint8_t port_in(uint16_t port) {
-    if (port == 0x61) return port_61;
-    return 0xFF;
+    return speaker_port_in(&ports, port);
 }
 
 void port_out(uint16_t port, uint8_t value) {
     port_writes.push_back({port, value});
-    if (port == 0x43) {
-        pit_command = value;
-        pit_low_next = 1;
-    } else if (port == 0x42) {
-        if (pit_low_next) {
-            pit_divisor = static_cast<uint16_t>((pit_divisor & 0xFF00) | value);
-        } else {
-            pit_divisor = static_cast<uint16_t>((pit_divisor & 0x00FF) | (value << 8));
-        }
-        pit_low_next = !pit_low_next;
-    } else if (port == 0x61) {
-        int was_on = (port_61 & 3) == 3;
-        int is_on = (value & 3) == 3;
-        port_61 = value;
-        if (!was_on && is_on) {
-            tone_start = now_ms;
-            tone_hertz = pit_divisor ? 1193180u / pit_divisor : 0;
-        } else if (was_on && !is_on) {
-            tones.push_back({tone_hertz, tone_start, now_ms - tone_start});
-            tone_start = -1;
-        }
+    speaker_change change = speaker_port_out(&ports, port, value);
+    if (change == speaker_starts) {
+        tone_start = now_ms;
+        tone_hertz = speaker_hertz(&ports);
+    } else if (change == speaker_stops) {
+        tones.push_back({tone_hertz, tone_start, now_ms - tone_start});
+        tone_start = -1;
     }
 }
 

@@ -11,9 +11,10 @@
 #include <vector>
 
 // Everything back to a fresh PC: both video buffers cleared, video_ptr null,
-// cursor at (0, 0), blink on, a VGA in mode 3, the clock at 1,000,000 s, no
-// keys, nothing recorded.
+// cursor at (0, 0), blink on, a VGA in mode 3, the clock at
+// fake_clock_origin_ms (1,000,000 s), no keys, nothing recorded.
 void fake_reset();
+constexpr int64_t fake_clock_origin_ms = 1000000LL * 1000;
 
 // The video hardware that the display set-up will find.
 void fake_set_video(int16_t mode, int16_t adapter, uint16_t equipment_word);
@@ -35,7 +36,7 @@ void fake_advance_ms(int64_t ms);
 // A tone: from the moment the gate bits of port 0x61 are both set to the
 // moment either is cleared.
 struct fake_tone {
-    uint32_t hertz;   // 1193180 / divisor programmed on port 0x42
+    uint32_t hertz;   // speaker_hertz: pit_clock_hertz / the divisor on port 0x42
     int64_t start_ms; // virtual time
     int64_t length_ms;
 };

@@ -1,7 +1,8 @@
 // What the files of the Linux pc/ layer give one another: the terminal
 // (taken over at the first service that needs it, put back on every way out),
 // the presenter that shows video memory on it, the keyboard's input pump, the
-// monotonic clock, and the record of the last tone.
+// monotonic clock, and the record of the last tone (for the tests of the sound
+// outputs).
 #pragma once
 
 #include "pc/pc_parts.h"
@@ -115,9 +116,10 @@ void wait_record_sleep(int64_t until_ms);
 
 // ---- speaker.cpp ----
 
-// The last tone started on the speaker gate, for the sound output to come.
+// The last tone started on the speaker gate, as the tests of the sound
+// outputs read it back.
 struct speaker_tone {
-    uint32_t hertz;    // 1193180 / the divisor of timer channel 2
+    uint32_t hertz;    // pit_clock_hertz / the divisor of timer channel 2
     int64_t start_ms;  // clock_ms() when both gate bits were set
     int64_t length_ms; // how long they stayed set; -1 while the tone sounds
 };

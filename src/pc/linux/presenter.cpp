@@ -78,7 +78,7 @@ void presenter_show() {
         return;
     }
 
-    const uint16_t* cells = video_ptr ? video_ptr : video_colour_memory;
+    const uint16_t* cells = shown_video();
     int16_t row, col;
     bios_get_cursor(&row, &col);
     render_style style = {hardware->mono, bios_blink(), hardware->truecolor};

@@ -10,6 +10,7 @@
 // consumes them in real time or not. The thread sleeps on a condition variable
 // while no tone sounds, so a quiet program costs nothing.
 #include "pc/linux/sound.h"
+#include "pc/pc.h"
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -27,8 +28,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint32_t pit_clock_hertz = 1193180;
 
 enum output_kind { output_undecided, output_console, output_alsa, output_none };
 output_kind output = output_undecided;

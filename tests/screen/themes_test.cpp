@@ -1,9 +1,7 @@
 // The screen themes: the three theme words and the title colour in col_07,
 // copied from the colour roles of the scheme in force at the moment of the
 // selection; a theme selection draws nothing.
-#include "../screen/screen_support.h"
-
-#include "menu/menu.h"
+#include "screen_support.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +29,6 @@ TEST(SelectTheme, FollowsTheColourScheme) {
     for (const theme_case& tc : theme_cases) {
         SCOPED_TRACE(tc.name);
         fresh_screen();
-        theme_body = theme_field = theme_note = 0;
         tc.scheme();
         cells before = screen_copy();
         EXPECT_EQ(select_theme(tc.theme), tc.title);
@@ -54,6 +51,17 @@ TEST(SelectTheme, ThemesNotInUseLeaveEverythingAsItIs) {
         EXPECT_EQ(theme_note, 0x5D00);
         EXPECT_EQ(col_07, 0x8D00);
     }
+}
+
+TEST(SelectTheme, KeepsTheRolesOfTheSchemeAtTheCall) {
+    fresh_screen();
+    col_scheme_bright();
+    select_theme(3);
+    col_scheme_mono(); // the roles change; the theme keeps the bright values
+    EXPECT_EQ(theme_body, 0x5F00);
+    EXPECT_EQ(theme_field, 0x5E00);
+    EXPECT_EQ(theme_note, 0x5D00);
+    EXPECT_EQ(col_07, 0x0700); // the scheme set col_07 again
 }
 
 } // namespace

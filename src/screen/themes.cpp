@@ -1,8 +1,6 @@
 // The screen themes of the form screens: three theme words and the title
 // colour in col_07, copied from the colour roles at the moment of selection,
 // so they follow the colour scheme chosen at start-up.
-#include "menu/menu.h"
-
 #include "screen/screen.h"
 
 uint16_t theme_body;

@@ -3,6 +3,8 @@
 // and "chkdsk".
 #include "pc/fake/pc_fake.h"
 
+#include "../../support/screen_rows.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,13 +12,6 @@ namespace {
 void fill_screen(uint16_t attribute) {
     for (int i = 0; i < screen_cells; i++)
         video_colour_memory[i] = static_cast<uint16_t>((attribute << 8) | ' ');
-}
-
-std::string trimmed_row(int row) {
-    std::string text = fake_row(row);
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
 }
 
 } // namespace
@@ -28,10 +23,7 @@ TEST(Console, WritesAtTheCursorKeepingAttributes) {
     dos_printf("ab%dc", 42);
     EXPECT_EQ(fake_row(2).substr(10, 5), "ab42c");
     EXPECT_EQ(fake_attr(2, 10), 0x6E);
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 2);
-    EXPECT_EQ(column, 15);
+    expect_cursor(2, 15);
 }
 
 TEST(Console, CarriageReturnLineFeedBackspaceTab) {
@@ -39,10 +31,10 @@ TEST(Console, CarriageReturnLineFeedBackspaceTab) {
     fill_screen(0x07);
     bios_set_cursor(0, 0);
     dos_printf("hello\rJ\nx\tY\b\bZ");
-    EXPECT_EQ(trimmed_row(0), "Jello");
+    EXPECT_EQ(row_text(0), "Jello");
     // "\n" is a carriage return and a line feed; the tab runs to column 8;
     // backspace moves back without erasing.
-    EXPECT_EQ(trimmed_row(1), "x      ZY");
+    EXPECT_EQ(row_text(1), "x      ZY");
 }
 
 TEST(Console, WrapsAtColumn80AndScrollsAtTheBottom) {
@@ -57,13 +49,10 @@ TEST(Console, WrapsAtColumn80AndScrollsAtTheBottom) {
     // attribute of the cell where the line feed happened (column 0, after the
     // carriage return).
     EXPECT_EQ(fake_char(0, 0), 'B');
-    EXPECT_EQ(trimmed_row(23), "Y    end");
-    EXPECT_EQ(trimmed_row(24), "");
+    EXPECT_EQ(row_text(23), "Y    end");
+    EXPECT_EQ(row_text(24), "");
     EXPECT_EQ(fake_attr(24, 0), 0x4F);
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 24);
-    EXPECT_EQ(column, 0);
+    expect_cursor(24, 0);
 
     bios_set_cursor(10, 78);
     dos_printf("pqr");
@@ -86,9 +75,9 @@ TEST(Console, BellSoundsTheSpeakerAndWritesNothing) {
     bios_set_cursor(3, 3);
     dos_printf("\a");
     ASSERT_EQ(fake_tones().size(), 1u);
-    EXPECT_EQ(fake_tones()[0].hertz, 1193180u / 1331);
+    EXPECT_EQ(fake_tones()[0].hertz, pit_clock_hertz / 1331);
     EXPECT_GE(fake_tones()[0].length_ms, 100);
-    EXPECT_EQ(trimmed_row(3), "");
+    EXPECT_EQ(row_text(3), "");
     int16_t row, column;
     bios_get_cursor(&row, &column);
     EXPECT_EQ(column, 3);
@@ -121,11 +110,11 @@ TEST(DosCommands, SetListsTheEnvironmentWithSecretsMasked) {
         {"HOME=/home/pupil", "MY_API_KEY=abc123", "GITHUB_TOKEN=ghp_zz", "PATH=/usr/bin"});
     bios_set_cursor(0, 0);
     EXPECT_EQ(dos_system("set"), 0);
-    EXPECT_EQ(trimmed_row(0), "HOME=/home/pupil");
-    EXPECT_EQ(trimmed_row(1), "MY_API_KEY=********");
-    EXPECT_EQ(trimmed_row(2), "GITHUB_TOKEN=********");
-    EXPECT_EQ(trimmed_row(3), "PATH=/usr/bin");
-    EXPECT_EQ(trimmed_row(4), "");
+    EXPECT_EQ(row_text(0), "HOME=/home/pupil");
+    EXPECT_EQ(row_text(1), "MY_API_KEY=********");
+    EXPECT_EQ(row_text(2), "GITHUB_TOKEN=********");
+    EXPECT_EQ(row_text(3), "PATH=/usr/bin");
+    EXPECT_EQ(row_text(4), "");
 }
 
 TEST(DosCommands, CaseAndBlanksButNothingElse) {
@@ -134,14 +123,14 @@ TEST(DosCommands, CaseAndBlanksButNothingElse) {
     fake_set_environment({"A=1"});
     bios_set_cursor(0, 0);
     EXPECT_EQ(dos_system(" SeT "), 0);
-    EXPECT_EQ(trimmed_row(0), "A=1");
+    EXPECT_EQ(row_text(0), "A=1");
     for (const char* command :
          {"set x", "sets", "se", "", "set;rm -rf /", "dir", "cls x", "chkdsk /f", "chkdsk;cls"}) {
         fake_reset();
         fill_screen(0x07);
         fake_set_environment({"A=1"});
         EXPECT_EQ(dos_system(command), -1) << command;
-        EXPECT_EQ(trimmed_row(0), "") << command;
+        EXPECT_EQ(row_text(0), "") << command;
     }
 }
 
@@ -155,10 +144,7 @@ TEST(DosCommands, ClsBlanksTheScreenInAttribute07AndHomesTheCursor) {
         EXPECT_EQ(dos_system("  CLS "), 0);
         for (int i = 0; i < screen_cells; i++)
             ASSERT_EQ(buffer[i], 0x0720) << "cell " << i;
-        int16_t row, column;
-        bios_get_cursor(&row, &column);
-        EXPECT_EQ(row, 0);
-        EXPECT_EQ(column, 0);
+        expect_cursor(0, 0);
     }
     // The other buffer is not the console's.
     EXPECT_EQ(video_colour_memory[0], 0);
@@ -197,20 +183,17 @@ TEST(DosCommands, ChkdskAfterClsShowsTheReportFromTheTop) {
         "",
     };
     for (int r = 0; r < 13; r++)
-        EXPECT_EQ(trimmed_row(r), rows[r]) << "row " << r;
+        EXPECT_EQ(row_text(r), rows[r]) << "row " << r;
     // Written on the blanks that "cls" left, with the cursor below the report.
     EXPECT_EQ(fake_attr(3, 5), 0x07);
-    int16_t row, column;
-    bios_get_cursor(&row, &column);
-    EXPECT_EQ(row, 12);
-    EXPECT_EQ(column, 0);
+    expect_cursor(12, 0);
 }
 
 TEST(DosCommands, ChkdskWithNothingKnown) {
     fake_reset();
     fill_screen(0x07);
     EXPECT_EQ(dos_system("chkdsk"), 0);
-    EXPECT_EQ(trimmed_row(1), "Volume of folder .");
-    EXPECT_EQ(trimmed_row(3), "   The disk of this folder could not be checked.");
-    EXPECT_EQ(trimmed_row(5), "   The memory could not be checked.");
+    EXPECT_EQ(row_text(1), "Volume of folder .");
+    EXPECT_EQ(row_text(3), "   The disk of this folder could not be checked.");
+    EXPECT_EQ(row_text(5), "   The memory could not be checked.");
 }

@@ -1,0 +1,5 @@
+// The program-wide switches of screen/program_state.h.
+#include "screen/program_state.h"
+
+int16_t run_code;
+int16_t insert_on = 1;
