@@ -95,7 +95,7 @@ summary() {
         END { printf "  %-28s min %9.4f  median %9.4f  max %9.4f\n", what, v[1], v[int((NR + 1) / 2)], v[NR] }'
 }
 
-# The menu shows "module 0" on a plain start and "module 5" on the return.
+# The main menu's title bar shows the same words on a plain start and on the return.
 menu_marker=${TV_BENCH_MENU_MARKER:-M A I N    M E N U}
 : > "$work/results"
 for r in $(seq 1 "$runs"); do

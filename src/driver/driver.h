@@ -44,6 +44,9 @@ void read_command_line(int argc, char** argv);
 [[noreturn]] void start_decision();
 // The main loop: pre-program steps and main-menu choices. Does not return.
 [[noreturn]] void main_loop();
+// A main-menu choice m (1..400) that names a module or a utility becomes
+// current_module; any other number ends the program with a terminal error.
+void accept_menu_choice(int16_t m);
 // Carries out main-menu choice current_module (utilities 381, 382, 383, 385,
 // 387 and 389 here, everything else handed over).
 void dispatch_module();
@@ -58,8 +61,13 @@ void hand_over_notice();
 // Run code run_diagnostic_listing: the environment and the argument vector on screen.
 void diagnostic_listing();
 
+// Utility 385: the student's own value of pi, edited with 6 decimals on the
+// screen " [ PI 00 ] " and kept in profile_rec until the next save.
+void customize_pi();
+
 // The driver's main: never returns; the program ends through exit_program,
-// terminal_error or its replacement by a sibling.
+// terminal_error or its replacement by a sibling. It first points Alt+F9 of
+// every field at the lifetime scores of all modules.
 int tv_main(int argc, char** argv);
 
 // ---- preprogram.cpp: the pre-program runner ----
@@ -69,6 +77,9 @@ int tv_main(int argc, char** argv);
 // ended with its notice (run_code 0, current_module the set's module).
 void preprogram_step();
 
-// ---- custom_pi_standin.cpp: utility 385 ----
+// ---- create_or_retrieve.cpp: the create-or-retrieve screen ----
 
-void customize_pi();
+// For a start without a readable profile: the student names the profile,
+// which is then read, or made new after the general-information screen and
+// written at once.
+void create_or_retrieve();

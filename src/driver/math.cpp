@@ -50,23 +50,6 @@ int16_t arg_number(int argc, char** argv, int position, int16_t* value) {
     return read_arg(argv[position], value);
 }
 
-// Step 4: the create-or-retrieve screen, for a start without a readable
-// profile.
-void create_or_retrieve() {
-    profile_name[0] = '\0';
-    enter_file_name();
-    if (profile_name[0] == '\0') terminal_error("TERMINAL ERROR:  No file name entered");
-    if (dos_file_opens(profile_path) != 0) {
-        new_profile();
-        copy_to_work();
-        enter_general_info();
-        copy_from_work();
-        write_profile();
-    } else if (read_profile() != 0) {
-        terminal_error("ERROR: Failure Reading File - Re-Create or check spelling");
-    }
-}
-
 // Step 5: a module named on the command line starts at once.
 [[noreturn]] void direct_start() {
     if (run_code == run_start_used_module) hand_over(current_module);
@@ -88,7 +71,26 @@ void save_without_exit() {
     current_module = 0;
 }
 
+// Alt+F9 in any field of the driver: the lifetime scores of every module.
+void lifetime_scores() {
+    score_screen(1);
+}
+
 } // namespace
+
+void customize_pi() {
+    scr_2ptr(theme_body);
+    screen_heading(screen_id_custom_pi);
+    put_text("Customize pi ", col_07, 2, 2);
+    put_text("Enter Your Customize pi = ", theme_body, 8, 5);
+    put_text("Remember to SAVE the file, or your ", theme_body, 11, 5);
+    put_text("   Customized pi will be LOST.     ", theme_body, 12, 5);
+    // The value stays in the record; it reaches the disk with the next save.
+    double pi = custom_pi(profile_rec);
+    go_double(&pi, 8, 31, 6, theme_body);
+    set_custom_pi(profile_rec, pi);
+    set_cursor(23, 77);
+}
 
 int16_t wait_key() {
     set_cursor(24, 77);
@@ -183,13 +185,17 @@ void main_loop() {
         }
         int16_t m = main_menu(current_module, theme_body);
         if (m < 0) exit_program();
-        if (m == 0 || m > 400) terminal_error("ERROR:  Impossible Module Number - Out of Range");
-        fill_valid_modules(valid_modules);
-        if (valid_modules[m] != m && valid_modules[m] != utility_mark)
-            terminal_error("ERROR:  Impossible Module Number - Program Error");
-        current_module = m;
+        accept_menu_choice(m);
         dispatch_module();
     }
+}
+
+void accept_menu_choice(int16_t m) {
+    if (m == 0 || m > 400) terminal_error("ERROR:  Impossible Module Number - Out of Range");
+    fill_valid_modules(valid_modules);
+    if (valid_modules[m] != m && valid_modules[m] != utility_mark)
+        terminal_error("ERROR:  Impossible Module Number - Program Error");
+    current_module = m;
 }
 
 void dispatch_module() {
@@ -300,6 +306,7 @@ void hand_over_notice() {
 
 int tv_main(int argc, char** argv) {
     attach_messages();
+    hot_key_scores = lifetime_scores;
     display_setup();
     select_theme(6);
     current_module = 0;

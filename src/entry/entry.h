@@ -17,6 +17,57 @@ int16_t read_arg(const char* text, int16_t* value);
 // A 16-bit number in decimal, with its sign and the NUL, fits in this.
 constexpr int number_text_size = 10;
 
+// ---- field_editor.cpp: the field editor ----
+
+// The lifetime scores that Alt+F9 opens from inside any field. Each program
+// points it at its score screen at start-up; while it is null, Alt+F9 is a
+// key that is not active.
+extern void (*hot_key_scores)();
+
+// The most characters a field holds, and the size of a buffer that holds them.
+constexpr int16_t field_max = 94;
+constexpr int16_t field_text_size = field_max + 1;
+
+// The kind of a field: text, or a number with 0..6 decimals.
+constexpr int16_t kind_text = -1;
+
+// The codes with which a field is left: the key that ended the editing.
+constexpr int16_t exit_enter = 0;
+constexpr int16_t exit_up = 1;
+constexpr int16_t exit_ctrl_end = 2;
+constexpr int16_t exit_ctrl_home = 3;
+constexpr int16_t exit_pgdn = 4;
+constexpr int16_t exit_pgup = 5;
+constexpr int16_t exit_down = 7;
+constexpr int16_t exit_f9 = -6;
+
+// Shows the field (the text on a bar of col_e1), edits it as a text field and
+// shows it again in attribute: the exit code. A text longer than the field is
+// first cut to it. F10 ends the program.
+int16_t go_text(char* text, int16_t row, int16_t column, int16_t length, uint16_t attribute);
+// The key loop of one field (length at most 94, kind -1 text or 0..6
+// decimals): edits a copy of text and returns the exit code, with the edited
+// text copied back into text, except after F9 (text keeps what it held, or
+// is empty after Esc). The hot keys are answered inside. F10 ends the
+// program. The caller shows the field first.
+int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int16_t kind);
+// length cells of code 0 and then the text, in col_e1; -1 and nothing drawn
+// when the text is longer than the field.
+int16_t show_field(const char* text, int16_t row, int16_t column, int16_t length);
+// The same in attribute (a longer text shows cut to the field): 0.
+int16_t reshow_field(const char* text, int16_t row, int16_t column, int16_t length,
+                     uint16_t attribute);
+// 1 when a field of this kind takes the character at text position (1-based).
+int16_t char_allowed(uint8_t character, int16_t kind, int16_t position);
+// The small routines of the key loop, on the work text at the cursor (column,
+// len and pos by reference; pos is the 1-based text position of the cursor).
+void l2r_echo(char* text, char character, uint16_t attribute, int16_t row, int16_t* column,
+              int16_t* len, int16_t* pos);
+void l2r_bkspace(char* text, int16_t row, int16_t* column, int16_t* len, int16_t* pos);
+void l2r_delete(char* text, int16_t row, int16_t* column, int16_t* len, int16_t* pos);
+// Insert mode on or off, shown at row 22, column 68.
+void toggle_insert();
+
 // ---- digit_form.cpp: a double as its significant digits ----
 
 // The most significant digits a digit form holds.
@@ -71,3 +122,22 @@ uint16_t count_to_unsign(double count);
 int16_t double_text(double x, int16_t decimals, char* text); // 14 columns
 void integer_text(int32_t value, int16_t width, char* text); // 7 or 6 columns
 int16_t percent_text(double fraction, char* text);           // 7 columns and "%"
+
+// ---- lib_go.cpp: typed value entry ----
+
+// Lets the user change *value in a 14-column number field at (row, column)
+// with decimals 0..6 (any other count is a terminal error): the old value on
+// row 24, the field edited, the typed number rounded to the decimals and shown
+// right-aligned in attribute, then stored. A number too long for the field is
+// reported and the editing starts over from the stored value. Returns the exit
+// code of the field; F10 ends the program with nothing stored.
+int16_t go_double(double* value, int16_t row, int16_t column, int16_t decimals,
+                  uint16_t attribute);
+// The editable text of a stored value (row and column are not used), in
+// work_str[0]: empty for 0; below 1 a point, the zeros and the first 6
+// significant digits (.05, -.25, .123456); from 1 on the value to 12
+// significant digits with the trailing zeros removed and the point kept (3.,
+// 3.14159265359), without the point for 0 decimals. A value whose text would
+// not fit the 14-column field, and one that is not a number, give the empty
+// text.
+char* double_to_field(double x, int16_t row, int16_t column, int16_t decimals);

@@ -1,7 +1,8 @@
 // Module catalogue and menus: module numbering, groups and names, which
 // modules exist, the main menu and the score screens. (The screen themes are
-// the screen kit's, screen/screen.h: the profile screens below the menus
-// select them too.)
+// the screen kit's, screen/screen.h, and the heading of the form screens is
+// the profile layer's, profile/profile.h: the profile screens below the menus
+// use both.)
 #pragma once
 
 #include <cstdint>
@@ -44,14 +45,50 @@ const char* module_name(int16_t m);
 // hlp_q17.exe runs), else 0.
 int16_t is_help_module(int16_t m);
 
-// ---- menu_standin.cpp: the main menu ----
+// ---- lib_400.cpp: the main menu ----
 
-// The module chosen (1..400), or -1 when the student ended the menu. module is
-// the one shown selected first; the attribute is not used.
+// The module chosen: 20 * (group - 1) + position, 1..400; -1 when F9 is
+// pressed in the group list. F10 in either list ends the program. module (a
+// number outside 1..400 is taken as 1) gives the group highlighted first and
+// the position its list opens on; the attribute is not used: the menu draws
+// in its own colour roles.
 int16_t main_menu(int16_t module, uint16_t attribute);
 
-// ---- score_standin.cpp: the lifetime score screens ----
+// Fills and frames rows 2..count + 3, columns 2..34, and writes title i at
+// row 3 + i, column 4, all in the attribute.
+void draw_group_box(const char (*titles)[group_name_size], int16_t count, uint16_t attribute);
+// Fills and frames rows 2..count + 3, columns 45..77, and writes name i of the
+// group's block (its first 29 characters) at row 3 + i, column 47.
+void draw_module_box(const char* names, int16_t count, uint16_t attribute);
+// The arrow line from the title of highlighted group n (1..20) on row n + 2
+// to the top of the module list, in columns 35..44.
+void draw_connector(int16_t n);
+// The key loop inside a group's module list, opening on position start (1
+// when outside 1..count): the position chosen, or -1 back to the group list.
+// group_index (0..19) only serves to show the module number.
+int16_t module_list(const char* names, int16_t count, int16_t group_index, int16_t start);
 
-// caller 9: utility 387 (the driver repaints its own screen afterwards); any
-// other value: the screen underneath comes back.
+// The two steps of the group loop that draw or run the list of a group index
+// (0..19); any other index ends the program with a terminal error. The
+// preview: the area right of the group list cleared, the module list and the
+// arrow line drawn. open_group runs module_list for the group.
+void group_preview(int16_t group_index);
+int16_t open_group(int16_t group_index, int16_t start);
+
+// ---- score_screen.cpp: the lifetime score screens ----
+
+// 19 pages of lifetime results, one a group of drill modules, each waiting
+// for a key. caller 9: utility 387, the last page stays (the driver repaints
+// its own screen); any other value: the screen underneath comes back, and
+// the cursor with it.
 void score_screen(int16_t caller);
+
+// Writes the 30 characters of module's name from (row, column) in the
+// attribute, advancing as put_text does. Module 0 writes nothing; a module
+// outside 1..400 ends the program with a terminal error.
+void show_module(int16_t module, int16_t row, int16_t column, uint16_t attribute);
+
+// The grade text (5 characters) of a rounded fraction right; total is the
+// number of answers ever given, a never-tried module (total 0) has none.
+const char* grade_text(double fraction, double total);
+

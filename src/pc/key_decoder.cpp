@@ -20,6 +20,14 @@
 //   replies, mouse reports, unknown numbers) is dropped whole.
 // - UTF-8 characters become their CP437 code; a character the code page has
 //   no code for, and any byte that is not valid UTF-8, is dropped.
+// - Ctrl+F is the second way to the keys that a desktop or the Linux console
+//   keeps for itself (Alt+F-keys switch consoles, F1 and F10 open a terminal's
+//   help and menu, the console sends Home and End without Ctrl). Ctrl+F, then
+//   a digit 1..9 or 0: F1..F10. Ctrl+F twice, then a digit: Alt+F1..Alt+F10.
+//   Ctrl+F, then a function key: that key with Alt. Ctrl+F, then Home, End,
+//   PgUp, PgDn, an arrow, Ins or Del: that key with Ctrl. Ctrl+F, then Esc:
+//   nothing (the prefix is cancelled). Ctrl+F, then any other key: the key as
+//   it is. Ctrl+F itself never comes out.
 #include "pc/pc_parts.h"
 
 #include <cstring>
@@ -27,6 +35,7 @@
 namespace {
 
 constexpr unsigned char esc = 0x1B;
+constexpr uint8_t prefix_key = 0x06; // Ctrl+F
 constexpr int pending_size = sizeof(key_decoder::pending);
 
 // ---- keys and their codes ----
@@ -431,6 +440,47 @@ parse_result take_as_keys(const unsigned char* b, int n, key_family family) {
     return dropped(1); // a UTF-8 character cut short
 }
 
+// ---- the Ctrl+F prefix ----
+
+// The key whose plain scan code this is, or key_count.
+key_id key_of_plain_scan(uint8_t scan) {
+    for (int k = 0; k < key_count; k++)
+        if (codes_of[k].plain == scan) return key_id(k);
+    return key_count;
+}
+
+// The key that r becomes after *prefix Ctrl+F presses (0, 1 or 2); *prefix
+// becomes the count that follows it.
+void apply_prefix(parse_result* r, int* prefix) {
+    if (r->code_count == 0) return;
+    const bool plain = r->code_count == 1;
+    if (plain && r->codes[0] == prefix_key) {
+        *prefix = *prefix == 0 ? 1 : 2;
+        r->code_count = 0;
+        return;
+    }
+    if (*prefix == 0) return;
+    const int count = *prefix;
+    *prefix = 0;
+    if (plain) {
+        uint8_t c = r->codes[0];
+        if (c == esc) {
+            r->code_count = 0;
+        } else if (c >= '0' && c <= '9') {
+            key_id f = c == '0' ? key_f10 : key_id(key_f1 + (c - '1'));
+            r->codes[0] = 0;
+            r->codes[1] = scan_of(f, count == 2 ? mod_alt : 0);
+            r->code_count = 2;
+        }
+        return;
+    }
+    key_id k = key_of_plain_scan(r->codes[1]);
+    if (k >= key_f1 && k <= key_f12)
+        r->codes[1] = scan_of(k, mod_alt);
+    else if (k >= key_home && k <= key_del)
+        r->codes[1] = scan_of(k, mod_ctrl);
+}
+
 // ---- the pending buffer ----
 
 // Milliseconds from since to now; the clock may wrap, and never runs back.
@@ -458,10 +508,13 @@ bool drain(key_decoder* d, bool flush, int* old, int32_t now, output* o) {
         parse_result r = parse(b, n, d->family);
         if (r.status == parse_more && !flush) break;
         if (r.status != parse_done) r = take_as_keys(b, n, d->family);
+        int prefix = d->prefix;
+        apply_prefix(&r, &prefix);
         if (r.code_count > o->size - o->count) {
             room = false;
             break;
         }
+        d->prefix = prefix;
         for (int k = 0; k < r.code_count; k++)
             o->out[o->count++] = r.codes[k];
         pos += r.length;

@@ -60,6 +60,12 @@ void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, i
 
 // ---- key_decoder.cpp: terminal input bytes to DOS key codes ----
 
+// Ctrl+F is a prefix that reaches the keys a desktop or the Linux console
+// keeps for itself: Ctrl+F then 1..9, 0 is F1..F10; Ctrl+F twice then a digit
+// is Alt+F1..Alt+F10; Ctrl+F then a function key is that key with Alt; Ctrl+F
+// then Home, End, PgUp, PgDn, an arrow, Ins or Del is that key with Ctrl;
+// Ctrl+F then Esc cancels; any other key after it comes as it is.
+//
 // Terminal families whose key sequences differ. xterm covers VTE terminals,
 // tmux and screen too; rxvt reads ESC[23~ and ESC[24~ as Shift+F1 and
 // Shift+F2 (it sends the same bytes for F11 and F12); linux adds ESC[[A..E
@@ -75,6 +81,8 @@ struct key_decoder {
     int timeout_ms;           // a sequence not completed within this is taken as keys
     int skipping;             // 1: inside a sequence too long for pending, dropped
                               // up to its final byte
+    int prefix;               // Ctrl+F pressed this many times (0..2) before the
+                              // next key
 };
 
 // Picks the family from the terminal name (TERM, may be null); timeout about 50 ms.

@@ -116,11 +116,26 @@ void new_profile();
 void copy_to_work();
 void copy_from_work();
 
-// ---- entry_standin.cpp: the profile entry screens ----
+// ---- entry_screens.cpp: the profile entry screens ----
 
-// The file-name part of the create-or-retrieve screen: sets profile_name and
-// profile_path, or ends the program.
+// The file-name part of the create-or-retrieve screen (theme 6): the student
+// types a name of 1..8 letters, digits and '_', which becomes profile_name in
+// upper case, with profile_path that name and ".PRO". Returns only with a
+// valid name; F10 ends the program.
 void enter_file_name();
-// The general-information screen, editing work_rec: the code of the key that
-// ended it.
+// The general-information screen " [ GI 01 ] " (it selects theme 3 and leaves
+// it in force): the student's name and two comments edited in work_rec, then
+// a confirming key. Returns 0 for Enter, or the scan code of Down, PgDn or
+// Ctrl+End; F9 and F10 end the program.
 int16_t enter_general_info();
+
+// ---- heading.cpp: the heading of the form screens ----
+
+// Screen ids, written at row 0, column 68 of the form screens.
+constexpr const char* screen_id_general_info = " [ GI 01 ] ";
+constexpr const char* screen_id_custom_pi = " [ PI 00 ] ";
+
+// Writes on row 0 in col_7f: student_name of profile_rec from column 2,
+// profile_name from column 54 and the screen id from column 68, each up to
+// its NUL.
+void screen_heading(const char* screen_id);

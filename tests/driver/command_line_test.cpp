@@ -82,6 +82,7 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
         for (auto& a : c.args)
             label += "[" + a + "]";
         reset_system();
+        open_menu_list_at(20000); // after the warning boxes
         run_result r = run(c.args);
         EXPECT_EQ(title_was_shown(), c.title) << label;
         if (c.file != nullptr) {
@@ -92,8 +93,7 @@ TEST_F(CommandLine, WhatEachCommandLineLeadsTo) {
             EXPECT_EQ(r.exec.argv[4], c.flag) << label;
         } else {
             ASSERT_EQ(r.how, waiting_for_key) << label;
-            EXPECT_EQ(row_text(1), "  Main menu stand-in - module " + std::to_string(c.menu_module))
-                << label;
+            EXPECT_EQ(menu_label(), module_label(c.menu_module == 0 ? 1 : c.menu_module)) << label;
             EXPECT_TRUE(fake_execs().empty()) << label;
         }
     }
@@ -152,14 +152,17 @@ TEST_F(CommandLine, FirstArgumentIsANameNotAPath) {
     }
 }
 
+// The module, run code and flag are dropped with the profile: the
+// create-or-retrieve screen waits for a name, the name field empty.
 TEST_F(CommandLine, UnknownProfileLeadsToTheNameEntry) {
-    // The name entry is not built yet: it enters no name, which the driver
-    // reports as a terminal error.
-    fake_key(20000, ' ');
     run_result r = run({"nosuch", "5", "0", "1"});
-    ASSERT_EQ(r.how, ended);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(fake_row(19).substr(2, 37), "TERMINAL ERROR:  No file name entered");
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(fake_row(0).substr(68, 11), " [ CF 01 ] ");
+    EXPECT_EQ(fake_row(10).substr(48, 21), "Your File :          ");
+    EXPECT_EQ(fake_attr(10, 61), col_e1 >> 8);
+    EXPECT_EQ(profile_name[0], '\0');
+    EXPECT_EQ(current_module, 0);
+    EXPECT_EQ(menu_flag, 0);
     EXPECT_FALSE(fs::exists("NOSUCH.PRO"));
     // Without a profile the flag is dropped: the title screen comes first.
     EXPECT_TRUE(title_was_shown());
@@ -167,12 +170,10 @@ TEST_F(CommandLine, UnknownProfileLeadsToTheNameEntry) {
 
 TEST_F(CommandLine, NoArgumentsAtAll) {
     pass_title();
-    fake_key(0, ' ');
     char* argv[] = {nullptr};
     run_result r = run_argv(0, argv);
-    ASSERT_EQ(r.how, ended);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(fake_row(19).substr(2, 37), "TERMINAL ERROR:  No file name entered");
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(fake_row(0).substr(68, 11), " [ CF 01 ] ");
     EXPECT_TRUE(title_was_shown());
     EXPECT_EQ(fake_keys_left(), 0);
 }
@@ -191,9 +192,10 @@ TEST_F(CommandLine, DamagedProfileEndsTheProgram) {
 TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
     // The key read by the listing; then the main menu opens on module 5.
     fake_key(0, 'x');
+    open_menu_list_at(1000);
     run_result r = run({"john", "5", "2686", "1"});
     ASSERT_EQ(r.how, waiting_for_key);
-    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 5");
+    EXPECT_EQ(menu_label(), module_label(5));
     EXPECT_EQ(fake_keys_left(), 0);
 
     reset_system();
@@ -207,10 +209,13 @@ TEST_F(CommandLine, Listing2686ShowsTheNumbersAndWaits) {
 
 TEST_F(CommandLine, PreProgramRunCodesGoToTheRunner) {
     // Set 3 came back and set 4 is empty: the runner stops the pre-program
-    // with its notice, and the main menu follows on the empty set's module.
+    // with its notice, and the main menu follows on the empty set's module
+    // (none: its list opens on group 1's first module).
+    open_menu_list_at(20000); // after the notice
     run_result r = run({"john", "5", "9003", "0"});
     ASSERT_EQ(r.how, waiting_for_key);
-    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0");
+    EXPECT_EQ(menu_label(), module_label(1));
+    EXPECT_EQ(current_module, 0);
     EXPECT_EQ(run_code, 0);
     reset_system();
     freeze_at(1000);

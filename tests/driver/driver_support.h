@@ -9,6 +9,7 @@
 #include "profile/profile.h"
 #include "screen/screen.h"
 
+#include "../support/menu_keys.h"
 #include "../support/profile_fixture.h"
 #include "../support/screen_rows.h"
 #include "../support/system_reset.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +70,30 @@ class driver_run : public temp_folder_test {
         return {ended, -1, {}};
     }
 };
+
+// The label on the main menu's title bar (row 0, columns 62..76): "Group  #"
+// or "Module #" and the number.
+inline std::string menu_label() {
+    return fake_row(0).substr(62, 15);
+}
+inline std::string group_label(int group) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Group  #%7d", group);
+    return text;
+}
+inline std::string module_label(int module) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Module #%7d", module);
+    return text;
+}
+
+// Which module the main menu was opened on shows once its list is open: an
+// Enter pressed at at_ms (after every pause before the menu) opens the list of
+// the highlighted group on the module given, or on the group's first module
+// for none; the run then waits in the list, and module_label() names it.
+inline void open_menu_list_at(int32_t at_ms) {
+    fake_key(at_ms, static_cast<uint8_t>(key_enter));
+}
 
 // The title screen waits in four pauses (the version page, two in the reveal,
 // the greeting); a space typed ahead cuts each short, so that the keys

@@ -27,7 +27,7 @@ class MainLoop : public driver_run {
 
 TEST_F(MainLoop, SaveAndExit381) {
     pass_title();
-    fake_text(0, "381\r");
+    press_keys(keys_to_choose(381));
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(r.status, 0);
@@ -36,26 +36,38 @@ TEST_F(MainLoop, SaveAndExit381) {
 
 TEST_F(MainLoop, ExitWithoutSaving382) {
     pass_title();
-    fake_text(0, "382\r");
+    press_keys(keys_to_choose(382));
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(file_size(), long_file);
 }
 
-TEST_F(MainLoop, F10EndsTheProgram) {
-    pass_title();
-    fake_text(0, "38");
-    fake_key_ext(0, scan_f10);
-    run_result r = run({"john"});
-    ASSERT_EQ(r.how, ended);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(file_size(), long_file);
+// F10 in either list of the menu, and F9 in its group list (the menu's -1),
+// end the program without saving.
+TEST_F(MainLoop, F10AndF9EndTheProgram) {
+    const std::vector<int> endings[] = {
+        {ext(scan_end), key_enter, ext(scan_down), ext(scan_f10)},
+        {ext(scan_down), ext(scan_f10)},
+        {ext(scan_down), ext(scan_f9)},
+        {key_enter, ext(scan_f9), ext(scan_f9)},
+    };
+    for (const std::vector<int>& keys : endings) {
+        reset_system();
+        pass_title();
+        press_keys(keys);
+        run_result r = run({"john"});
+        ASSERT_EQ(r.how, ended);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(bios_blink(), 1);
+        EXPECT_EQ(file_size(), long_file);
+        EXPECT_EQ(fake_keys_left(), 0);
+    }
 }
 
 TEST_F(MainLoop, SaveWithoutExit383) {
-    fake_text(0, "383\r");
-    fake_key_ext(300, scan_f8); // freezes the pause after the note
+    press_keys(keys_to_choose(383));
+    fake_key_ext(1000, scan_f8); // freezes the pause after the note
     run_result r = run({"john", "5", "0", "1"});
     ASSERT_EQ(r.how, waiting_for_key);
     EXPECT_EQ(file_size(), 29506u);
@@ -69,23 +81,24 @@ TEST_F(MainLoop, SaveWithoutExit383) {
     // Afterwards the main menu comes back with nothing selected.
     reset_system();
     write_bytes("JOHN.PRO", fixture_profile(long_file));
-    fake_text(0, "383\r");
+    press_keys(keys_to_choose(383));
     run_result again = run({"john", "5", "0", "1"});
     ASSERT_EQ(again.how, waiting_for_key);
-    EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0");
+    EXPECT_EQ(menu_label(), group_label(1));
     EXPECT_GE(fake_now_ms(), 2000);
 }
 
 // The save comes first: when it fails, the note and its tone never come.
 TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
     pass_title();
-    fake_text(0, "383\r");
+    press_keys(keys_to_choose(383));
     fake_key(100000, ' '); // the key of the terminal error
     fake_fail_next_write(0);
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(row_text(19), "  Write error in *.pro file");
+    // Written over the menu.
+    EXPECT_EQ(fake_row(19).substr(0, 28), "  Write error in *.pro file ");
     for (const fake_tone& t : fake_tones())
         EXPECT_NE(t.hertz, pit_clock_hertz / (pit_clock_hertz / 1000));
     EXPECT_FALSE(screen_shows("ZERO'd Out"));
@@ -95,21 +108,28 @@ TEST_F(MainLoop, SaveWithoutExit383SavesBeforeTheNote) {
 // Both ends of the program through exit_program give attribute bit 7 back
 // its blinking meaning and write nothing more on the screen.
 TEST_F(MainLoop, ExitProgramRestoresBlinkAndLeavesTheScreen) {
-    for (const char* choice : {"381\r", "382\r"}) {
+    for (int16_t choice : {int16_t(381), int16_t(382)}) {
+        // The menu's screen just before the last Enter.
+        std::vector<int> keys = keys_to_choose(choice);
         reset_system();
         pass_title();
-        fake_text(0, choice);
+        press_keys(std::vector<int>(keys.begin(), keys.end() - 1));
+        ASSERT_EQ(run({"john"}).how, waiting_for_key) << choice;
+        std::vector<uint16_t> before(video_ptr, video_ptr + screen_cells);
+
+        reset_system();
+        pass_title();
+        press_keys(keys);
         run_result r = run({"john"});
         ASSERT_EQ(r.how, ended) << choice;
         EXPECT_EQ(r.status, 0) << choice;
         EXPECT_EQ(bios_blink(), 1) << choice;
-        EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0") << choice;
-        EXPECT_EQ(row_text(3).substr(2),
-                  std::string("Module number, [Enter] to choose, [F10] to end: ") +
-                      std::string(choice, 3))
-            << choice;
-        for (int row : {0, 2, 4, 12, 23, 24})
-            EXPECT_EQ(row_text(row), "") << choice << " row " << row;
+        // The chosen name as it was; only the label on the title bar has gone.
+        for (int i = 0; i < screen_cells; i++) {
+            bool label = i >= 62 && i < 78;
+            uint16_t wanted = label ? static_cast<uint16_t>(col_7f | ' ') : before[i];
+            EXPECT_EQ(video_colour_memory[i], wanted) << choice << " cell " << i;
+        }
     }
     // While the program runs, bit 7 means a bright background.
     reset_system();
@@ -117,30 +137,39 @@ TEST_F(MainLoop, ExitProgramRestoresBlinkAndLeavesTheScreen) {
     EXPECT_EQ(bios_blink(), 0);
 }
 
-TEST_F(MainLoop, UtilitiesNotBuiltYetReturnToTheMenu) {
-    for (const char* choice : {"385\r", "387\r"}) {
-        reset_system();
-        fake_text(0, choice);
-        run_result r = run({"john", "5", "0", "1"});
-        ASSERT_EQ(r.how, waiting_for_key) << choice;
-        EXPECT_EQ(row_text(1), "  Main menu stand-in - module 0") << choice;
-        // The error line's three tones say that it was shown.
-        ASSERT_EQ(fake_tones().size(), 3u) << choice;
-        EXPECT_EQ(file_size(), long_file) << choice;
-    }
+// Utility 387: the 19 pages of lifetime scores, a key each, then the menu
+// again with nothing selected; the profile is neither changed nor saved.
+TEST_F(MainLoop, LifeScores387) {
+    press_keys(keys_to_choose(387));
+    press_keys(std::vector<int>(18, ' '));
+    run_result r = run({"john", "5", "0", "1"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(fake_row(0).substr(62, 14), "Hit Any Key  :");
+    EXPECT_EQ(fake_row(4).substr(1, 6), "   361"); // page 19
+
+    reset_system();
+    press_keys(keys_to_choose(387));
+    press_keys(std::vector<int>(19, ext(scan_f1)));
+    r = run({"john", "5", "0", "1"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(menu_label(), group_label(1));
+    EXPECT_EQ(fake_row(1).substr(48, 28), "Modules in Highlighted Group");
+    EXPECT_TRUE(fake_tones().empty());
+    EXPECT_EQ(file_size(), long_file);
+    EXPECT_EQ(current_module, 0);
 }
 
 TEST_F(MainLoop, ExecutePreProgram389) {
     pass_title();
-    fake_text(0, "389\r");
+    press_keys(keys_to_choose(389));
     fake_key_ext(2000, scan_f8); // freezes the runner's notice
     run_result r = run({"john"});
     ASSERT_EQ(r.how, waiting_for_key);
     EXPECT_EQ(fake_row(12).substr(30, 18), "End of Pre-Program");
 
     // Started from the menu, the pre-program shows no title screen.
-    fake_reset();
-    fake_text(0, "389\r");
+    reset_system();
+    press_keys(keys_to_choose(389));
     fake_key_ext(2000, scan_f8);
     r = run({"john", "5", "0", "1"});
     ASSERT_EQ(r.how, waiting_for_key);
@@ -148,48 +177,59 @@ TEST_F(MainLoop, ExecutePreProgram389) {
     EXPECT_FALSE(title_was_shown());
 }
 
+// The menu cannot give these numbers; the driver's check of its result
+// refuses them all the same.
 TEST_F(MainLoop, ImpossibleMenuResults) {
     struct {
-        const char* keys;
+        int16_t m;
         const char* message;
     } cases[] = {
-        {"0\r", "ERROR:  Impossible Module Number - Out of Range"},
-        {"401\r", "ERROR:  Impossible Module Number - Out of Range"},
-        {"999\r", "ERROR:  Impossible Module Number - Out of Range"},
-        {"12\r", "ERROR:  Impossible Module Number - Program Error"},
-        {"380\r", "ERROR:  Impossible Module Number - Program Error"},
-        {"400\r", "ERROR:  Impossible Module Number - Program Error"},
+        {0, "ERROR:  Impossible Module Number - Out of Range"},
+        {401, "ERROR:  Impossible Module Number - Out of Range"},
+        {999, "ERROR:  Impossible Module Number - Out of Range"},
+        {12, "ERROR:  Impossible Module Number - Program Error"},
+        {380, "ERROR:  Impossible Module Number - Program Error"},
+        {400, "ERROR:  Impossible Module Number - Program Error"},
     };
     for (auto& c : cases) {
         reset_system();
-        pass_title();
-        fake_text(0, c.keys);
+        display_setup();
         fake_key(0, ' ');
-        run_result r = run({"john"});
-        ASSERT_EQ(r.how, ended) << c.keys;
-        EXPECT_EQ(r.status, 1) << c.keys;
-        EXPECT_EQ(row_text(19), std::string("  ") + c.message) << c.keys;
-        EXPECT_EQ(file_size(), long_file) << c.keys;
+        current_module = 7;
+        int status = -1;
+        try {
+            accept_menu_choice(c.m);
+        } catch (const fake_exit& e) {
+            status = e.status;
+        }
+        EXPECT_EQ(status, 1) << c.m;
+        EXPECT_EQ(row_text(19), std::string("  ") + c.message) << c.m;
+        EXPECT_EQ(current_module, 7) << c.m;
+        EXPECT_EQ(file_size(), long_file) << c.m;
     }
+    for (int16_t m : {int16_t(1), int16_t(363), int16_t(381), int16_t(390)}) {
+        accept_menu_choice(m);
+        EXPECT_EQ(current_module, m);
+    }
+    current_module = 0;
 }
 
 TEST_F(MainLoop, MenuChoicesHandedOver) {
     struct {
-        const char* keys;
+        int16_t m;
         const char* file;
         const char* module;
     } cases[] = {
-        {"1\r", "elm_q17.exe", "1"},     {"199\r", "elm_q17.exe", "199"},
-        {"201\r", "upr_q17.exe", "201"}, {"363\r", "upr_q17.exe", "363"},
-        {"384\r", "hlp_q17.exe", "384"}, {"386\r", "hlp_q17.exe", "386"},
-        {"388\r", "hlp_q17.exe", "388"}, {"390\r", "hlp_q17.exe", "390"},
+        {1, "elm_q17.exe", "1"},     {199, "elm_q17.exe", "199"}, {201, "upr_q17.exe", "201"},
+        {363, "upr_q17.exe", "363"}, {384, "hlp_q17.exe", "384"}, {386, "hlp_q17.exe", "386"},
+        {388, "hlp_q17.exe", "388"}, {390, "hlp_q17.exe", "390"},
     };
     for (auto& c : cases) {
         reset_system();
         write_bytes("JOHN.PRO", fixture_profile(long_file));
-        fake_text(0, c.keys);
+        press_keys(keys_to_choose(c.m));
         run_result r = run({"john", "123", "77", "1"});
-        ASSERT_EQ(r.how, replaced) << c.keys;
+        ASSERT_EQ(r.how, replaced) << c.m;
         EXPECT_EQ(r.exec.file, c.file);
         EXPECT_EQ(r.exec.argv, (std::vector<std::string>{c.file, "john", c.module, "77", "1"}));
         // Saved before the start: the sibling reads what the driver held.
@@ -200,7 +240,7 @@ TEST_F(MainLoop, MenuChoicesHandedOver) {
 TEST_F(MainLoop, SiblingThatCannotStart) {
     fake_exec_fails(1);
     pass_title();
-    fake_text(0, "5\r");
+    press_keys(keys_to_choose(5));
     fake_key(10000, ' '); // after the notice's pause: the key of the terminal error
     run_result r = run({"john"});
     ASSERT_EQ(r.how, ended);
@@ -212,7 +252,7 @@ TEST_F(MainLoop, SiblingThatCannotStart) {
     reset_system();
     fake_exec_fails(1);
     pass_title();
-    fake_text(0, "386\r");
+    press_keys(keys_to_choose(386));
     r = run({"john"});
     ASSERT_EQ(r.how, ended);
     EXPECT_EQ(r.status, 0);
@@ -420,7 +460,7 @@ TEST(SelectTheme, DriverStartsInTheme6) {
     char name[] = "tv_sums";
     char* argv[] = {name, nullptr};
     profile_name[0] = '\0';
-    EXPECT_THROW(tv_main(1, argv), fake_exit); // the name entry stand-in ends it
+    EXPECT_THROW(tv_main(1, argv), fake_exit); // F10 in the name field ends it
     EXPECT_EQ(theme_body, col_0f);
     EXPECT_EQ(col_07, col_1b);
 }

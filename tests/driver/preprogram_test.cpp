@@ -71,7 +71,7 @@ TEST_F(PreProgram, RunnableSetIsHandedOverWithItsCount) {
 // From the main menu, utility 389 starts with set 1.
 TEST_F(PreProgram, Utility389StartsWithSetOne) {
     write_bytes("JOHN.PRO", profile_with_sets({{5, 6}, {5, 3}}));
-    fake_text(0, "389\r");
+    press_keys(keys_to_choose(389));
     run_result r = run({"john", "5", "0", "1"});
     ASSERT_EQ(r.how, replaced);
     EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"elm_q17.exe", "john", "5", "9001", "1"}));

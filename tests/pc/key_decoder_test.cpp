@@ -266,6 +266,50 @@ const key_case linux_cases[] = {
     {E E "[[E", ext(0x6C)}, {E "[[Z", {}},         {E "[G", {}},          {E "b", ext(0x30)},
 };
 
+// The second way to the keys a desktop or the console keeps: Ctrl+F, then
+// a digit (F1..F10), Ctrl+F twice then a digit (Alt+F1..Alt+F10), Ctrl+F then
+// a function key (with Alt) or a cursor key (with Ctrl).
+#define CF "\x06"
+const key_case prefix_cases[] = {
+    {CF "1", ext(0x3B)},
+    {CF "5", ext(0x3F)},
+    {CF "9", ext(0x43)},
+    {CF "0", ext(0x44)},
+    {CF CF "1", ext(0x68)},
+    {CF CF "5", ext(0x6C)},
+    {CF CF "7", ext(0x6E)},
+    {CF CF "9", ext(0x70)},
+    {CF CF "0", ext(0x71)},
+    {CF CF CF "0", ext(0x71)},
+    {CF E "[15~", ext(0x6C)},
+    {CF E "[18~", ext(0x6E)},
+    {CF E "[20~", ext(0x70)},
+    {CF E "[21~", ext(0x71)},
+    {CF E "OP", ext(0x68)},
+    {CF E "OQ", ext(0x69)},
+    {CF E "[H", ext(0x77)},
+    {CF E "[F", ext(0x75)},
+    {CF E "[1~", ext(0x77)},
+    {CF E "[4~", ext(0x75)},
+    {CF E "[5~", ext(0x84)},
+    {CF E "[6~", ext(0x76)},
+    {CF E "[D", ext(0x73)},
+    {CF E "[2~", ext(0x92)},
+    {CF E "[3~", ext(0x93)},
+    // Keys that already carry a modifier, and ordinary keys, come as they are.
+    {CF E "[15;3~", ext(0x6C)},
+    {CF E "[15;2~", ext(0x58)},
+    {CF E "[1;5H", ext(0x77)},
+    {CF "x", ch('x')},
+    {CF "\r", ch(13)},
+    {CF E "[Z", ext(0x0F)},
+    {CF "5" "5", ext(0x3F) + ch('5')}, // the prefix is used up
+};
+const key_case prefix_linux_cases[] = {
+    {CF E "[[E", ext(0x6C)}, {CF E "[[A", ext(0x68)}, {CF E "[1~", ext(0x77)},
+    {CF E "[4~", ext(0x75)}, {CF "7", ext(0x41)},     {CF CF "0", ext(0x71)},
+};
+
 // Ordinary keys, in every family.
 const key_case ordinary_cases[] = {
     {"a", ch('a')},
@@ -318,6 +362,11 @@ const family_table family_tables[] = {
     table("ordinary xterm", "xterm-256color", ordinary_cases),
     table("ordinary rxvt", "rxvt", ordinary_cases),
     table("ordinary linux", "linux", ordinary_cases),
+    table("prefix xterm", "xterm-256color", prefix_cases),
+    table("prefix tmux", "tmux-256color", prefix_cases),
+    table("prefix rxvt", "rxvt-unicode", prefix_cases),
+    table("prefix linux", "linux", prefix_cases),
+    table("prefix linux console", "linux", prefix_linux_cases),
 };
 
 TEST(KeyDecoder, SequencesOfEachFamily) {
@@ -373,6 +422,73 @@ TEST(KeyDecoder, KeysInARow) {
         key_decoder d = make(t.term);
         EXPECT_EQ(feed(&d, bytes, 0, 2 * static_cast<int>(bytes.size())), want) << t.name;
     }
+}
+
+// The keys of the field editor from each terminal, as each sends them (tmux
+// 3.3 as captured from send-keys; on the Linux console, where Alt+F-keys
+// switch consoles and Home and End carry no Ctrl, through the Ctrl+F prefix).
+TEST(KeyDecoder, FieldEditorKeysFromEachTerminal) {
+    const struct {
+        const char* term;
+        std::string bytes;
+        uint8_t scan;
+    } cases[] = {
+        {"xterm", E "[15;3~", 0x6C},          {"xterm", E "[18;3~", 0x6E},
+        {"xterm", E "[20;3~", 0x70},          {"xterm", E "[21;3~", 0x71},
+        {"xterm", E "[2~", 0x52},             {"xterm", E "[3~", 0x53},
+        {"xterm", E "[H", 0x47},              {"xterm", E "OH", 0x47},
+        {"xterm", E "[F", 0x4F},              {"xterm", E "OF", 0x4F},
+        {"xterm", E "[5~", 0x49},             {"xterm", E "[6~", 0x51},
+        {"xterm", E "[1;5H", 0x77},           {"xterm", E "[1;5F", 0x75},
+        {"xterm-256color", E "[15;3~", 0x6C}, {"xterm-256color", E "[18;3~", 0x6E},
+        {"xterm-256color", E "[20;3~", 0x70}, {"xterm-256color", E "[21;3~", 0x71},
+        {"xterm-256color", E "[1;5H", 0x77},  {"xterm-256color", E "[1;5F", 0x75},
+        {"tmux-256color", E "[15;3~", 0x6C},  {"tmux-256color", E "[18;3~", 0x6E},
+        {"tmux-256color", E "[20;3~", 0x70},  {"tmux-256color", E "[21;3~", 0x71},
+        {"tmux-256color", E "[1;5H", 0x77},   {"tmux-256color", E "[1;5F", 0x75},
+        {"tmux-256color", E "[1~", 0x47},     {"tmux-256color", E "[4~", 0x4F},
+        {"tmux-256color", E "[2~", 0x52},     {"tmux-256color", E "[3~", 0x53},
+        {"tmux-256color", E "[5~", 0x49},     {"tmux-256color", E "[6~", 0x51},
+        {"linux", E "[1~", 0x47},             {"linux", E "[4~", 0x4F},
+        {"linux", E "[2~", 0x52},             {"linux", E "[3~", 0x53},
+        {"linux", E "[5~", 0x49},             {"linux", E "[6~", 0x51},
+        {"linux", CF E "[1~", 0x77},          {"linux", CF E "[4~", 0x75},
+        {"linux", CF E "[[E", 0x6C},          {"linux", CF E "[18~", 0x6E},
+        {"linux", CF E "[20~", 0x70},         {"linux", CF E "[21~", 0x71},
+        {"linux", CF CF "5", 0x6C},           {"linux", CF CF "0", 0x71},
+    };
+    for (const auto& c : cases) {
+        key_decoder d = make(c.term);
+        EXPECT_EQ(feed(&d, c.bytes, 1000), ext(c.scan)) << c.term << ": " << hex(c.bytes);
+    }
+}
+
+// The prefix waits for the next key however long it takes; Esc after it
+// cancels it.
+TEST(KeyDecoder, PrefixWaitsAndEscCancelsIt) {
+    key_decoder d = make("xterm-256color");
+    EXPECT_EQ(feed(&d, CF, 0), codes{});
+    EXPECT_EQ(key_decoder_wait_ms(&d, 0), -1);
+    EXPECT_EQ(feed(&d, "7", 60000), ext(0x41));
+
+    EXPECT_EQ(feed(&d, CF E, 70000), codes{});
+    EXPECT_EQ(feed(&d, "", 70000 + timeout), codes{}); // the lone Esc: cancelled
+    EXPECT_EQ(feed(&d, "5", 80000), ch('5'));
+    EXPECT_EQ(feed(&d, E, 90000), codes{});
+    EXPECT_EQ(feed(&d, "", 90000 + timeout), ch(27)); // an Esc without the prefix
+
+    // Ctrl+Alt+F (Esc, then Ctrl+F) is Alt+F, no prefix.
+    EXPECT_EQ(feed(&d, E CF, 100000), ext(0x21));
+    EXPECT_EQ(feed(&d, "5", 110000), ch('5'));
+}
+
+// A digit after the prefix takes two codes: without room for them the key
+// waits, and the prefix with it.
+TEST(KeyDecoder, PrefixedKeyWaitsForRoom) {
+    key_decoder d = make("xterm-256color");
+    EXPECT_EQ(feed(&d, CF "5", 0, 1), codes{});
+    EXPECT_EQ(feed(&d, "", 1, 2), ext(0x3F));
+    EXPECT_EQ(feed(&d, "5", 2, 2), ch('5'));
 }
 
 TEST(KeyDecoder, FamilyFromTerm) {

@@ -4,6 +4,8 @@
 // moves shows. A larger size adds bytes past the record.
 #pragma once
 
+#include "profile/profile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,4 +25,16 @@ inline std::vector<uint8_t> fixture_profile(size_t size = 29506) {
     for (size_t i = 29506; i < size; i++)
         data[i] = 0xEE;
     return data;
+}
+
+// What a new profile holds once written with these texts: the record of
+// new_profile (made in profile_rec) with the name and comments, check word 351.
+inline std::vector<uint8_t> new_profile_image(const char* name, const char* comment1,
+                                              const char* comment2) {
+    new_profile();
+    set_student_name(profile_rec, name);
+    set_comment_1(profile_rec, comment1);
+    set_comment_2(profile_rec, comment2);
+    set_check_word(profile_rec, profile_check);
+    return std::vector<uint8_t>(profile_rec.bytes, profile_rec.bytes + profile_size);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "entry/entry.h"
 #include "menu/menu.h"
 #include "messages/messages.h"
 #include "pc/fake/pc_fake.h"
@@ -28,6 +29,8 @@ inline void reset_system() {
     std::memset(saved_screen_2, 0, sizeof saved_screen_2);
     run_code = 0;
     insert_on = 1;
+    // entry: no program has pointed Alt+F9 at its scores yet.
+    hot_key_scores = nullptr;
     // menu: no theme selected yet.
     theme_body = theme_field = theme_note = 0;
     // profile: no profile read.

@@ -4,11 +4,7 @@
 // cannot be started; the process itself: stopped and continued, killed by a
 // crash signal, --help and --version, and refused without a terminal. Each
 // run has a fresh folder of profiles.
-#include "tmux_screen.h"
-
-#include "../support/profile_fixture.h"
-#include "../support/screen_rows.h"
-#include "../support/temp_folder.h"
+#include "driver_e2e.h"
 
 #include "pc/fake/pc_fake.h"
 #include "pc/pc_parts.h"
@@ -25,117 +21,6 @@
 #include <thread>
 
 #include <unistd.h>
-
-namespace {
-
-std::vector<std::string> read_lines(const fs::path& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The warning box lines, each centred on column 39.
-bool box_shows(const tmux_capture& c, const std::string& line1, const std::string& line2) {
-    int n1 = static_cast<int>(line1.size()), n2 = static_cast<int>(line2.size());
-    return row_text(c, 12, 39 - n1 / 2, n1) == line1 && row_text(c, 14, 39 - n2 / 2, n2) == line2 &&
-           row_text(c, 10, 19, 43) == "             N O T I C E  ! !              ";
-}
-
-// The stand-in menu's line for module, exactly (not a longer number).
-bool menu_shows(const tmux_capture& c, int module) {
-    std::string line = "  Main menu stand-in - module " + std::to_string(module) + " ";
-    return row_text(c, 1, 0, static_cast<int>(line.size())) == line;
-}
-
-// The title screen, passed with the space bar: once the version page shows,
-// one space for each of its four pauses (the version page, the two in the
-// reveal, the greeting), which take them in turn.
-void pass_title(tmux_screen& on) {
-    ASSERT_TRUE(on.wait_for([](const tmux_capture& c) {
-        return c.row_text(21).find("Tavorin Sums  - tm      Version 2.2") != std::string::npos;
-    })) << on.screen_text();
-    on.send_keys({"Space", "Space", "Space", "Space"});
-}
-
-// One run: a bin folder with copies of tv_sums and (unless left out) the
-// recording sibling under the three names, a record folder, and the screen
-// whose folder is the folder of profiles.
-class DriverEndToEnd : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tv-driver-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        bin = root / "bin";
-        records = root / "records";
-        fs::create_directory(bin);
-        fs::create_directory(records);
-        fs::copy_file(TV_SUMS_PATH, bin / "tv_sums");
-        profiles = screen.folder();
-        write_bytes(profiles / "JOHN.PRO", fixture_profile());
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    void install_siblings() {
-        for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-            fs::copy_file(TEST_SIBLING_PATH, bin / name);
-    }
-
-    // Starts tv_sums with the arguments; next is the command line with which
-    // the sibling starts tv_sums again (empty: it just ends).
-    void start(const std::vector<std::string>& args, const std::string& next = "",
-               std::vector<std::pair<std::string, std::string>> env = {}) {
-        start_on(screen, args, next, env);
-    }
-    // The same on a screen of the caller's own.
-    void start_on(tmux_screen& on, const std::vector<std::string>& args,
-                  const std::string& next = "",
-                  std::vector<std::pair<std::string, std::string>> env = {}) {
-        std::vector<std::string> argv = {(bin / "tv_sums").string()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        tmux_options options;
-        options.record_output = record_output;
-        options.env = {{"PATH", "/usr/bin:/bin"}, {"TV_TEST_RECORD", records.string()}};
-        if (!next.empty()) options.env.push_back({"TV_TEST_NEXT", next});
-        for (auto& e : env)
-            options.env.push_back(e);
-        ASSERT_TRUE(on.start(argv, options));
-    }
-
-    bool wait_for_record(int n, int timeout_ms = tmux_timeout_ms) {
-        fs::path file = records / ("run" + std::to_string(n) + ".argv");
-        long long end = tmux_now_ms() + timeout_ms;
-        while (!fs::exists(file)) {
-            if (tmux_now_ms() > end) return false;
-            tmux_poll_pause();
-        }
-        return true;
-    }
-    std::vector<std::string> record_argv(int n) {
-        return read_lines(records / ("run" + std::to_string(n) + ".argv"));
-    }
-
-    // The warning box: both lines, then the space bar to end its pause.
-    void expect_warning(const std::string& line1, const std::string& line2) {
-        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
-            return box_shows(c, line1, line2);
-        })) << screen.screen_text();
-        screen.send_keys({"Space"});
-    }
-
-    void expect_menu(int module) {
-        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return menu_shows(c, module); }))
-            << screen.screen_text();
-    }
-
-    tmux_screen screen;
-    fs::path root, bin, records, profiles;
-    bool record_output = false; // keep every byte the pane receives
-};
-
-} // namespace
 
 TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
     struct {
@@ -162,7 +47,7 @@ TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
             << one.screen_text();
         one.send_keys({"Space"});
         pass_title(one);
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
             << one.screen_text();
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
@@ -223,12 +108,10 @@ TEST_F(DriverEndToEnd, UnknownProfile) {
     start({"nosuch"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
     pass_title(screen);
-    // The name entry is a stand-in that enters no name.
-    ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
-        << screen.screen_text();
-    EXPECT_EQ(row_text(screen.capture(), 19, 2, 37), "TERMINAL ERROR:  No file name entered");
-    screen.send_keys({"a"});
-    EXPECT_EQ(screen.wait_exit(), 1);
+    // The create-or-retrieve screen asks for a name; F10 ends the program.
+    ASSERT_TRUE(screen.wait_for_text("Your File :")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_FALSE(fs::exists(profiles / "NOSUCH.PRO"));
 }
 
@@ -239,9 +122,10 @@ TEST_F(DriverEndToEnd, NameThatIsAPath) {
     start({"sub/john", "5"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
     pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"));
-    screen.send_keys({"Enter"});
-    EXPECT_EQ(screen.wait_exit(), 1);
+    // No module starts: the create-or-retrieve screen asks for a name.
+    ASSERT_TRUE(screen.wait_for_text("Your File :")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_FALSE(fs::exists(records / "run1.argv"));
 }
 
@@ -257,7 +141,10 @@ TEST_F(DriverEndToEnd, Listing2686) {
     EXPECT_EQ(row, 24);
     EXPECT_EQ(col, 77);
     screen.send_keys({"x"});
-    expect_menu(5);
+    // The menu on module 5: group 1, whose list opens on it.
+    expect_menu(1);
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 5);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 }
@@ -291,14 +178,17 @@ TEST_F(DriverEndToEnd, SiblingReturnsWithFlag1) {
     install_siblings();
     start({"john", "123"}, "john 123 0 1");
     pass_title(screen);
-    expect_menu(123);
+    // Back in the menu on module 123: group 7, whose list opens on it.
+    expect_menu(7);
     ASSERT_TRUE(wait_for_record(1));
     EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "123", "0", "0"}));
-    // Choose module 201 from the menu (a wrong digit taken back with
-    // Backspace): the upper sibling gets it, the flag as before.
-    screen.send_text("209");
-    ASSERT_TRUE(screen.wait_for_text("[F10] to end: 209"));
-    screen.send_keys({"BSpace", "1", "Enter"});
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 123);
+    // Choose module 201 (group 11, first): the upper sibling gets it, the flag
+    // as before.
+    screen.send_keys({"Left", "Down", "Down", "Down", "Down", "Enter"});
+    expect_label("Module #", 201);
+    screen.send_keys({"Enter"});
     ASSERT_TRUE(wait_for_record(2));
     EXPECT_EQ(record_argv(2), (std::vector<std::string>{"upr_q17.exe", "john", "201", "0", "1"}));
     EXPECT_EQ(screen.wait_exit(), 0);
@@ -309,7 +199,10 @@ TEST_F(DriverEndToEnd, SiblingReturnsDuringAPreProgram) {
     install_siblings();
     start({"john", "5", "9003", "0"});
     expect_warning("End of Pre-Program", "Module = 0 is Encountered");
-    expect_menu(0);
+    // The menu with nothing selected: group 1, whose list opens on its first.
+    expect_menu(1);
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 1);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_FALSE(fs::exists(records / "run1.argv"));
@@ -350,19 +243,26 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
         start_on(one, {"john"}, "*");
         if (HasFatalFailure()) return;
         pass_title(one);
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 0); }))
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 1); }))
             << one.screen_text();
-        one.send_text("389");
-        one.send_keys({"Enter"});
+        // Utility 389, the ninth of group 20.
+        one.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                       "Down", "Enter"});
         std::string line2 = j.line2;
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
             return box_shows(c, "End of Pre-Program", line2);
         })) << one.screen_text();
         one.send_keys({"Space"});
+        // The menu on the module: its group, whose list opens on it (on the
+        // first module for none).
         int menu_module = j.menu_module;
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
-            return menu_shows(c, menu_module);
+            return menu_shows(c, menu_module == 0 ? 1 : (menu_module - 1) / 20 + 1);
         })) << one.screen_text();
+        one.send_keys({"Enter"});
+        std::string label = menu_label("Module #", menu_module == 0 ? 1 : menu_module);
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return label_shows(c, label); }))
+            << one.screen_text();
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
 
@@ -388,8 +288,9 @@ TEST_F(DriverEndToEnd, SaveAndExit381) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
     start({"john"});
     pass_title(screen);
-    expect_menu(0);
-    screen.send_text("381");
+    expect_menu(1);
+    screen.send_keys({"End", "Enter"});
+    expect_label("Module #", 381);
     screen.send_keys({"Enter"});
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
@@ -400,8 +301,9 @@ TEST_F(DriverEndToEnd, ExitWithoutSaving382) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
     start({"john"});
     pass_title(screen);
-    expect_menu(0);
-    screen.send_text("382");
+    expect_menu(1);
+    screen.send_keys({"End", "Enter", "Down"});
+    expect_label("Module #", 382);
     screen.send_keys({"Enter"});
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile(29510));
@@ -410,14 +312,16 @@ TEST_F(DriverEndToEnd, ExitWithoutSaving382) {
 TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
     start({"john", "5", "0", "1"});
-    expect_menu(5);
-    screen.send_text("383");
+    expect_menu(1);
+    screen.send_keys({"Up", "Enter", "Down", "Down"});
+    expect_label("Module #", 383);
     screen.send_keys({"Enter"});
     const std::string note = " NOTE: Current Day's Scores Have Been ZERO'd Out                    ";
     ASSERT_TRUE(screen.wait_for_text("NOTE: Current Day's Scores Have Been ZERO'd Out"))
         << screen.screen_text();
     tmux_capture c = screen.capture();
-    EXPECT_EQ(c.row_text(23).substr(3, note.size()), note);
+    // Written over the menu, whose frames are several bytes a cell.
+    EXPECT_EQ(row_text(c, 23, 3, static_cast<int>(note.size())), note);
     fake_reset();
     fake_set_video(3, adapter_vga, 0x20);
     display_setup();
@@ -427,8 +331,11 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
         EXPECT_EQ(c.at(23, col).bg, (tmux_colour{colour_index, ansi_colour(attr >> 4)})) << col;
     }
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
-    // Then the menu again, with nothing selected.
-    expect_menu(0);
+    // Then the menu again, with nothing selected: group 1, its list opening
+    // on the first module.
+    expect_menu(1);
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 1);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 }
@@ -514,13 +421,13 @@ TEST_F(DriverEndToEnd, HandOverAndReturnWithoutABlankScreen) {
     pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
     screen.send_keys({"Enter"});
-    expect_menu(123);
+    expect_menu(7);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
     wait_for_output_end(screen);
-    expect_one_seamless_run(screen, {"SWAPPING FILES", "not available yet", "Main menu stand-in"});
+    expect_one_seamless_run(screen, {"SWAPPING FILES", "not available yet", "Highlighted"});
 }
 
 TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
@@ -562,56 +469,57 @@ TEST_F(DriverEndToEnd, SigtermDuringTheReplacementReachesTheNextProgram) {
 TEST_F(DriverEndToEnd, ARecordThatIsNotThisChainsIsIgnored) {
     // A hand-over record in the environment that no program before this one
     // wrote (another process, another terminal, modes of nothing, a blank
-    // picture): tv_sums takes the terminal over as the first program of a
-    // chain does and puts it back as it was.
+    // picture, two Down keys): tv_sums takes the terminal over as the first
+    // program of a chain does, uses none of it, and puts the terminal back as
+    // it was.
     hand_over_record stale;
     stale.process = 1;
     stale.terminal = 1;
     stale.modes.assign(60, '\0');
     stale.screen.valid = 1;
-    stale.keys = "999";
+    stale.keys = std::string("\0\x50\0\x50", 4);
     std::string text;
     hand_over_encode(&stale, &text);
     record_output = true;
     start({"john"}, "", {{"TV_SUMS_HANDOVER", text}});
     pass_title(screen);
-    expect_menu(0);
-    EXPECT_EQ(screen.screen_text().find("[F10] to end: 9"), std::string::npos);
+    expect_menu(1);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
     wait_for_output_end(screen);
-    expect_one_seamless_run(screen, {"Main menu stand-in"});
+    expect_one_seamless_run(screen, {"Highlighted"});
 }
 
 TEST_F(DriverEndToEnd, KeysTypedAheadReachTheNextProgram) {
     // Typed at once into the stand-in sibling: the x takes it back to the
-    // menu, and the 38 it had read with it reach the menu's field.
+    // menu on module 123, in group 7, and the two Down keys it had read with
+    // it move the menu on to group 9.
     fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
     start({"john", "123"});
     pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
-    screen.send_text("x38");
-    EXPECT_TRUE(screen.wait_for_text("[F10] to end: 38")) << screen.screen_text();
+    screen.send_bytes("x\x1b[B\x1b[B");
+    expect_menu(9);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
 }
 
 TEST_F(DriverEndToEnd, KeysTypedAheadCrossAHandOverAndTheReturn) {
-    // One burst at the menu: 5 and Enter hand module 5 over, the space ends
-    // the notice's pause, the sibling reads k and Up (0, 72), and the 123
-    // that follow reach the menu of the driver it starts again.
+    // One burst at the menu: Enter and Enter hand module 1 over, the space
+    // ends the notice's pause, the sibling reads k and Up (0, 72), and the
+    // two Down keys that follow move the menu of the driver it starts again
+    // from group 1 to group 3.
     fs::remove(bin / "elm_q17.exe");
     install_siblings();
-    start({"john"}, "john 5 0 1", {{"TV_TEST_KEYS", "3"}});
+    start({"john"}, "john 1 0 1", {{"TV_TEST_KEYS", "3"}});
     pass_title(screen);
-    expect_menu(0);
-    screen.send_bytes("5\r k\x1b[A123");
+    expect_menu(1);
+    screen.send_bytes("\r\r k\x1b[A\x1b[B\x1b[B");
     ASSERT_TRUE(wait_for_record(1));
-    EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "5", "0", "0"}));
-    expect_menu(5);
-    EXPECT_TRUE(screen.wait_for_text("[F10] to end: 123")) << screen.screen_text();
+    EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "1", "0", "0"}));
+    expect_menu(3);
     EXPECT_EQ(read_bytes(records / "run1.keys"), (bytes{'k', 0, 72}));
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
@@ -621,8 +529,9 @@ TEST_F(DriverEndToEnd, KeysTypedAheadCrossAHandOverAndTheReturn) {
 TEST_F(DriverEndToEnd, UtilityProgramThatCannotStartEndsQuietly) {
     start({"john"});
     pass_title(screen);
-    expect_menu(0);
-    screen.send_text("386");
+    expect_menu(1);
+    screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down"});
+    expect_label("Module #", 386);
     screen.send_keys({"Enter"});
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_EQ(screen.read_file("stty_before"), screen.read_file("stty_after"));
@@ -652,7 +561,9 @@ TEST_F(DriverEndToEnd, SiblingStandInScreen) {
     EXPECT_EQ(row_text(c, 12, 5, 69),
               "This drill is not available yet. Press any key to return to the menu.");
     screen.send_keys({"Enter"});
-    expect_menu(123);
+    expect_menu(7);
+    screen.send_keys({"Right"});
+    expect_label("Module #", 123);
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
@@ -712,9 +623,9 @@ std::string as_on_terminal(const std::string& text) {
 TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
     start({"john"});
     pass_title(screen);
-    expect_menu(0);
-    screen.send_text("12");
-    ASSERT_TRUE(screen.wait_for_text("[F10] to end: 12")) << screen.screen_text();
+    expect_menu(1);
+    screen.send_keys({"Down", "Down"});
+    expect_menu(3);
     tmux_capture menu = screen.capture();
     std::string shell_modes = screen.read_file("stty_before");
     ASSERT_FALSE(shell_modes.empty());
@@ -728,7 +639,7 @@ TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
     EXPECT_TRUE(wait_until([&] { return screen.format("#{alternate_on}") == "0"; }));
     EXPECT_EQ(screen.stty_now(), shell_modes);
     EXPECT_EQ(screen.format("#{cursor_flag}"), "1");
-    EXPECT_EQ(screen.screen_text().find("Main menu stand-in"), std::string::npos);
+    EXPECT_EQ(screen.screen_text().find("M A I N    M E N U"), std::string::npos);
 
     ASSERT_EQ(kill(pid, SIGCONT), 0);
     // Back on the alternate screen, which starts blank: every cell repainted.
@@ -736,9 +647,9 @@ TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
         << screen.screen_text();
     EXPECT_EQ(screen.format("#{alternate_on}"), "1");
     EXPECT_NE(screen.stty_now(), shell_modes);
-    // Still reading keys, the typed number kept.
-    screen.send_text("3");
-    EXPECT_TRUE(screen.wait_for_text("[F10] to end: 123")) << screen.screen_text();
+    // Still reading keys, the highlight where it was.
+    screen.send_keys({"Down"});
+    expect_menu(4);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_EQ(screen.read_file("stty_after"), shell_modes);
@@ -760,7 +671,7 @@ TEST_F(DriverEndToEnd, CrashSignalPutsTheTerminalBackAndKills) {
         options.env = {{"PATH", "/usr/bin:/bin"}};
         ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john"}, options));
         pass_title(one);
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 0); }))
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
             << one.screen_text();
         ASSERT_EQ(one.format("#{alternate_on}"), "1");
         int pid = one.program_pid();

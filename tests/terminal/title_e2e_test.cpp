@@ -96,10 +96,9 @@ bool greeting_shown(const tmux_capture& c) {
     return c.at(7, 22).glyph == "\u2554" && c.at(7, 52).glyph == "\u2554";
 }
 
-// The main menu after the title (or the stand-in that takes its place).
+// The main menu after the title.
 bool menu_shown(const tmux_capture& c) {
-    return c.row_text(0).find("M A I N    M E N U") != std::string::npos ||
-           c.row_text(1).find("Main menu stand-in") != std::string::npos;
+    return c.row_text(0).find("M A I N    M E N U") != std::string::npos;
 }
 
 class TitleEndToEnd : public ::testing::Test {

@@ -32,6 +32,11 @@ std::vector<fake_tone> tones;
 std::vector<int64_t> wakes;
 std::vector<fake_port_write> port_writes;
 std::vector<std::string> error_lines;
+void (*wait_hook)();
+
+void waiting() {
+    if (wait_hook) wait_hook();
+}
 
 } // namespace
 
@@ -57,7 +62,12 @@ void fake_reset() {
     wakes.clear();
     port_writes.clear();
     error_lines.clear();
+    wait_hook = nullptr;
     fake_files_reset();
+}
+
+void fake_set_wait_hook(void (*hook)()) {
+    wait_hook = hook;
 }
 
 void fake_set_video(int16_t mode, int16_t adapter, uint16_t equipment_word) {
@@ -123,11 +133,13 @@ void video_get_config(video_config* out) { *out = config; }
 void console_error_line(const char* text) { error_lines.push_back(text); }
 
 int16_t kb_hit() {
+    waiting();
     now_ms += 1;
     return !keys.empty() && keys.front().at_ms <= now_ms;
 }
 
 int16_t kb_read() {
+    waiting();
     if (keys.empty()) throw fake_no_key{};
     if (keys.front().at_ms > now_ms) now_ms = keys.front().at_ms;
     uint8_t code = keys.front().code;
@@ -136,6 +148,7 @@ int16_t kb_read() {
 }
 
 void clock_now(int32_t* seconds, int16_t* millis) {
+    waiting();
     now_ms += 1;
     int64_t t = fake_clock_origin_ms + now_ms;
     *seconds = static_cast<int32_t>(t / 1000);

@@ -33,6 +33,12 @@ int fake_keys_left();                            // codes not yet read
 int64_t fake_now_ms();
 void fake_advance_ms(int64_t ms);
 
+// A function called each time the program waits (kb_hit, kb_read and
+// clock_now, before they act), for a test that watches what the screen shows
+// while the program pauses, such as the messages of the error line. fake_reset
+// removes it.
+void fake_set_wait_hook(void (*hook)());
+
 // A tone: from the moment the gate bits of port 0x61 are both set to the
 // moment either is cleared.
 struct fake_tone {

@@ -1,0 +1,387 @@
+// The field editor: edits one input field from left to right. It owns the
+// key loop that every form field goes through (l2r_get_ch), with its editing
+// keys, exit keys and hot keys, the rules a typed character passes in text
+// and number fields with their messages, and the small routines that draw the
+// field as it changes. The insert/overwrite switch they share lives in
+// screen/program_state.h, where the key legends read it too.
+#include "entry/entry.h"
+
+#include "messages/messages.h"
+#include "screen/screen.h"
+
+#include <cstring>
+
+void (*hot_key_scores)() = nullptr;
+
+namespace {
+
+// The screen column of text position p is field_left + p.
+int16_t field_left;
+
+// The kinds of help_screen: the help pages on the keys, the pitch table.
+constexpr int16_t help_keys = 1;
+constexpr int16_t help_pitches = 3;
+
+constexpr int16_t insert_row = 22;
+constexpr int16_t insert_col = 68;
+
+const char* const msg_full = "ERROR: maximum # of characters has been reached";
+const char* const msg_invalid = "Error - Invalid Numeric Entry";
+const char* const msg_minus = "Error - Would give imbedded minus sign";
+const char* const msg_zero_minus =
+    "ERROR - can't begin with a zero, if # = 0, hit [Esc] then [Enter]";
+const char* const msg_zero = "Error - can't begin with a zero, if # = 0, hit [Esc] then [Enter]";
+const char* const msg_decimals = "ERROR - Too Many #s After Decimal";
+const char* const msg_two_points = "ERROR - Two or more decimal points";
+const char* const msg_f5 = "The [F5] key is not active";
+const char* const msg_inactive = "Error - This Key is Not Active";
+
+// Text position p (1-based) of the work text.
+char& at(char* text, int16_t p) {
+    return text[p - 1];
+}
+
+// Removes the character at text position gap: the characters after it move
+// one to the left and are drawn at their new columns, and code 0 is drawn at
+// the column of the last position; *len becomes one less.
+void close_gap(char* text, int16_t row, int16_t gap, int16_t* len) {
+    for (int16_t k = gap; k < *len; k++) {
+        at(text, k) = at(text, static_cast<int16_t>(k + 1));
+        put_cell(static_cast<uint8_t>(at(text, k)), col_e1, row,
+                 static_cast<int16_t>(field_left + k));
+    }
+    put_cell(0, col_e1, row, static_cast<int16_t>(field_left + *len));
+    at(text, *len) = '\0';
+    --*len;
+}
+
+// Alt+F10: the operating system's disk and memory report on a cleared
+// screen, until a key is pressed (an extended key is read whole).
+void disk_check() {
+    scr_save();
+    dos_system("cls");
+    dos_system("chkdsk");
+    if (kb_read() == key_extended) kb_read();
+    scr_restore();
+}
+
+// The hot keys, answered from inside any field; editing resumes afterwards
+// with the field as it was (each screen puts the screen back itself).
+void hot_key(int16_t scan) {
+    switch (scan) {
+    case scan_f1:
+        help_screen(help_keys);
+        break;
+    case scan_alt_f5:
+        help_screen(help_pitches);
+        break;
+    case scan_alt_f7:
+        monitor_dials();
+        break;
+    case scan_alt_f9:
+        if (hot_key_scores)
+            hot_key_scores();
+        else
+            err_line(msg_inactive);
+        break;
+    case scan_alt_f10:
+        disk_check();
+        break;
+    case scan_alt_f6:
+    case scan_alt_f8:
+        break;
+    case scan_f5:
+        err_line(msg_f5);
+        break;
+    default:
+        err_line(msg_inactive);
+        break;
+    }
+}
+
+// The state of one call of l2r_get_ch.
+struct field_state {
+    char work[field_text_size];
+    int16_t row;
+    int16_t first_col;
+    int16_t length; // L
+    int16_t kind;
+    int16_t len;
+    int16_t pos;
+    int16_t col; // the cursor column
+    int16_t dp;
+    bool changed;
+    uint16_t attribute; // col_e1, read once
+};
+
+// The rules for a number field after the character was found allowed; the
+// character is echoed or refused with its message.
+void number_char(field_state& f, char c) {
+    const char first = f.len > 0 ? f.work[0] : '\0';
+    const char second = f.len > 1 ? f.work[1] : '\0';
+    if (f.pos == 1 && first == '-') return err_line(msg_minus);
+    if (f.pos == 1 && first == '0' && c == '-') return err_line(msg_zero_minus);
+    if (f.pos == 2 && c == '0' && first == '-') return err_line(msg_zero);
+    if (f.pos > 1 && first == '0') return err_line(msg_zero);
+    if (f.pos > 2 && first == '-' && second == '0') return err_line(msg_zero);
+    if (c != '.') {
+        if (f.dp == f.pos && insert_on == 0) {
+            f.dp = 0; // the point is overwritten
+        } else if (f.dp != 0 && f.dp < f.pos && f.pos > f.len && f.pos - f.dp > f.kind) {
+            return err_line(msg_decimals);
+        } else if (f.dp != 0 && insert_on == 1 && f.dp < f.pos && f.pos <= f.len &&
+                   f.len - f.dp + 1 > f.kind) {
+            return err_line(msg_decimals);
+        } else if (f.dp != 0 && insert_on == 1 && f.dp >= f.pos) {
+            f.dp++; // the point moves one to the right
+        }
+        l2r_echo(f.work, c, f.attribute, f.row, &f.col, &f.len, &f.pos);
+        return;
+    }
+    if (f.dp != 0) return err_line(msg_two_points);
+    const int16_t inserted = insert_on == 1 ? 1 : 0;
+    if (inserted + f.len - f.pos > f.kind) return err_line(msg_decimals);
+    f.dp = f.pos;
+    l2r_echo(f.work, c, f.attribute, f.row, &f.col, &f.len, &f.pos);
+}
+
+// A typed character: every code but Backspace, Enter and Esc.
+void typed_char(field_state& f, uint8_t c) {
+    const bool number = f.kind >= 0;
+    if (number && (c < 32 || c >= 128)) return;
+    if (f.len >= f.length && (f.pos > f.length || insert_on == 1)) return err_line(msg_full);
+    if (char_allowed(c, f.kind, f.pos) == 0) return err_line(msg_invalid);
+    f.changed = true;
+    if (!number) {
+        l2r_echo(f.work, static_cast<char>(c), f.attribute, f.row, &f.col, &f.len, &f.pos);
+        return;
+    }
+    number_char(f, static_cast<char>(c));
+}
+
+// Esc: the field and the caller's buffer become empty at once.
+void clear_field(field_state& f, char* text) {
+    text[0] = '\0';
+    f.work[0] = '\0';
+    f.len = 0;
+    f.pos = 1;
+    f.dp = 0;
+    f.changed = false;
+    f.col = f.first_col;
+    put_repeat(f.length, 0, col_e1, f.row, f.first_col);
+}
+
+// An exit key: the work text goes back to the caller when it changed.
+int16_t leave(field_state& f, char* text, int16_t code) {
+    f.work[f.len] = '\0';
+    if (f.changed) std::memcpy(text, f.work, static_cast<size_t>(f.len) + 1);
+    return code;
+}
+
+} // namespace
+
+int16_t char_allowed(uint8_t character, int16_t kind, int16_t position) {
+    if (kind < 0) return 1;
+    const char* allowed;
+    if (kind == 0)
+        allowed = position == 1 ? "0123456789-" : "0123456789";
+    else
+        allowed = position == 1 ? "0123456789-." : "0123456789.";
+    if (character == 0) return 0;
+    return std::strchr(allowed, character) != nullptr ? 1 : 0;
+}
+
+void toggle_insert() {
+    insert_on = insert_on == 0 ? 1 : 0;
+    put_text(insert_on == 1 ? "Insert ON " : "Insert OFF", col_07, insert_row, insert_col);
+}
+
+int16_t show_field(const char* text, int16_t row, int16_t column, int16_t length) {
+    if (std::strlen(text) > static_cast<size_t>(length)) return -1;
+    put_repeat(length, 0, col_e1, row, column);
+    put_text(text, col_e1, row, column);
+    return 0;
+}
+
+int16_t reshow_field(const char* text, int16_t row, int16_t column, int16_t length,
+                     uint16_t attribute) {
+    put_repeat(length, 0, attribute, row, column);
+    // Only the field's own cells: a text longer than the field shows cut.
+    char shown[field_text_size];
+    size_t n = std::strlen(text);
+    if (length < 0) length = 0;
+    if (n > static_cast<size_t>(length)) n = static_cast<size_t>(length);
+    if (n > field_max) n = field_max;
+    std::memcpy(shown, text, n);
+    shown[n] = '\0';
+    put_text(shown, attribute, row, column);
+    return 0;
+}
+
+void l2r_echo(char* text, char character, uint16_t attribute, int16_t row, int16_t* column,
+              int16_t* len, int16_t* pos) {
+    if (insert_on == 1 && *pos <= *len) {
+        for (int16_t i = static_cast<int16_t>(*len + 1); i >= *pos + 1; i--) {
+            at(text, i) = at(text, static_cast<int16_t>(i - 1));
+            put_cell(static_cast<uint8_t>(at(text, i)), attribute, row,
+                     static_cast<int16_t>(field_left + i));
+        }
+        at(text, *pos) = character;
+        put_cell(static_cast<uint8_t>(character), attribute, row, *column);
+        ++*len;
+    } else if (*pos == *len + 1) {
+        at(text, *pos) = character;
+        put_cell(static_cast<uint8_t>(character), attribute, row, *column);
+        ++*len;
+    } else {
+        at(text, *pos) = character;
+        put_cell(static_cast<uint8_t>(character), attribute, row, *column);
+    }
+    ++*pos;
+    ++*column;
+}
+
+void l2r_bkspace(char* text, int16_t row, int16_t* column, int16_t* len, int16_t* pos) {
+    if (*pos == *len + 1) {
+        --*column;
+        put_cell(0, col_e1, row, *column);
+        at(text, *len) = '\0';
+        --*len;
+        --*pos;
+        return;
+    }
+    close_gap(text, row, static_cast<int16_t>(*pos - 1), len);
+    --*pos;
+    --*column;
+}
+
+void l2r_delete(char* text, int16_t row, int16_t* column, int16_t* len, int16_t* pos) {
+    (void)column; // the cursor stays
+    if (*pos == *len + 1) return;
+    close_gap(text, row, *pos, len);
+}
+
+int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int16_t kind) {
+    field_state f;
+    if (length < 0) length = 0;
+    if (length > field_max) length = field_max;
+    size_t given = std::strlen(text);
+    if (given > static_cast<size_t>(length)) given = static_cast<size_t>(length);
+    std::memset(f.work, 0, sizeof f.work);
+    std::memcpy(f.work, text, given);
+    f.row = row;
+    f.first_col = column;
+    f.length = length;
+    f.kind = kind;
+    f.len = static_cast<int16_t>(given);
+    f.pos = 1;
+    const char* point = std::strrchr(f.work, '.');
+    f.dp = point ? static_cast<int16_t>(point - f.work + 1) : 0;
+    f.changed = false;
+    f.attribute = col_e1;
+    field_left = static_cast<int16_t>(column - 1);
+    f.col = column;
+
+    for (;;) {
+        f.work[f.len] = '\0';
+        set_cursor(f.row, f.col);
+        int16_t key = kb_read();
+        if (key == key_extended) {
+            int16_t scan = kb_read();
+            switch (scan) {
+            case scan_up:
+                return leave(f, text, exit_up);
+            case scan_ctrl_end:
+                return leave(f, text, exit_ctrl_end);
+            case scan_ctrl_home:
+                return leave(f, text, exit_ctrl_home);
+            case scan_pgdn:
+                return leave(f, text, exit_pgdn);
+            case scan_pgup:
+                return leave(f, text, exit_pgup);
+            case scan_down:
+                return leave(f, text, exit_down);
+            case scan_f9:
+                return exit_f9; // the caller's buffer keeps what it held
+            case scan_f10:
+                exit_program();
+            case scan_del:
+                if (f.pos <= f.len) {
+                    if (f.dp != 0) {
+                        if (f.dp > f.pos)
+                            f.dp--;
+                        else if (f.dp == f.pos)
+                            f.dp = 0;
+                    }
+                    l2r_delete(f.work, f.row, &f.col, &f.len, &f.pos);
+                    f.changed = true;
+                }
+                break;
+            case scan_left:
+                if (f.pos > 1) {
+                    f.pos--;
+                    f.col--;
+                }
+                break;
+            case scan_right:
+                if (f.pos <= f.len) {
+                    f.pos++;
+                    f.col++;
+                }
+                break;
+            case scan_home:
+                if (f.len != 0) {
+                    f.pos = 1;
+                    f.col = f.first_col;
+                }
+                break;
+            case scan_end:
+                if (f.len != 0) {
+                    f.pos = static_cast<int16_t>(f.len + 1);
+                    f.col = static_cast<int16_t>(f.first_col + f.len);
+                }
+                break;
+            case scan_ins:
+                toggle_insert();
+                break;
+            default:
+                hot_key(scan);
+                break;
+            }
+            continue;
+        }
+        switch (key) {
+        case key_enter:
+            return leave(f, text, exit_enter);
+        case key_backspace:
+            if (f.pos >= 2) {
+                if (f.dp != 0) {
+                    if (f.dp >= f.pos)
+                        f.dp--;
+                    else if (f.dp == f.pos - 1)
+                        f.dp = 0;
+                }
+                l2r_bkspace(f.work, f.row, &f.col, &f.len, &f.pos);
+                f.changed = true;
+            }
+            break;
+        case key_escape:
+            clear_field(f, text);
+            break;
+        default:
+            typed_char(f, static_cast<uint8_t>(key));
+            break;
+        }
+    }
+}
+
+int16_t go_text(char* text, int16_t row, int16_t column, int16_t length, uint16_t attribute) {
+    // A text longer than its field is cut to it, so that the field shows all
+    // that it holds.
+    if (length >= 0 && length <= field_max && std::strlen(text) > static_cast<size_t>(length))
+        text[length] = '\0';
+    show_field(text, row, column, length);
+    int16_t code = l2r_get_ch(text, row, column, length, kind_text);
+    reshow_field(text, row, column, length, attribute);
+    return code;
+}

@@ -1,0 +1,182 @@
+// The driver's end-to-end fixture: one run of tv_sums in tmux at 80x25 with a
+// bin folder of its own (a copy of tv_sums and, when installed, the recording
+// sibling under the three names), a folder of records and a fresh folder of
+// profiles; and the helpers that read what the screen shows: the warning box,
+// the main menu's label, the glyphs and colours of a screen painted on the
+// test double.
+#pragma once
+
+#include "tmux_screen.h"
+
+#include "pc/pc.h"
+#include "pc/pc_parts.h"
+
+#include "../support/profile_fixture.h"
+#include "../support/screen_rows.h"
+#include "../support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+inline std::vector<std::string> read_lines(const fs::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The warning box lines, each centred on column 39.
+inline bool box_shows(const tmux_capture& c, const std::string& line1, const std::string& line2) {
+    int n1 = static_cast<int>(line1.size()), n2 = static_cast<int>(line2.size());
+    return row_text(c, 12, 39 - n1 / 2, n1) == line1 && row_text(c, 14, 39 - n2 / 2, n2) == line2 &&
+           row_text(c, 10, 19, 43) == "             N O T I C E  ! !              ";
+}
+
+// The rows of a capture whose glyphs differ from the PC cells (code page 437),
+// as "row N: shown | wanted"; empty when every glyph is the same.
+inline std::string glyph_differences(const tmux_capture& c, const uint16_t* cells) {
+    std::string out;
+    for (int r = 0; r < screen_rows; r++) {
+        std::string shown = row_text(c, r, 0, screen_cols), wanted;
+        for (int col = 0; col < screen_cols; col++) {
+            char utf8[4];
+            int n = cp437_to_utf8(static_cast<uint8_t>(cells[r * screen_cols + col] & 0xFF), utf8);
+            wanted.append(utf8, static_cast<size_t>(n));
+        }
+        if (shown != wanted)
+            out += "row " + std::to_string(r) + ": " + shown + " | " + wanted + "\n";
+    }
+    return out;
+}
+
+// A cell of the capture in the bright scheme's colours of a PC attribute.
+inline bool cell_in_colours(const tmux_capture& c, int row, int col, uint8_t attribute) {
+    return c.at(row, col).fg == tmux_colour{colour_index, ansi_colour(attribute & 15)} &&
+           c.at(row, col).bg == tmux_colour{colour_index, ansi_colour(attribute >> 4)};
+}
+
+// The main menu's label on the title bar, columns 62..76: "Group  #" with the
+// highlighted group's number, or "Module #" with the highlighted module's.
+inline std::string menu_label(const char* what, int number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%7d", what, number);
+    return text;
+}
+inline bool label_shows(const tmux_capture& c, const std::string& label) {
+    return row_text(c, 0, 62, 15) == label;
+}
+// The main menu, waiting in its group list with group highlighted.
+inline bool menu_shows(const tmux_capture& c, int group) {
+    return label_shows(c, menu_label("Group  #", group)) &&
+           row_text(c, 1, 48, 28) == "Modules in Highlighted Group";
+}
+
+// The title screen, passed with the space bar: once the version page shows,
+// one space for each of its four pauses (the version page, the two in the
+// reveal, the greeting), which take them in turn.
+inline void pass_title(tmux_screen& on) {
+    ASSERT_TRUE(on.wait_for([](const tmux_capture& c) {
+        return c.row_text(21).find("Tavorin Sums  - tm      Version 2.2") != std::string::npos;
+    })) << on.screen_text();
+    on.send_keys({"Space", "Space", "Space", "Space"});
+}
+
+// Page `page` (1..19) of the lifetime scores, waiting for its key: its first
+// module number on row 4 and the prompt on the title bar.
+inline bool score_page_shows(const tmux_capture& c, int page) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%6d", 20 * (page - 1) + 1);
+    return row_text(c, 4, 1, 6) == number && row_text(c, 0, 62, 14) == "Hit Any Key  :";
+}
+
+// One run: a bin folder with copies of tv_sums and (unless left out) the
+// recording sibling under the three names, a record folder, and the screen
+// whose folder is the folder of profiles.
+class DriverEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tv-driver-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        bin = root / "bin";
+        records = root / "records";
+        fs::create_directory(bin);
+        fs::create_directory(records);
+        fs::copy_file(TV_SUMS_PATH, bin / "tv_sums");
+        profiles = screen.folder();
+        write_bytes(profiles / "JOHN.PRO", fixture_profile());
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void install_siblings() {
+        for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+            fs::copy_file(TEST_SIBLING_PATH, bin / name);
+    }
+
+    // Starts tv_sums with the arguments; next is the command line with which
+    // the sibling starts tv_sums again (empty: it just ends).
+    void start(const std::vector<std::string>& args, const std::string& next = "",
+               std::vector<std::pair<std::string, std::string>> env = {}) {
+        start_on(screen, args, next, env);
+    }
+    // The same on a screen of the caller's own.
+    void start_on(tmux_screen& on, const std::vector<std::string>& args,
+                  const std::string& next = "",
+                  std::vector<std::pair<std::string, std::string>> env = {}) {
+        std::vector<std::string> argv = {(bin / "tv_sums").string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}, {"TV_TEST_RECORD", records.string()}};
+        if (!next.empty()) options.env.push_back({"TV_TEST_NEXT", next});
+        for (auto& e : env)
+            options.env.push_back(e);
+        options.record_output = record_output;
+        ASSERT_TRUE(on.start(argv, options));
+    }
+
+    bool wait_for_record(int n, int timeout_ms = tmux_timeout_ms) {
+        fs::path file = records / ("run" + std::to_string(n) + ".argv");
+        long long end = tmux_now_ms() + timeout_ms;
+        while (!fs::exists(file)) {
+            if (tmux_now_ms() > end) return false;
+            tmux_poll_pause();
+        }
+        return true;
+    }
+    std::vector<std::string> record_argv(int n) {
+        return read_lines(records / ("run" + std::to_string(n) + ".argv"));
+    }
+
+    // The warning box: both lines, then the space bar to end its pause.
+    void expect_warning(const std::string& line1, const std::string& line2) {
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            return box_shows(c, line1, line2);
+        })) << screen.screen_text();
+        screen.send_keys({"Space"});
+    }
+
+    // The main menu in its group list, group highlighted.
+    void expect_menu(int group) {
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return menu_shows(c, group); }))
+            << screen.screen_text();
+    }
+    // The main menu's label: "Group  #" or "Module #" and the number.
+    void expect_label(const char* what, int number) {
+        std::string label = menu_label(what, number);
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return label_shows(c, label); }))
+            << label << "\n"
+            << screen.screen_text();
+    }
+
+    tmux_screen screen;
+    fs::path root, bin, records, profiles;
+    bool record_output = false; // the bytes sent to the pane kept in "output"
+};
