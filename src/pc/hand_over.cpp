@@ -6,6 +6,7 @@
 // that hands over, read back whole or not at all by the next.
 #include "pc/pc_parts.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,12 @@ void put_hex(const unsigned char* bytes, size_t count, std::string* out) {
 void put_number(const char* name, long long value, std::string* out) {
     char text[48];
     std::snprintf(text, sizeof text, " %s=%lld", name, value);
+    *out += text;
+}
+
+void put_unsigned(const char* name, uint64_t value, std::string* out) {
+    char text[48];
+    std::snprintf(text, sizeof text, " %s=%llu", name, static_cast<unsigned long long>(value));
     *out += text;
 }
 
@@ -80,6 +87,26 @@ long long number(reader* r, const char* name, long long lowest, long long highes
     return n;
 }
 
+// A number of 64 bits without a sign: decimal digits only.
+uint64_t unsigned_number(reader* r, const char* name) {
+    size_t length = 0;
+    const char* value = field(r, name, &length);
+    if (r->bad) return 0;
+    char text[32];
+    if (length == 0 || length >= sizeof text) {
+        r->bad = 1;
+        return 0;
+    }
+    std::memcpy(text, value, length);
+    text[length] = '\0';
+    for (size_t i = 0; i < length; i++)
+        if (text[i] < '0' || text[i] > '9') r->bad = 1;
+    errno = 0;
+    unsigned long long n = std::strtoull(text, nullptr, 10);
+    if (errno != 0) r->bad = 1;
+    return n;
+}
+
 // Exactly size bytes when exact, else at most size; returns the count.
 size_t bytes(reader* r, const char* name, void* out, size_t size, int exact) {
     size_t length = 0;
@@ -107,9 +134,9 @@ void hand_over_encode(const hand_over_record* record, std::string* out) {
     out->clear();
     *out += record_mark;
     put_number("process", record->process, out);
-    put_number("terminal", static_cast<long long>(record->terminal), out);
+    put_unsigned("terminal", record->terminal, out);
     put_bytes("modes", record->modes.data(), record->modes.size(), out);
-    put_number("signals", static_cast<long long>(record->held_signals), out);
+    put_unsigned("signals", record->held_signals, out);
     const render_state& s = record->screen;
     put_number("shown", s.valid, out);
     put_number("row", s.origin_row, out);
@@ -133,11 +160,11 @@ int hand_over_decode(const char* text, hand_over_record* record) {
     hand_over_record got;
     const long long most = 0x7FFFFFFFFFFFFFFFLL;
     got.process = number(&r, "process", 1, most);
-    got.terminal = static_cast<uint64_t>(number(&r, "terminal", 0, most));
+    got.terminal = unsigned_number(&r, "terminal");
     unsigned char modes[512];
     size_t n = bytes(&r, "modes", modes, sizeof modes, 0);
     got.modes.assign(reinterpret_cast<const char*>(modes), n);
-    got.held_signals = static_cast<uint64_t>(number(&r, "signals", 0, most));
+    got.held_signals = unsigned_number(&r, "signals");
     render_state& s = got.screen;
     s.valid = static_cast<int>(number(&r, "shown", 0, 1));
     s.origin_row = static_cast<int>(number(&r, "row", 0, 10000));

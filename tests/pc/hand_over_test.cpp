@@ -11,10 +11,10 @@ namespace {
 hand_over_record sample() {
     hand_over_record r;
     r.process = 4242;
-    r.terminal = 34816 + 3;
+    r.terminal = 0xFFFFFFFFFFFFFFF0ull; // every bit of 64 goes through
     for (int i = 0; i < 60; i++)
         r.modes += static_cast<char>(i * 37);
-    r.held_signals = (1u << 1) | (1u << 14) | (1u << 27);
+    r.held_signals = (1ull << 1) | (1ull << 14) | (1ull << 63);
     render_state& s = r.screen;
     for (int i = 0; i < 2000; i++)
         s.cells[i] = static_cast<uint16_t>(i * 2654435761u >> 7);
@@ -115,6 +115,8 @@ TEST(HandOverRecord, RefusesWhatIsNotAWholeRecord) {
         {"fields swapped", swapped(text, " row=3 col=12", " col=12 row=3")},
         {"no process", with_field(text, "process", "0")},
         {"a number with letters", with_field(text, "terminal", "12ab")},
+        {"a signed number of signals", with_field(text, "signals", "-1")},
+        {"more signals than 64 bits", with_field(text, "signals", "18446744073709551616")},
         {"an empty number", with_field(text, "shown", "")},
         {"a flag out of range", with_field(text, "mono", "2")},
         {"a cursor off the screen", with_field(text, "cursor_row", "25")},
