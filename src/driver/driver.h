@@ -16,9 +16,8 @@
 // reads one of them, run_slow_messages in screen/program_state.h).
 constexpr int16_t run_show_arguments = 2686;     // the module, run code and flag shown at start
 constexpr int16_t run_diagnostic_listing = 5353; // the environment listed before each hand-over
-constexpr int16_t run_start_used_module = 8888;  // the given module started at once
-constexpr int16_t run_preprogram_start = 9000;   // title screen, then the pre-program from set 1
-constexpr int16_t run_preprogram_last = 9015;    // 9000 + k: set k was the last one started
+// 8888 and 9000..9015, which the module programs read too, are in
+// screen/program_state.h.
 
 extern int16_t current_module;
 extern int16_t menu_flag;

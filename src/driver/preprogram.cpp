@@ -5,6 +5,7 @@
 // pre-program with a notice that says why, after which the main menu follows.
 #include "driver/driver.h"
 
+#include "menu/menu.h"
 #include "messages/messages.h"
 #include "profile/profile.h"
 
@@ -30,16 +31,8 @@ void preprogram_step() {
     int16_t m = pre_program_module(profile_rec, set);
     int16_t count = pre_program_count(profile_rec, set);
     current_module = m;
-    if (m < 1 || count < 3) {
-        stop("Module = 0 is Encountered");
-        return;
-    }
-    if (m > 400 || valid_modules[m] != m) {
-        stop("Invalid Module is Encountered");
-        return;
-    }
-    if (!module_used(profile_rec, m)) {
-        stop("Unused or Unscored Set Encountered");
+    if (const char* reason = set_refusal(m, count)) {
+        stop(reason);
         return;
     }
     set_module_count(profile_rec, m, count);

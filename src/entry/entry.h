@@ -24,6 +24,12 @@ constexpr int number_text_size = 10;
 // key that is not active.
 extern void (*hot_key_scores)();
 
+// A program's own hot keys: when set, every hot key (an extended key that
+// neither edits nor leaves the field) goes to it first, and the editor's own
+// answer follows only when it returns 0. The drill programs take F5, Alt+F6
+// and Alt+F8 here.
+extern int16_t (*hot_key_program)(int16_t scan);
+
 // The most characters a field holds, and the size of a buffer that holds them.
 constexpr int16_t field_max = 94;
 constexpr int16_t field_text_size = field_max + 1;

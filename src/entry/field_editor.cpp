@@ -12,6 +12,7 @@
 #include <cstring>
 
 void (*hot_key_scores)() = nullptr;
+int16_t (*hot_key_program)(int16_t scan) = nullptr;
 
 namespace {
 
@@ -68,6 +69,7 @@ void disk_check() {
 // The hot keys, answered from inside any field; editing resumes afterwards
 // with the field as it was (each screen puts the screen back itself).
 void hot_key(int16_t scan) {
+    if (hot_key_program != nullptr && hot_key_program(scan) != 0) return;
     switch (scan) {
     case scan_f1:
         help_screen(help_keys);

@@ -45,6 +45,16 @@ const char* module_name(int16_t m);
 // hlp_q17.exe runs), else 0.
 int16_t is_help_module(int16_t m);
 
+// ---- set_rules.cpp: what a pre-program may hold ----
+
+// Why the pre-program runner stops at a set of module m and count problems,
+// in the words of its notice, or null when the set runs: its module must be
+// at least 1 and its count at least 3 ("Module = 0 is Encountered"), the
+// module a drill that exists ("Invalid Module is Encountered"), and one the
+// student has used (module_used of the profile record: "Unused or Unscored
+// Set Encountered").
+const char* set_refusal(int16_t m, int16_t count);
+
 // ---- lib_400.cpp: the main menu ----
 
 // The module chosen: 20 * (group - 1) + position, 1..400; -1 when F9 is

@@ -138,6 +138,9 @@ void clock_now(int32_t* seconds, int16_t* millis);
 // ends the wait; a later announcement replaces an earlier one. On the PC the
 // loop simply spins.
 void clock_wake_at(int32_t seconds, int16_t millis);
+// The local calendar date as yyyymmdd and the time of day as hhmm (the DOS
+// date and time services).
+void clock_date(int32_t* date, int16_t* hhmm);
 
 // ---- speaker.cpp: the I/O ports of the speaker ----
 

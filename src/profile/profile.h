@@ -81,6 +81,35 @@ void set_custom_pi(profile_record& r, double value);
 int16_t check_word(const profile_record& r);
 void set_check_word(profile_record& r, int16_t value);
 
+// ---- profile_record.cpp: the fields the drill programs keep ----
+
+// Besides module_mark (the level last used), module_count (the set size) and
+// the lifetime scores, a drill keeps per module whether its timer is on and
+// its best time, and for the whole profile the last 15 sets, newest first.
+constexpr int offset_drill_timer = 3682;    // 445 x int16: 0 off, 1 on
+constexpr int offset_best_time = 6352;      // 445 x double: seconds of the best 100% set
+constexpr int offset_history_scores = 1092; // 45 x int16: per set module, right, wrong
+constexpr int offset_history_times = 372;   // 45 x double: per set date, time, seconds
+constexpr int history_size = 15;
+
+int16_t drill_timer(const profile_record& r, int module);
+int16_t set_drill_timer(profile_record& r, int module, int16_t value);
+double best_time(const profile_record& r, int module);
+int16_t set_best_time(profile_record& r, int module, double value);
+
+// One set of the history: date yyyymmdd and time hhmm as whole numbers in
+// doubles, the seconds it took; module 0 marks an entry never written.
+struct set_history {
+    int16_t module, right, wrong;
+    double date, time, seconds;
+};
+
+// Entry k = 0 (newest) .. 14 (oldest); outside that, an empty entry.
+set_history history_entry(const profile_record& r, int k);
+int16_t set_history_entry(profile_record& r, int k, const set_history& entry);
+// The set becomes entry 0; the others move one older and the oldest is lost.
+void add_history(profile_record& r, const set_history& entry);
+
 // 1 when module m of the record has been worked at: its mark and its count are
 // not 0 and at least one answer was ever given (life_right + life_wrong >=
 // 1.0); else 0, also for a module outside the record and for scores that are

@@ -165,6 +165,48 @@ void set_check_word(profile_record& r, int16_t value) {
     put_i16(r, offset_check_word, value);
 }
 
+int16_t drill_timer(const profile_record& r, int module) {
+    return get_word(r, offset_drill_timer, module, module_slots);
+}
+int16_t set_drill_timer(profile_record& r, int module, int16_t value) {
+    return put_word(r, offset_drill_timer, module, module_slots, value);
+}
+double best_time(const profile_record& r, int module) {
+    return get_double(r, offset_best_time, module);
+}
+int16_t set_best_time(profile_record& r, int module, double value) {
+    return put_double(r, offset_best_time, module, value);
+}
+
+set_history history_entry(const profile_record& r, int k) {
+    if (!in_range(k, history_size)) return {0, 0, 0, 0.0, 0.0, 0.0};
+    set_history e;
+    e.module = get_i16(r, offset_history_scores + 6 * k);
+    e.right = get_i16(r, offset_history_scores + 6 * k + 2);
+    e.wrong = get_i16(r, offset_history_scores + 6 * k + 4);
+    e.date = get_f64(r, offset_history_times + 24 * k);
+    e.time = get_f64(r, offset_history_times + 24 * k + 8);
+    e.seconds = get_f64(r, offset_history_times + 24 * k + 16);
+    return e;
+}
+
+int16_t set_history_entry(profile_record& r, int k, const set_history& e) {
+    if (!in_range(k, history_size)) return -1;
+    put_i16(r, offset_history_scores + 6 * k, e.module);
+    put_i16(r, offset_history_scores + 6 * k + 2, e.right);
+    put_i16(r, offset_history_scores + 6 * k + 4, e.wrong);
+    put_f64(r, offset_history_times + 24 * k, e.date);
+    put_f64(r, offset_history_times + 24 * k + 8, e.time);
+    put_f64(r, offset_history_times + 24 * k + 16, e.seconds);
+    return 0;
+}
+
+void add_history(profile_record& r, const set_history& entry) {
+    for (int k = history_size - 1; k > 0; k--)
+        set_history_entry(r, k, history_entry(r, k - 1));
+    set_history_entry(r, 0, entry);
+}
+
 int16_t module_used(const profile_record& r, int module) {
     if (!in_range(module, module_slots)) return 0;
     return module_mark(r, module) != 0 && module_count(r, module) != 0 &&

@@ -11,6 +11,10 @@
 extern int16_t run_code;
 // The run code under which every message on the error line stays up longer.
 constexpr int16_t run_slow_messages = 9999;
+// The run codes that the driver and the module programs both read.
+constexpr int16_t run_start_used_module = 8888; // the given module started at once
+constexpr int16_t run_preprogram_start = 9000;  // title screen, then the pre-program from set 1
+constexpr int16_t run_preprogram_last = 9015;   // 9000 + k: set k was the last one started
 
 // The insert/overwrite switch shared by all fields: 1 insert, 0 overwrite. It
 // starts at 1 and keeps its value from field to field.

@@ -413,31 +413,33 @@ TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
 }
 
 TEST_F(DriverEndToEnd, HandOverAndReturnWithoutABlankScreen) {
-    // The driver hands module 123 to the stand-in sibling, whose screen
-    // replaces the notice; a key takes it back to the driver's menu.
-    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+    // The driver hands module 123 to the drill program, whose settings screen
+    // replaces the notice; F9 takes it back to the driver's menu.
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     record_output = true;
     start({"john", "123"});
     pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
-    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
+    screen.send_keys({"F9"});
     expect_menu(7);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
     wait_for_output_end(screen);
-    expect_one_seamless_run(screen, {"SWAPPING FILES", "not available yet", "Highlighted"});
+    expect_one_seamless_run(screen, {"SWAPPING FILES", "Skill", "Highlighted"});
 }
 
 TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
-    // The stand-in sibling has taken the terminal over from the driver and
-    // waits for a key when it is ended.
-    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+    // The drill program has taken the terminal over from the driver and
+    // waits in its settings screen when it is ended.
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     record_output = true;
     start({"john", "123"});
     pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
     ASSERT_EQ(screen.format("#{alternate_on}"), "1");
     int pid = screen.program_pid();
     ASSERT_GT(pid, 0);
@@ -447,7 +449,7 @@ TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
     EXPECT_EQ(screen.format("#{cursor_flag}"), "1");
     wait_for_output_end(screen);
-    expect_one_seamless_run(screen, {"SWAPPING FILES", "not available yet"});
+    expect_one_seamless_run(screen, {"SWAPPING FILES", "Skill"});
 }
 
 TEST_F(DriverEndToEnd, SigtermDuringTheReplacementReachesTheNextProgram) {
@@ -492,14 +494,15 @@ TEST_F(DriverEndToEnd, ARecordThatIsNotThisChainsIsIgnored) {
 }
 
 TEST_F(DriverEndToEnd, KeysTypedAheadReachTheNextProgram) {
-    // Typed at once into the stand-in sibling: the x takes it back to the
-    // menu on module 123, in group 7, and the two Down keys it had read with
-    // it move the menu on to group 9.
-    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+    // Typed at once into the drill program's settings screen: F9 takes it
+    // back to the menu on module 123, in group 7, and the two Down keys it
+    // had read with it move the menu on to group 9.
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     start({"john", "123"});
     pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
-    screen.send_bytes("x\x1b[B\x1b[B");
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
+    screen.send_bytes("\x1b[20~\x1b[B\x1b[B");
     expect_menu(9);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
@@ -549,18 +552,18 @@ TEST_F(DriverEndToEnd, SiblingNotTakenFromTheCurrentFolder) {
     EXPECT_FALSE(fs::exists(records / "run1.argv"));
 }
 
-TEST_F(DriverEndToEnd, SiblingStandInScreen) {
-    // The stand-in that make run installs for the drills: its screen, then
-    // back to the menu on the module, the profile untouched.
-    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+TEST_F(DriverEndToEnd, DrillSettingsLeftWithF9) {
+    // The real drill program: its settings screen, then F9 back to the menu
+    // on the module, the profile as it was.
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     start({"john", "123"});
     pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("This drill is not available yet.")) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
     tmux_capture c = screen.capture();
-    EXPECT_EQ(row_text(c, 10, 10, 38), "Module 123  Multiply by 2        (x 2)");
-    EXPECT_EQ(row_text(c, 12, 5, 69),
-              "This drill is not available yet. Press any key to return to the menu.");
-    screen.send_keys({"Enter"});
+    EXPECT_EQ(row_text(c, 2, 1, 23), "123 Multiply by 2 (x 2)");
+    EXPECT_EQ(row_text(c, 14, 10, 28), "Problems in a set (3 to 50):");
+    screen.send_keys({"F9"});
     expect_menu(7);
     screen.send_keys({"Right"});
     expect_label("Module #", 123);
@@ -686,7 +689,7 @@ TEST_F(DriverEndToEnd, CrashSignalPutsTheTerminalBackAndKills) {
 }
 
 TEST_F(DriverEndToEnd, HelpAndVersionWriteOnlyTheirText) {
-    fs::copy_file(SIBLING_STANDIN_PATH, bin / "elm_q17.exe");
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     std::string version = TV_VERSION;
     struct {
         const char* program;

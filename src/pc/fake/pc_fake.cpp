@@ -24,6 +24,8 @@ video_config config = {3, adapter_vga};
 uint16_t equipment = 0x0020;
 std::deque<scripted_key> keys;
 int64_t now_ms;
+int32_t fake_date = 20261231;
+int16_t fake_hhmm = 930;
 
 speaker_ports ports;
 int64_t tone_start = -1;
@@ -56,6 +58,8 @@ void fake_reset() {
     keys.clear();
     now_ms = 0;
     speaker_ports_reset(&ports);
+    fake_date = 20261231;
+    fake_hhmm = 930;
     tone_start = -1;
     tone_hertz = 0;
     tones.clear();
@@ -157,6 +161,16 @@ void clock_now(int32_t* seconds, int16_t* millis) {
 
 void clock_wake_at(int32_t seconds, int16_t millis) {
     wakes.push_back(int64_t{seconds} * 1000 + millis - fake_clock_origin_ms);
+}
+
+void fake_set_date(int32_t date, int16_t hhmm) {
+    fake_date = date;
+    fake_hhmm = hhmm;
+}
+
+void clock_date(int32_t* date, int16_t* hhmm) {
+    *date = fake_date;
+    *hhmm = fake_hhmm;
 }
 
 uint8_t port_in(uint16_t port) {

@@ -1,4 +1,4 @@
-// The time of day, from the monotonic clock. Reading it again very soon after
+// The time of day, from the monotonic clock, and the local calendar date. Reading it again very soon after
 // the last reading waits a moment on the keyboard first, so that a loop that
 // polls the clock (a tone, a timed wait) sleeps instead of spinning; a wait
 // whose end the program announced sleeps until that end and not a moment
@@ -83,4 +83,12 @@ void clock_now(int32_t* seconds, int16_t* millis) {
     }
     *seconds = static_cast<int32_t>(now / 1000);
     *millis = static_cast<int16_t>(now % 1000);
+}
+
+void clock_date(int32_t* date, int16_t* hhmm) {
+    time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    *date = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    *hhmm = static_cast<int16_t>(local.tm_hour * 100 + local.tm_min);
 }

@@ -1,0 +1,735 @@
+// A try at a field of a drill problem: right, wrong or no try at all, what the
+// child is told after a wrong one, the typical mistakes of every module of
+// groups 1 to 9, and the hints, templates filled with the problem's own
+// numbers that show a way and never the answer.
+#include "siblings/drills.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void say_text(char* out, int size, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(out, static_cast<size_t>(size), format, args);
+    va_end(args);
+}
+
+// The value of field f as it should be typed.
+int32_t right_value(const drill_problem& p, int f) {
+    return p.answer[f].value;
+}
+
+// The number shown before field f of a count: the start's neighbour for the
+// first field, else the field before.
+int32_t count_before(const drill_problem& p, int f) {
+    int direction = p.module == 6 || p.module == 26 || p.module == 28 ? -1 : 1;
+    return p.a + direction * (f + 1) * p.b;
+}
+
+struct candidates {
+    int32_t value[12];
+    int count;
+};
+
+void add(candidates& c, int32_t v) {
+    if (c.count < 12) c.value[c.count++] = v;
+}
+
+// The typical wrong values of field f, in the family's own terms.
+candidates mistakes_of(const drill_problem& p, int f) {
+    candidates c{};
+    const drill_info* d = find_drill(p.module);
+    int32_t v = right_value(p, f);
+    int32_t a = p.a, b = p.b;
+    switch (d->family) {
+    case fam_how_many:
+    case fam_add_count:
+        add(c, v - 1);
+        add(c, v + 1);
+        break;
+    case fam_after:
+        add(c, a);
+        add(c, a - 1);
+        if (a % 10 == 9) {
+            add(c, a / 10 * 100 + 10); // 310 for 39: "3" and then "10"
+            add(c, a - 9);             // 30: the ten forgotten
+        }
+        break;
+    case fam_before:
+        add(c, a);
+        add(c, a + 1);
+        if (a % 10 == 0) add(c, a + 9); // 49 for 40: the ten not taken
+        break;
+    case fam_number_line:
+        add(c, v - b);
+        add(c, v + b);
+        if (b > 1) {
+            add(c, v - b + 1);
+            add(c, v + b - 1);
+        }
+        break;
+    case fam_count_on:
+    case fam_count_back: {
+        int32_t before = count_before(p, f);
+        add(c, before);
+        if (b == 1 && d->family == fam_count_on) {
+            if (v % 10 == 0) {
+                add(c, (v / 10 - 1) * 100 + 10); // 910 after 99
+                add(c, v - 10);
+            }
+            if (v >= 100 && v % 100 < 10) add(c, v / 100 * 1000 + v % 100); // 1001 for 101
+        } else if (b == 1) {
+            if (v % 10 == 9) {
+                add(c, v - 9);  // 40 after 50
+                add(c, v + 10); // 59 after 50
+            }
+        } else if (b == 10) {
+            add(c, d->family == fam_count_on ? before + 1 : before - 1);
+            if (d->family == fam_count_on) add(c, a + 1); // 14 after 13, 23: counted by ones
+        } else {
+            add(c, d->family == fam_count_on ? before + 10 : before - 10);
+            if (d->family == fam_count_back && before / 100 % 10 == 0) add(c, v + 1000);
+        }
+        break;
+    }
+    case fam_watch:
+        add(c, a);
+        add(c, a / 10 * 100 + 10); // 1910 after 199
+        add(c, a - 9);             // 190 after 199
+        break;
+    case fam_place: {
+        int32_t digit = a / b % 10;
+        if (b == 1) {
+            add(c, a % 100);
+            int32_t lead = a;
+            while (lead >= 10)
+                lead /= 10;
+            add(c, lead);
+        } else {
+            add(c, digit);
+        }
+        break;
+    }
+    case fam_tree:
+        if (p.d == 0)
+            add(c, std::max(p.b, p.c) - std::min(p.b, p.c));
+        else
+            add(c, p.a + (p.d == 1 ? p.c : p.b)); // 13 for 8 and 5
+        add(c, v - 1);
+        add(c, v + 1);
+        break;
+    case fam_sub_count:
+        add(c, a);
+        add(c, b);
+        break;
+    case fam_table_times:
+        add(c, v - 1);
+        add(c, v + 1);
+        add(c, v - b);
+        add(c, v + b);
+        break;
+    case fam_table_divide:
+        add(c, a * b - b); // 9 for 12 / 3
+        add(c, v - 1);
+        add(c, v + 1);
+        break;
+    case fam_add_k:
+        add(c, v - 1);
+        add(c, v + 1);
+        if (a % 10 + b >= 10) {
+            add(c, a / 10 * 100 + a % 10 + b);       // 311 for 38 + 3
+            add(c, a / 10 * 10 + (a % 10 + b) % 10); // 31: the new ten lost
+        }
+        break;
+    case fam_add_tens:
+        add(c, a + b / 10); // 35 for 34 + 10
+        if (a % 100 + b >= 100) add(c, v - 100);
+        break;
+    case fam_two_step_add:
+        if (f == 0) {
+            add(c, a + b / 10);
+        } else {
+            int32_t x = a + (b - b % 10), o = b % 10;
+            add(c, x / 10 * 10 + (x % 10 + o) % 10); // 73 for 78 + 5
+            add(c, v - 1);
+            add(c, v + 1);
+        }
+        break;
+    case fam_sub_k:
+        if (a % 10 < b)
+            add(c, a / 10 * 10 + (b - a % 10)); // 42 for 41 - 3
+        else
+            add(c, v + 1); // 12 for 13 - 2: the start counted
+        if (p.module == 85) add(c, v - 5);
+        break;
+    case fam_sub_tens:
+        add(c, a - b / 10); // 53 for 54 - 10
+        break;
+    case fam_two_step_sub:
+        if (f == 0) {
+            add(c, a - b / 10);
+        } else {
+            int32_t x = a - (b - b % 10), o = b % 10;
+            if (x % 10 < o)
+                add(c, x / 10 * 10 + (o - x % 10)); // 44 for 43 - 7
+            else
+                add(c, v + 1);
+        }
+        break;
+    case fam_times_k:
+        if (p.d) {
+            add(c, a * b - b);
+            add(c, a * b + b);
+            add(c, v - 1);
+            add(c, v + 1);
+            break;
+        }
+        [[fallthrough]];
+    case fam_times_test:
+        add(c, a + b);
+        add(c, (a - 1) * b);
+        add(c, (a + 1) * b);
+        add(c, a * (b - 1));
+        add(c, a * (b + 1));
+        break;
+    case fam_times_tens:
+        add(c, a + b);
+        add(c, a * b / 10);
+        add(c, a * b * 10);
+        break;
+    case fam_n0_by_n0:
+        add(c, v / 10);
+        add(c, v * 10);
+        break;
+    case fam_three_step:
+        if (f == 2) {
+            int32_t first = p.answer[0].value, second = p.answer[1].value;
+            int32_t part = p.level == 3 ? b % 10 : a % 10;
+            int32_t tens = p.level == 3 ? b - b % 10 : a - a % 10;
+            add(c, first + part); // 184 for 180 + 4
+            add(c, tens + second);
+        } else {
+            add(c, v / 10);
+            add(c, v * 10);
+        }
+        break;
+    case fam_long_times: {
+        int rows = p.fields > 1 ? p.fields - 1 : 0;
+        if (f < rows) {
+            int32_t place = 1;
+            for (int i = 0; i < f; i++)
+                place *= 10;
+            if (f > 0) add(c, v / place); // the row without its zeros
+        } else {
+            int32_t unshifted = 0;
+            for (int32_t m = b; m > 0; m /= 10)
+                unshifted += a * (m % 10);
+            add(c, unshifted);
+        }
+        break;
+    }
+    case fam_divide_k:
+        if (b == 1) {
+            add(c, 1);
+            break;
+        }
+        if (a >= b) add(c, a - b); // 12 for 14 / 2
+        add(c, a * b);
+        add(c, v - 1);
+        add(c, v + 1);
+        break;
+    case fam_divide_test:
+        add(c, v - 1);
+        add(c, v + 1);
+        break;
+    case fam_divide_n0:
+        add(c, v * 10);
+        if (v % 10 == 0) add(c, v / 10);
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+// The right value is never a mistake.
+bool is_right(const drill_problem& p, int f, const drill_answer& typed) {
+    return typed.value == p.answer[f].value && typed.remainder == p.answer[f].remainder;
+}
+
+bool remainder_too_big(const drill_problem& p, const drill_answer& typed) {
+    return p.form == form_remainder && typed.remainder >= p.b;
+}
+
+// The hints of the facts "x k" for k = 0..10, with the other factor n.
+void times_hint(int32_t k, int32_t n, char* out, int size) {
+    num_text t = comma_text(n);
+    const char* s = t.s;
+    switch (k) {
+    case 0:
+        say_text(out, size, "%s groups of nothing: how many in all?", s);
+        break;
+    case 1:
+        say_text(out, size, "1 group of %s: how many are in that one group?", s);
+        break;
+    case 2:
+        say_text(out, size, "x 2 is a double: %s + %s.", s, s);
+        break;
+    case 3:
+        say_text(out, size, "Double %s, add one more %s: %s + %s.", s, s, comma_text(2 * n).s, s);
+        break;
+    case 4:
+        say_text(out, size, "x 4 is double, then double again: double %s, then double that.", s);
+        break;
+    case 5:
+        say_text(out, size, "Half of %s x 10: half of %s.", s, comma_text(10 * n).s);
+        break;
+    case 6:
+        say_text(out, size, "5 x %s = %s, then add one more %s.", s, comma_text(5 * n).s, s);
+        break;
+    case 7:
+        say_text(out, size, "5 x %s = %s, plus 2 x %s = %s: add them.", s, comma_text(5 * n).s, s,
+                 comma_text(2 * n).s);
+        break;
+    case 8:
+        say_text(out, size, "x 8 is double 3 times: double %s, double that, double again.", s);
+        break;
+    case 9:
+        say_text(out, size, "%s x 10 = %s, then take away one %s.", s, comma_text(10 * n).s, s);
+        break;
+    case 10:
+        say_text(out, size, "x 10: each digit moves one place left, 0 in the ones.");
+        break;
+    default:
+        say_text(out, size, "Say the %ds table.", k);
+        break;
+    }
+}
+
+// "Make a ten" for x + k that crosses a ten, else the ones rule.
+void make_ten_hint(int32_t x, int32_t k, char* out, int size) {
+    if (x % 10 + k < 10 || x % 10 == 0) {
+        say_text(out, size, "Add %d to the ones; the tens stay.", k);
+        return;
+    }
+    int32_t fill = 10 - x % 10, rest = k - fill;
+    if (rest == 1)
+        say_text(out, size, "Make a ten: %s + %d = %s, then 1 more.", comma_text(x).s, fill,
+                 comma_text(x + fill).s);
+    else
+        say_text(out, size, "Make a ten: %s + %d = %s, then add the %d left.", comma_text(x).s,
+                 fill, comma_text(x + fill).s, rest);
+}
+
+// "Back to the ten" for x - k whose ones are fewer than k, else the ones rule.
+void back_to_ten_hint(int32_t x, int32_t k, char* out, int size) {
+    int32_t ones = x % 10;
+    if (ones >= k)
+        say_text(out, size, "Take %d from the ones; the tens stay.", k);
+    else if (ones == 0)
+        say_text(out, size, "%s is %s + 10: take %d from the 10.", comma_text(x).s,
+                 comma_text(x - 10).s, k);
+    else
+        say_text(out, size, "Back to the ten: %s - %d = %s, then %d more back.", comma_text(x).s,
+                 ones, comma_text(x - ones).s, k - ones);
+}
+
+void divide_hint(const drill_problem& p, const drill_answer& typed, char* out, int size) {
+    int32_t a = p.a, k = p.b;
+    num_text t = comma_text(a);
+    const char* s = t.s;
+    if (p.form == form_remainder) {
+        if (remainder_too_big(p, typed))
+            say_text(out, size, "The remainder must be less than %d: one more %d fits.", k, k);
+        else
+            say_text(out, size, "How many %ds fit in %s? What is left over is the remainder.", k,
+                     s);
+        return;
+    }
+    switch (k) {
+    case 1:
+        say_text(out, size, "Share %s into 1 group: how many does that one group get?", s);
+        break;
+    case 2:
+        say_text(out, size, "Half of %s: what doubles to %s?", s, s);
+        break;
+    case 3:
+        say_text(out, size, "3 x __ = %s: use the 3s table.", s);
+        break;
+    case 5:
+        say_text(out, size, "Count by 5s to %s: how many 5s?", s);
+        break;
+    case 10:
+        say_text(out, size, "/ 10: how many tens are in %s?", s);
+        break;
+    default:
+        say_text(out, size, "%d x __ = %s.", k, s);
+        break;
+    }
+}
+
+} // namespace
+
+int16_t typical_mistake(const drill_problem& p, int f, const drill_answer& typed) {
+    if (f < 0 || f >= p.fields || find_drill(p.module) == nullptr) return 0;
+    if (is_right(p, f, typed)) return 0;
+    if (remainder_too_big(p, typed)) return 1;
+    candidates c = mistakes_of(p, f);
+    for (int i = 0; i < c.count; i++)
+        if (c.value[i] == typed.value && c.value[i] != p.answer[f].value) return 1;
+    return 0;
+}
+
+void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size) {
+    out[0] = '\0';
+    const drill_info* d = find_drill(p.module);
+    if (d == nullptr || f < 0 || f >= p.fields) return;
+    int32_t a = p.a, b = p.b, k = d->k;
+    num_text ta = comma_text(a);
+    const char* sa = ta.s;
+    switch (p.module) {
+    case 1:
+        say_text(out, size,
+                 p.level <= 3 ? "Count the groups of 5 by 5s, then the rest."
+                              : "Count the full rows by 10s, then the rest.");
+        return;
+    case 2:
+        say_text(out, size, "Count on one: the ones go up by 1; after 9 ones comes a new ten.");
+        return;
+    case 3:
+        say_text(out, size,
+                 "Count back one: the ones go down by 1; back from 0 ones, the tens "
+                 "go down by 1.");
+        return;
+    case 4:
+        say_text(out, size, "Find the step between two numbers, then count on.");
+        return;
+    case 5:
+        say_text(out, size,
+                 "10 ones make a ten, 10 tens a hundred; a hundred and one has 3 digits.");
+        return;
+    case 6:
+        say_text(out, size,
+                 "Back across the ten: after 0 ones come 9 ones, and the tens go down "
+                 "by 1.");
+        return;
+    case 7:
+        say_text(out, size, "10 ones make a new ten, and 10 tens make a new hundred.");
+        return;
+    case 8:
+        say_text(out, size, "The ones are the last digit.");
+        return;
+    case 9:
+        say_text(out, size,
+                 "Write the value, not the digit: the tens digit counts tens, so "
+                 "write a 0 after it.");
+        return;
+    case 10:
+        say_text(out, size,
+                 "The hundreds digit counts hundreds: write its value, with 0 tens "
+                 "and 0 ones.");
+        return;
+    case 11:
+        if (p.d == 0)
+            say_text(out, size, "The top is what the branches make together: %s and %s.",
+                     comma_text(p.b).s, comma_text(p.c).s);
+        else
+            say_text(out, size, "The branches make the top: %s and __ make %s.",
+                     comma_text(p.d == 1 ? p.c : p.b).s, sa);
+        return;
+    case 21:
+        say_text(out, size, "Start at the bigger number, %d, and count on %d more.", std::max(a, b),
+                 std::min(a, b));
+        return;
+    case 22:
+        say_text(out, size, "Count only the ones NOT crossed out.");
+        return;
+    case 23:
+        say_text(out, size, "Each line is %d more: %s + %d.", b, comma_text((a - 1) * b).s, b);
+        return;
+    case 24:
+        say_text(out, size, "How many %ds make %s? Say the %ds table up to %s.", b,
+                 comma_text(a * b).s, b, comma_text(a * b).s);
+        return;
+    case 25:
+        say_text(out, size, "Only the tens digit grows, by 1 each time; the ones stay %d.", a % 10);
+        return;
+    case 26:
+        say_text(out, size,
+                 "One ten less each time: only the tens digit goes down; the ones "
+                 "stay %d.",
+                 a % 10);
+        return;
+    case 27:
+        if (a % 100 != 0)
+            say_text(out, size, "Only the hundreds digit grows, by 1 each time; the %d stays.",
+                     a % 100);
+        else
+            say_text(out, size,
+                     "Only the hundreds digit grows, by 1 each time; the tens and "
+                     "ones stay 0.");
+        return;
+    case 28: {
+        int32_t before = count_before(p, f);
+        say_text(out, size, "%s is %d hundreds and %d: take one hundred away.",
+                 comma_text(before).s, before / 100, before % 100);
+        return;
+    }
+    case 41:
+        say_text(out, size, "Evens go 2 at a time: jump over the next number.");
+        return;
+    case 42:
+        say_text(out, size, "Odd + 2 is the next odd number: jump over the even one.");
+        return;
+    case 45:
+        say_text(out, size, "Do not count %s itself: %s is one; count on to 5.", sa,
+                 comma_text(a + 1).s);
+        return;
+    case 46:
+        if (a % 10 == 5)
+            say_text(out, size, "Two 5s make a new ten: the tens go up by 1, the ones become 0.");
+        else
+            say_text(out, size, "Add 5 to the ones; the tens stay.");
+        return;
+    case 49:
+        if (a == 7 || a == 9) {
+            int32_t near = a == 7 ? 7 : 8;
+            say_text(out, size, "Near double: %d is %d + 1, so %d + 8 is double %d and 1 more.",
+                     a == 7 ? 8 : 9, near, a, near);
+            return;
+        }
+        if (a == 8) {
+            say_text(out, size, "A double: 8 + 8.");
+            return;
+        }
+        make_ten_hint(a, k, out, size);
+        return;
+    case 50:
+        say_text(out, size, "+9 is +10 then -1: %s + 10 = %s, then one back.", sa,
+                 comma_text(a + 10).s);
+        return;
+    case 61:
+        say_text(out, size, "10 is one ten: the tens digit goes up by 1.");
+        return;
+    case 70:
+        if (f == 0)
+            say_text(out, size, "Add the tens first: %d is %d tens, so %s gets %d more tens.",
+                     b - b % 10, b / 10, sa, b / 10);
+        else
+            make_ten_hint(a + b - b % 10, b % 10, out, size);
+        return;
+    case 81:
+        if (a % 10 >= k)
+            say_text(out, size, "Count back 2 from %s: do not count %s itself.", sa, sa);
+        else
+            back_to_ten_hint(a, k, out, size);
+        return;
+    case 85:
+        say_text(out, size,
+                 "Back one 5: ..5 goes to ..0 of the same ten, ..0 to ..5 of the ten "
+                 "below.");
+        return;
+    case 87:
+        if (a % 10 < k)
+            say_text(out, size, "Think 7 + __ = %s.", sa);
+        else
+            back_to_ten_hint(a, k, out, size);
+        return;
+    case 88:
+        if (a == 16)
+            say_text(out, size, "Think of a double: 8 + __ = 16.");
+        else
+            back_to_ten_hint(a, k, out, size);
+        return;
+    case 89:
+        if (a >= 10)
+            say_text(out, size, "-9 is -10 then +1: %s - 10 = %s, then one forward.", sa,
+                     comma_text(a - 10).s);
+        else
+            back_to_ten_hint(a, k, out, size);
+        return;
+    case 101:
+        say_text(out, size, "10 is one ten: the tens digit goes down by 1.");
+        return;
+    case 110:
+        if (f == 0)
+            say_text(out, size, "Take the tens first: %d is %d tens, so %s loses %d tens.",
+                     b - b % 10, b / 10, sa, b / 10);
+        else
+            back_to_ten_hint(a - (b - b % 10), b % 10, out, size);
+        return;
+    case 132: {
+        int32_t small = std::min(a, b), large = std::max(a, b);
+        if (small >= 6)
+            say_text(out, size, "Build it: %d x 5 = %d, plus %d x %d = %d.", large, large * 5,
+                     large, small - 5, large * (small - 5));
+        else if (large <= 5)
+            times_hint(large, small, out, size);
+        else
+            times_hint(small, large, out, size);
+        return;
+    }
+    case 141:
+        say_text(out, size, "x 10: each digit moves one place left, 0 in the ones.");
+        return;
+    case 150:
+        say_text(out, size, "x 100 is x 10 twice: each digit moves two places left.");
+        return;
+    case 151: {
+        int32_t x = a, y = b;
+        while (x % 10 == 0)
+            x /= 10;
+        while (y % 10 == 0)
+            y /= 10;
+        say_text(out, size, "%d x %d = %d, then one 0 for each 0.", x, y, x * y);
+        return;
+    }
+    case 152:
+        if (f < 2 && p.level == 3)
+            say_text(out, size, "Multiply %d by both parts of %d: %d and %d.", a, b, b - b % 10,
+                     b % 10);
+        else if (f < 2 || typical_mistake(p, f, typed))
+            say_text(out, size, "Multiply both parts by %d.", p.level == 3 ? a : b);
+        else
+            say_text(out, size, "Add the two parts: ones, then tens, then hundreds.");
+        return;
+    case 153: {
+        int rows = p.fields > 1 ? p.fields - 1 : 0;
+        if (f < rows) {
+            int32_t place = 1;
+            for (int i = 0; i < f; i++)
+                place *= 10;
+            int32_t digit = b / place % 10;
+            if (f == 0)
+                say_text(out, size, "This row is %s x %d.", sa, digit);
+            else
+                say_text(out, size, "This row is %s x %s: it ends in %s.", sa,
+                         comma_text(digit * place).s, f == 1 ? "0" : "00");
+        } else {
+            say_text(out, size, "Add the rows, column by column, from the right.");
+        }
+        return;
+    }
+    case 171:
+        say_text(out, size, "Which fact: %d x __ = %s?", b, sa);
+        return;
+    case 172:
+        if (p.form == form_remainder && remainder_too_big(p, typed))
+            say_text(out, size, "The remainder must be less than %d: one more %d fits.", b, b);
+        else if (p.level == 1)
+            say_text(out, size, "/ 10: how many tens are in %s?", sa);
+        else
+            say_text(out, size, "Take one 0 off both: %s / %d.", comma_text(a / 10).s, b / 10);
+        return;
+    default:
+        break;
+    }
+    switch (d->family) {
+    case fam_add_k:
+        make_ten_hint(a, k, out, size);
+        return;
+    case fam_add_tens:
+        say_text(out, size, "%d is %d tens: add %d tens to the %d tens; the ones stay.", k, k / 10,
+                 k / 10, a / 10);
+        return;
+    case fam_sub_k:
+        back_to_ten_hint(a, k, out, size);
+        return;
+    case fam_sub_tens:
+        say_text(out, size, "%d is %d tens: take %d tens from the %d tens; the ones stay.", k,
+                 k / 10, k / 10, a / 10);
+        return;
+    case fam_times_k:
+        if (p.d)
+            say_text(out, size, "Say the %ds table up to %s: how many %ds make it?", k,
+                     comma_text(a * k).s, k);
+        else
+            times_hint(k, a, out, size);
+        return;
+    case fam_times_tens:
+        if (k == 50 && a * 5 % 10 == 0)
+            say_text(out, size, "%s x 5 = %s, then x 10: keep the 0 of %s and add one more.", sa,
+                     comma_text(a * 5).s, comma_text(a * 5).s);
+        else
+            say_text(out, size, "%d = %d x 10: work out %s x %d, then x 10.", k, k / 10, sa,
+                     k / 10);
+        return;
+    case fam_divide_k:
+        divide_hint(p, typed, out, size);
+        return;
+    default:
+        break;
+    }
+}
+
+int16_t digit_cells(const drill_problem& p, int f) {
+    if (f < 0 || f >= p.fields) return 0;
+    int16_t cells = 1;
+    for (int32_t v = p.answer[f].value; v >= 10; v /= 10)
+        cells++;
+    return cells;
+}
+
+namespace {
+
+int16_t digit_of(int32_t value, int cell) {
+    if (value < 0) value = -value;
+    for (int i = 0; i < cell; i++)
+        value /= 10;
+    return static_cast<int16_t>(value % 10);
+}
+
+} // namespace
+
+int16_t cell_digit(const drill_problem& p, int f, int cell) {
+    if (f < 0 || f >= p.fields) return 0;
+    return digit_of(p.answer[f].value, cell);
+}
+
+int16_t check_cell(const drill_problem& p, int f, int cell, int16_t digit, int16_t try_number,
+                   char* say, int size) {
+    say[0] = '\0';
+    if (f < 0 || f >= p.fields || cell < 0 || cell >= digit_cells(p, f)) return try_none;
+    int16_t right = cell_digit(p, f, cell);
+    if (digit == right) return try_right;
+    if (try_number >= 3) {
+        say_text(say, size, "The digit is %d. Type it to go on.", right);
+        return try_wrong;
+    }
+    bool typical = false;
+    candidates c = mistakes_of(p, f);
+    for (int i = 0; i < c.count; i++)
+        typical = typical || (c.value[i] != p.answer[f].value && digit_of(c.value[i], cell) == digit);
+    if (try_number == 2 || typical)
+        drill_hint(p, f, {p.answer[f].value + 1, 0}, say, size);
+    else
+        say_text(say, size, "Not yet - look again.");
+    return try_wrong;
+}
+
+int16_t check_try(const drill_problem& p, int f, const char* text, int16_t try_number, char* say,
+                  int size) {
+    say[0] = '\0';
+    if (f < 0 || f >= p.fields) return try_none;
+    drill_answer typed{};
+    const char* message = nullptr;
+    if (parse_answer(p.form, text, typed, message) != 0) {
+        if (message != nullptr) say_text(say, size, "%s", message);
+        return try_none;
+    }
+    if (is_right(p, f, typed)) return try_right;
+    if (try_number >= 3) {
+        char answer[answer_text_size];
+        format_answer(p.form, p.answer[f], answer, sizeof answer);
+        say_text(say, size, "The answer is %s. Type it to go on.", answer);
+    } else if (try_number == 2 || typical_mistake(p, f, typed)) {
+        drill_hint(p, f, typed, say, size);
+    } else {
+        say_text(say, size, "Not yet - look again.");
+    }
+    return try_wrong;
+}

@@ -1,0 +1,305 @@
+// The drills end to end: the real tv_sums and elm_q17.exe in tmux at 80x25.
+// A child picks "Multiply by 2" from the menu, answers a set of five with two
+// misses, goes back to the menu on the module, and utility 387 shows the new
+// lifetime counts; the settings, problem and summary screens on the way.
+#include "driver_e2e.h"
+
+#include "profile/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <regex>
+#include <string>
+
+namespace {
+
+// The row of the work area that holds "a x b =", read back as its two factors.
+bool read_product(const tmux_capture& c, long* a, long* b) {
+    static const std::regex product(R"((\d+) x (\d+) =)");
+    for (int row = 5; row <= 18; row++) {
+        std::string text = c.row_text(row);
+        std::smatch m;
+        if (std::regex_search(text, m, product)) {
+            *a = std::stol(m[1]);
+            *b = std::stol(m[2]);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(DriverEndToEnd, MultiplyByTwoSetOfFiveThenTheLifeScores) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    start({"john"});
+    pass_title(screen);
+    expect_menu(1);
+    screen.send_keys({"Down", "Down", "Down", "Down", "Down", "Down", "Enter", "Down", "Down"});
+    expect_label("Module #", 123);
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
+    {
+        tmux_capture c = screen.capture();
+        EXPECT_EQ(row_text(c, 0, 68, 11), " [ DS 01 ] ");
+        EXPECT_EQ(row_text(c, 2, 1, 22), "123 Multiply by 2 (x 2");
+        EXPECT_EQ(row_text(c, 8, 12, 15), "Level 2: 0-10  ");
+        EXPECT_EQ(row_text(c, 14, 40, 2), "10");
+    }
+    // Esc empties the field; the next key waits, so that the terminal does not
+    // read the two as one Alt key.
+    screen.send_keys({"Escape"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 14, 40, 2) == "  ";
+    })) << screen.screen_text();
+    screen.send_keys({"5", "Enter", "Enter"});
+    for (int problem = 1; problem <= 5; problem++) {
+        std::string label = "Problem " + std::to_string(problem) + " of 5";
+        ASSERT_TRUE(screen.wait_for_text(label)) << screen.screen_text();
+        long a = 0, b = 0;
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return read_product(c, &a, &b); }))
+            << screen.screen_text();
+        if (problem == 2 || problem == 4) {
+            screen.send_text("1000");
+            screen.send_keys({"Enter"});
+            ASSERT_TRUE(screen.wait_for_text("Try 2 of 3")) << screen.screen_text();
+            EXPECT_TRUE(screen.wait_for_text("Not yet - look again.")) << screen.screen_text();
+        }
+        screen.send_text(std::to_string(a * b));
+        screen.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(screen.wait_for_text("Set finished")) << screen.screen_text();
+    {
+        tmux_capture c = screen.capture();
+        EXPECT_EQ(row_text(c, 0, 68, 11), " [ DR 02 ] ");
+        EXPECT_EQ(row_text(c, 4, 5, 61),
+                  "Right at the first try:    3 of 5      60.000%    Grade  T H ");
+        EXPECT_NE(c.row_text(5).find("3 right, 2 wrong"), std::string::npos) << c.row_text(5);
+        EXPECT_NE(c.row_text(9).find("1000"), std::string::npos) << c.row_text(9);
+        EXPECT_NE(c.row_text(20).find("R = try the 2 missed problems again"), std::string::npos);
+    }
+    screen.send_keys({"m"});
+    // Back in tv_sums, on the module's group, without the title screen.
+    expect_menu(7);
+    bytes saved = read_bytes(profiles / "JOHN.PRO");
+    ASSERT_EQ(saved.size(), static_cast<size_t>(profile_size));
+    profile_record r;
+    std::memcpy(r.bytes, saved.data(), profile_size);
+    EXPECT_EQ(life_right(r, 123), 3.0);
+    EXPECT_EQ(life_wrong(r, 123), 2.0);
+    EXPECT_EQ(module_count(r, 123), 5);
+    EXPECT_EQ(history_entry(r, 0).module, 123);
+    // Utility 387: page 7 holds group 7, module 123 on its third row.
+    screen.send_keys({"Up", "Up", "Up", "Up", "Up", "Up", "Up"});
+    expect_menu(20);
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 381);
+    for (int i = 0; i < 6; i++)
+        screen.send_keys({"Down"});
+    expect_label("Module #", 387);
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Hit Any Key")) << screen.screen_text();
+    for (int i = 0; i < 6; i++)
+        screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 6, 1, 6) == "   123";
+    })) << screen.screen_text();
+    tmux_capture c = screen.capture();
+    EXPECT_EQ(row_text(c, 6, 45, 6), "     3");
+    EXPECT_EQ(row_text(c, 6, 53, 6), "     2");
+    for (int i = 7; i <= 19; i++)
+        screen.send_keys({"Space"});
+    expect_menu(1); // the menu again, nothing selected
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+TEST_F(DriverEndToEnd, PreProgramOfThreeSetsPreparedWith388AndRunWith389) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    // Multiply by 2, 3 and 4, each used once before at level 2.
+    profile_record r;
+    bytes data = fixture_profile();
+    std::memcpy(r.bytes, data.data(), profile_size);
+    for (int16_t m : {123, 124, 125}) {
+        set_module_mark(r, m, 2);
+        set_module_count(r, m, 10);
+        set_life_right(r, m, 1.0);
+    }
+    write_bytes(profiles / "JOHN.PRO", bytes(r.bytes, r.bytes + profile_size));
+    start({"john"});
+    pass_title(screen);
+    expect_menu(1);
+    screen.send_keys({"Up"});
+    expect_menu(20);
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 381);
+    for (int i = 0; i < 7; i++)
+        screen.send_keys({"Down"});
+    expect_label("Module #", 388);
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("[ PP 15 ]")) << screen.screen_text();
+    for (const char* m : {"123", "124", "125"}) {
+        screen.send_text(m);
+        screen.send_keys({"Enter"});
+        screen.send_text("3");
+        screen.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 6, 20, 13) == "Multiply by 4";
+    })) << screen.screen_text();
+    screen.send_keys({"PgDn"});
+    // tv_sums takes a helper module back as module 1.
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 0, 68, 11) != " [ PP 15 ] " && menu_shows(c, 1);
+    })) << screen.screen_text();
+    screen.send_keys({"Up"});
+    expect_menu(20);
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 381);
+    for (int i = 0; i < 8; i++)
+        screen.send_keys({"Down"});
+    expect_label("Module #", 389);
+    screen.send_keys({"Enter"});
+    for (int set = 1; set <= 3; set++) {
+        for (int problem = 1; problem <= 3; problem++) {
+            std::string label = "Problem " + std::to_string(problem) + " of 3";
+            ASSERT_TRUE(screen.wait_for_text(label)) << set << "\n" << screen.screen_text();
+            long a = 0, b = 0;
+            ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+                return read_product(c, &a, &b);
+            })) << screen.screen_text();
+            EXPECT_TRUE(a == 1 + set || b == 1 + set) << a << " x " << b;
+            screen.send_text(std::to_string(a * b));
+            screen.send_keys({"Enter"});
+        }
+        ASSERT_TRUE(screen.wait_for_text("Enter = next set")) << screen.screen_text();
+        screen.send_keys({"Enter"});
+    }
+    // Set 4 is empty: the runner's notice, then the menu.
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return box_shows(c, "End of Pre-Program", "Module = 0 is Encountered");
+    })) << screen.screen_text();
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for_text("Modules in Highlighted Group")) << screen.screen_text();
+    bytes saved = read_bytes(profiles / "JOHN.PRO");
+    std::memcpy(r.bytes, saved.data(), profile_size);
+    for (int16_t m : {123, 124, 125}) {
+        EXPECT_EQ(life_right(r, m), 4.0) << m;
+        EXPECT_EQ(module_count(r, m), 3) << m;
+    }
+    EXPECT_EQ(pre_program_module(r, 1), 123);
+    EXPECT_EQ(pre_program_count(r, 3), 3);
+    EXPECT_EQ(history_entry(r, 0).module, 125);
+    EXPECT_EQ(history_entry(r, 1).module, 124);
+    EXPECT_EQ(history_entry(r, 2).module, 123);
+    EXPECT_EQ(history_entry(r, 2).right, 3);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+TEST_F(DriverEndToEnd, F10InADrillEndsEverythingAndPutsTheTerminalBack) {
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    start({"john", "123"});
+    pass_title(screen);
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
+    screen.send_keys({"Enter", "Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 1 of 10")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_before"), screen.read_file("stty_after"));
+    // Nothing saved, and tv_sums not started again.
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
+    EXPECT_EQ(screen.format("#{alternate_on}"), "0");
+}
+
+namespace {
+
+// The profile with one set in the history, a pre-program of one set and a
+// tune.
+bytes utility_profile() {
+    profile_record r;
+    bytes data = fixture_profile();
+    std::memcpy(r.bytes, data.data(), profile_size);
+    add_history(r, {123, 4, 1, 20261230.0, 1705.0, 80.0});
+    set_pre_program(r, 1, 5);
+    set_pre_program(r, 2, 4);
+    set_tune_100(r, 0, 1);
+    for (int k = 1; k <= 15; k++) {
+        set_tune_100(r, 2 * k - 1, static_cast<int16_t>(200 + 20 * k));
+        set_tune_100(r, 2 * k, 15);
+    }
+    return bytes(r.bytes, r.bytes + profile_size);
+}
+
+} // namespace
+
+TEST_F(DriverEndToEnd, UtilitiesOfTheHelperProgramOnTheTerminal) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    const struct {
+        const char* module;
+        int row;
+        const char* text; // what the row shows from column 1
+        const char* key;  // the key that leaves the utility
+    } cases[] = {
+        {"390", 5, "  1    123  Multiply by 2 (x 2)        4     1   80.0%   B    2026-12-30 17:05",
+         "Space"},
+        {"386", 4, "    How the tutor is used", "Escape"},
+        {"388", 4, "   1    5          Count Forward", "F9"},
+        {"384", 7, "    1      220             15", "F9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", utility_profile());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        ASSERT_TRUE(
+            one.start({(bin / "hlp_q17.exe").string(), "john", c.module, "0", "0"}, options));
+        std::string text = c.text;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) {
+            return row_text(cap, c.row, 1, static_cast<int>(text.size())) == text;
+        })) << one.screen_text();
+        one.send_keys({c.key});
+        // Back in tv_sums: a helper module comes back as module 1.
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+            << one.screen_text();
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), utility_profile());
+    }
+}
+
+TEST_F(DriverEndToEnd, PrimesAndTheSetSoFarOverADrill) {
+    // The drill program started as tv_sums starts it for a used module.
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    ASSERT_TRUE(
+        screen.start({(bin / "elm_q17.exe").string(), "john", "123", "8888", "0"}, options));
+    ASSERT_TRUE(screen.wait_for_text("Problem 1 of 10")) << screen.screen_text();
+    std::string before = screen.screen_text();
+    screen.send_keys({"M-F6"});
+    ASSERT_TRUE(screen.wait_for_text("Prime numbers below 4,000 - page 1 of 2"))
+        << screen.screen_text();
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for_text("page 2 of 2")) << screen.screen_text();
+    EXPECT_NE(screen.screen_text().find(" 3989"), std::string::npos);
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture&) {
+        return screen.screen_text() == before;
+    })) << screen.screen_text();
+    screen.send_keys({"M-F8"});
+    ASSERT_TRUE(screen.wait_for_text("Right at the first try: 0")) << screen.screen_text();
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture&) {
+        return screen.screen_text() == before;
+    })) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
