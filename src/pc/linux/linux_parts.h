@@ -1,8 +1,9 @@
-// What the files of the Linux pc/ layer give one another: the terminal
-// (taken over at the first service that needs it, put back on every way out),
-// the presenter that shows video memory on it, the keyboard's input pump, the
-// monotonic clock, and the record of the last tone (for the tests of the sound
-// outputs).
+// What the files of the Linux pc/ layer give one another: the hand-over
+// record that links the programs of one chain, the terminal (taken over at
+// the first service that needs it, put back on every way out), the presenter
+// that shows video memory on it, the keyboard's input pump, the monotonic
+// clock with its record of how the program waits, and the record of the last
+// tone (for the tests of the sound outputs).
 #pragma once
 
 #include "pc/pc_parts.h"
@@ -93,8 +94,7 @@ void keyboard_hand_over(hand_over_record* record);
 int64_t clock_ms();
 // A sleep that would last until until_ms, cut at the end of the wait the
 // program announced (clock_wake_at), as read at now. A wait whose end has
-// passed ends here: this sleep is none, and the next reading of the clock
-// takes no sleep either.
+// passed ends here, and this sleep is none.
 int64_t clock_wait_until_ms(int64_t now, int64_t until_ms);
 
 // How the program waits, recorded from wait_record_begin on: the first
