@@ -3,16 +3,26 @@
 # programs in tmux at 80x25: processor time (user + system), wall time, the
 # peak resident memory and the bytes sent to the terminal.
 #   bench/handover_cost.sh [build-folder] [runs]   (default: build, 5)
-# Two journeys, each run `runs` times under bench/measure:
-#   start:      tv_sums john, the main menu, F10          (one start of tv_sums)
-#   round trip: tv_sums john 5, the hand-over notice, the recording test
-#               sibling, back with "john 5 0 1", the main menu, F10
+# Three journeys, each run `runs` times under bench/measure:
+#   start:      tv_sums john: the title screen, passed with the space bar as
+#               soon as its version page shows, the main menu, F10
+#               (a start as the student makes it at the prompt)
+#   return:     tv_sums john 5 0 1: the main menu at once, F10
+#               (a start as a sibling makes it, without the title)
+#   round trip: tv_sums john 5 0 1, the main menu; Enter, Enter choose module
+#               5; the hand-over notice, the recording test sibling, back with
+#               "john 5 0 1", the main menu again, F10
 #               (two starts of tv_sums and one of the sibling)
-# The title screen that each journey opens with is passed with the space bar
-# as soon as its version page shows; its reveal (about 1.8 s) stays in the
-# wall time. F10 is sent as soon as the menu shows, so wall time includes up to one
-# polling step (10 ms) of this script and tmux's own delay; the hand-over
-# notice's deliberate pause (0.4 s) is reported apart from the rest.
+# Processor time and peak memory are the kernel's for the whole chain of
+# programs (a program replaced by execvp stays the same process). The round
+# trip alone, from the keys that choose the module to the menu shown again,
+# is timed by this script on its own clock, which adds up to one polling
+# step (2 ms), a capture by tmux and tmux's delay. Its deliberate pauses are
+# reported apart: 0.2 s as the menu marks the chosen group and 0.2 s as it
+# marks the chosen module (timed waits that no key shortens), and the 0.4 s of
+# the hand-over notice. The wall time of a start holds the title screen's
+# reveal and the script's waits before each key. The bytes of the round trip
+# alone are the round trip's less those of a return.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
@@ -29,7 +39,7 @@ done
 work=$(mktemp -d)
 socket=tv_cost_$$
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$work/bin" "$work/profiles"
+mkdir -p "$work/bin" "$work/profiles" "$work/records"
 cp "$driver" "$work/bin/tv_sums"
 for name in elm_q17.exe upr_q17.exe hlp_q17.exe; do cp "$sibling" "$work/bin/$name"; done
 
@@ -48,34 +58,59 @@ open(sys.argv[1], 'wb').write(b)
 PY
 }
 
-menu_shows() {
+pane_shows() {
     tmux -L "$socket" capture-pane -p -t bench 2>/dev/null | grep -q "$1"
 }
+now() { date +%s.%N; }
 
-# One journey: $1 label, $2 the text that shows the menu, then tv_sums's
-# arguments; the test sibling goes back with $TV_TEST_NEXT.
-journey() {
-    label=$1; shift
-    marker=$1; shift
-    rm -f "$work/report" "$work/ended" "$work/out" "$work/go"
-    make_profile "$work/profiles/JOHN.PRO"
-    tmux -L "$socket" kill-server 2>/dev/null || true
-    tmux -L "$socket" -f /dev/null new-session -d -s bench -x 80 -y 25 \
-        "until [ -f $work/go ]; do sleep 0.01; done; cd $work/profiles && TERM=tmux-256color PATH=/usr/bin:/bin TV_TEST_NEXT='${next:-}' \
-         $measure $work/report $work/bin/tv_sums $*; echo done > $work/ended; sleep 30"
-    tmux -L "$socket" pipe-pane -O -t bench "cat > $work/out"
-    touch "$work/go"
+# The main menu's title bar, the same on a plain start and on the return.
+menu_marker=${TV_BENCH_MENU_MARKER:-M A I N    M E N U}
+
+wait_for_menu() {
     i=0
     title_passed=
-    until menu_shows "$marker"; do
+    until pane_shows "$menu_marker"; do
         i=$((i + 1)); [ $i -gt 1000 ] && { echo "handover_cost: no menu" >&2; exit 1; }
         # The title screen's four pauses, each ended by a space once it shows.
-        if [ -z "$title_passed" ] && menu_shows "Version 2.2"; then
+        if [ -z "$title_passed" ] && pane_shows "Version 2.2"; then
             tmux -L "$socket" send-keys -t bench Space Space Space Space
             title_passed=1
         fi
         sleep 0.01
     done
+}
+
+# One journey: $1 label, then tv_sums's arguments; with trip=1 the module
+# is chosen from the menu and the test sibling goes back with "john 5 0 1".
+journey() {
+    label=$1; shift
+    rm -f "$work/report" "$work/ended" "$work/out" "$work/go" "$work/records"/*
+    make_profile "$work/profiles/JOHN.PRO"
+    tmux -L "$socket" kill-server 2>/dev/null || true
+    tmux -L "$socket" -f /dev/null new-session -d -s bench -x 80 -y 25 \
+        "until [ -f $work/go ]; do sleep 0.01; done; cd $work/profiles && TERM=tmux-256color PATH=/usr/bin:/bin TV_TEST_NEXT='john 5 0 1' TV_TEST_RECORD=$work/records \
+         $measure $work/report $work/bin/tv_sums $*; echo done > $work/ended; sleep 30"
+    tmux -L "$socket" pipe-pane -O -t bench "cat > $work/out"
+    touch "$work/go"
+    wait_for_menu
+    trip_ms=0
+    if [ "${trip:-0}" = 1 ]; then
+        t0=$(now)
+        tmux -L "$socket" send-keys -t bench Enter Enter
+        i=0
+        # The sibling's record shows the hand-over happened; then the menu
+        # of the next start of tv_sums.
+        until [ -f "$work/records/run1.argv" ]; do
+            i=$((i + 1)); [ $i -gt 1000 ] && { echo "handover_cost: no sibling" >&2; exit 1; }
+            sleep 0.002
+        done
+        until pane_shows "$menu_marker"; do
+            i=$((i + 1)); [ $i -gt 2000 ] && { echo "handover_cost: no menu back" >&2; exit 1; }
+            sleep 0.002
+        done
+        t1=$(now)
+        trip_ms=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
+    fi
     tmux -L "$socket" send-keys -t bench F10
     i=0
     until [ -f "$work/ended" ]; do
@@ -85,31 +120,36 @@ journey() {
     sleep 0.1
     tmux -L "$socket" kill-server 2>/dev/null || true
     read -r _ wall _ user _ sys _ rss _ status < "$work/report"
+    [ "$status" = 0 ] || { echo "handover_cost: $label ended with status $status" >&2; exit 1; }
     bytes=$(wc -c < "$work/out")
-    echo "$label $wall $user $sys $rss $bytes $status"
+    echo "$label $wall $user $sys $rss $bytes $trip_ms"
 }
 
 summary() {
     sort -n | awk -v what="$1" '
         { v[NR] = $1 }
-        END { printf "  %-28s min %9.4f  median %9.4f  max %9.4f\n", what, v[1], v[int((NR + 1) / 2)], v[NR] }'
+        END { printf "  %-34s min %8.1f  median %8.1f  max %8.1f\n", what, v[1], v[int((NR + 1) / 2)], v[NR] }'
 }
+column() { grep "^$1 " "$work/results" | awk "{ print $2 }"; }
 
-# The main menu's title bar shows the same words on a plain start and on the return.
-menu_marker=${TV_BENCH_MENU_MARKER:-M A I N    M E N U}
 : > "$work/results"
 for r in $(seq 1 "$runs"); do
-    next= journey start "$menu_marker" john >> "$work/results"
-    next="john 5 0 1" journey roundtrip "$menu_marker" john 5 >> "$work/results"
+    trip=0 journey start john >> "$work/results"
+    trip=0 journey return john 5 0 1 >> "$work/results"
+    trip=1 journey roundtrip john 5 0 1 >> "$work/results"
 done
 
-for label in start roundtrip; do
+for label in start return roundtrip; do
     echo "$label ($runs runs):"
-    grep "^$label " "$work/results" | awk '{ print ($3 + $4) * 1000 }' | summary "cpu user+sys (ms)"
-    grep "^$label " "$work/results" | awk '{ print $2 * 1000 }' | summary "wall (ms)"
+    column "$label" '($3 + $4) * 1000' | summary "cpu user+sys, whole chain (ms)"
+    column "$label" '$2 * 1000' | summary "wall, whole chain (ms)"
     if [ "$label" = roundtrip ]; then
-        grep "^$label " "$work/results" | awk '{ print $2 * 1000 - 400 }' | summary "wall without the 0.4 s notice"
+        column "$label" '$7' | summary "wall, keys to menu back (ms)"
+        column "$label" '$7 - 800' | summary "  less the 0.8 s of pauses"
     fi
-    grep "^$label " "$work/results" | awk '{ print $5 }' | summary "peak resident (KiB)"
-    grep "^$label " "$work/results" | awk '{ print $6 }' | summary "bytes to the terminal"
+    column "$label" '$5' | summary "peak resident (KiB)"
+    column "$label" '$6' | summary "bytes to the terminal"
 done
+# The round trip's own bytes: each round trip less the return of its run.
+awk '$1 == "return" { r = $6 } $1 == "roundtrip" { print $6 - r }' "$work/results" |
+    summary "bytes of the round trip alone"

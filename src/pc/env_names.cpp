@@ -1,30 +1,28 @@
-// Which environment variables hold secrets: the DOS command "set" lists the
-// environment on screen, where anyone standing by can read it.
+// Which environment variables the DOS command "set" may show with their
+// values: it lists the environment on screen, where anyone standing by can
+// read it, so only the values of a short list of variables known to hold
+// nothing private are shown; every other value is masked.
 #include "pc/pc_parts.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace {
 
-const char* const secret_words[] = {"TOKEN", "SECRET",     "PASSWORD", "PASSWD",
-                                    "KEY",   "CREDENTIAL", "AUTH"};
-
-int contains_word(const char* name, size_t length, const char* word) {
-    size_t word_length = std::strlen(word);
-    for (size_t i = 0; i + word_length <= length; i++) {
-        size_t k = 0;
-        while (k < word_length && std::toupper(static_cast<unsigned char>(name[i + k])) == word[k])
-            k++;
-        if (k == word_length) return 1;
-    }
-    return 0;
-}
+// Variables shown whole, by exact name.
+const char* const shown_names[] = {"PATH", "HOME",    "TERM", "LANG", "SHELL",
+                                   "USER", "LOGNAME", "PWD",  "TZ"};
+// Families shown whole, by the start of the name: the locale's categories
+// and the program's own settings.
+const char* const shown_prefixes[] = {"LC_", "TV_SUMS_"};
 
 } // namespace
 
-int env_name_is_secret(const char* name, size_t length) {
-    for (const char* word : secret_words)
-        if (contains_word(name, length, word)) return 1;
+int env_value_is_shown(const char* name, size_t length) {
+    for (const char* shown : shown_names)
+        if (length == std::strlen(shown) && std::memcmp(name, shown, length) == 0) return 1;
+    for (const char* prefix : shown_prefixes) {
+        size_t n = std::strlen(prefix);
+        if (length > n && std::memcmp(name, prefix, n) == 0) return 1;
+    }
     return 0;
 }

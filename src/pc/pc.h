@@ -193,9 +193,11 @@ int16_t dos_execvp(const char* file, char* const argv[]);
 
 // Runs a command of the DOS command processor without starting any shell; a
 // command is its name in any case with blanks around it and nothing else.
-// "set" lists the environment on standard output, one NAME=value a line, the
-// values of variables that hold secrets (TOKEN, SECRET, PASSWORD, PASSWD, KEY,
-// CREDENTIAL, AUTH in the name) shown as ********. "cls" clears the screen
+// "set" lists the environment on standard output, one NAME=value a line:
+// every name, but the values only of the variables known to hold nothing
+// private (env_value_is_shown, pc/pc_parts.h), every other value shown as
+// ********, and a control character in a name or value as the PC's glyph for
+// its code, so that each entry stays one line. "cls" clears the screen
 // (blanks in attribute 07, the cursor home). "chkdsk" writes on standard
 // output the disk and memory report of the current folder, where the
 // profiles are (chkdsk_report, pc/pc_parts.h). Returns 0; an unknown command
@@ -228,9 +230,14 @@ int dos_file_opens(const char* name);
 // Opens the file for reading and updating ("r+b") and reads up to size bytes
 // from its start; *got is the number read, fewer when the file is shorter.
 int dos_read_file(const char* name, void* buffer, size_t size, size_t* got);
-// Replaces the file with exactly these bytes, or creates it: the bytes go to a
-// temporary file in the same folder, are flushed to the disk and renamed over
-// the file. On any failure the file stays as it was and the temporary file is
-// removed. dos_cannot_open when the file cannot be created, dos_io_error when
-// a write fails.
+// Replaces the file with exactly these bytes, or creates it. Where the folder
+// lets us and the file would stay the same file to everyone else (owner,
+// group, permissions, its only name), the bytes go to a temporary file beside
+// it that is never open wider than the file, are flushed to the disk, read
+// back and renamed over the file; otherwise the file is rewritten in place,
+// flushed and read back, its old contents kept in memory and put back on any
+// failure. On any failure the file stays as it was and no temporary file is
+// left; a signal that would end the program waits until then. dos_cannot_open
+// when the file cannot be opened for writing or created, dos_io_error when a
+// write, a flush or the check fails (a file size limit included).
 int dos_replace_file(const char* name, const void* data, size_t size);

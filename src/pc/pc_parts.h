@@ -36,13 +36,13 @@ struct render_style {
 // What the terminal shows now, as far as the renderer knows.
 struct render_state {
     uint16_t cells[screen_cells]; // the cells on the terminal
-    int valid;            // 0: unknown (the next frame repaints everything)
-    int origin_row;       // terminal row and column (0-based) of screen cell (0, 0)
+    int valid;                    // 0: unknown (the next frame repaints everything)
+    int origin_row;               // terminal row and column (0-based) of screen cell (0, 0)
     int origin_col;
-    int cursor_row;       // the terminal's cursor, in screen coordinates; -1 unknown
+    int cursor_row; // the terminal's cursor, in screen coordinates; -1 unknown
     int cursor_col;
-    int attr;             // the attribute in force on the terminal; -1 unknown
-    render_style style;   // the style the cells were drawn with
+    int attr;           // the attribute in force on the terminal; -1 unknown
+    render_style style; // the style the cells were drawn with
 };
 
 // The terminal's colour number (0-15, ANSI order: red = 1, blue = 4) of a PC
@@ -95,8 +95,8 @@ void key_decoder_init(key_decoder* d, const char* term, int timeout_ms);
 // out of 2 * (count + 32) codes always holds everything; with less room, bytes
 // beyond what pending can hold are lost. The time is only compared, never
 // read: a pending sequence older than timeout_ms is first taken as keys.
-int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t now_ms,
-               uint8_t* out, int out_size);
+int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t now_ms, uint8_t* out,
+               int out_size);
 // How many milliseconds after now_ms the decoder wants to be called again to
 // settle a pending sequence (0: keys are waiting for room); -1 when nothing is
 // pending.
@@ -156,6 +156,22 @@ speaker_change speaker_port_out(speaker_ports* s, uint16_t port, uint8_t value);
 // counting as 65536 (18 Hz), as the timer counts it.
 uint32_t speaker_hertz(const speaker_ports* s);
 
+// ---- unseen_time.cpp: the time of day while the screen cannot be seen ----
+
+// The time of day stands still while the terminal is too small to show the
+// screen, so that a timed screen nobody can see does not count down; it goes
+// on from there once the screen is shown again. A tone that sounds meanwhile
+// keeps the time running, so that it still ends on time.
+struct unseen_time {
+    int64_t unseen_ms;   // time kept out of the time of day so far; 0 at first
+    int64_t previous_ms; // the monotonic time of the reading before; -1 at first
+};
+// The time of day, in milliseconds, for a reading of the monotonic clock at
+// now; hidden: the screen cannot be seen; tone_sounding: the speaker's gate is
+// open. The time between the reading before and this one counts as unseen
+// when this reading finds the screen hidden and no tone sounding.
+int64_t unseen_time_of_day(unseen_time* t, int64_t now, int hidden, int tone_sounding);
+
 // ---- exec_search.cpp: where a program to start is looked for ----
 
 // The paths at which program `file` is tried, in order, appended to out: first
@@ -169,12 +185,13 @@ uint32_t speaker_hertz(const speaker_ports* s);
 int exec_candidates(const char* file, const char* own_dir, const char* path_var,
                     std::vector<std::string>* out);
 
-// ---- env_names.cpp: environment variables that must not be shown ----
+// ---- env_names.cpp: environment variables whose values may be shown ----
 
-// 1 when the variable name (the first length bytes of name) contains TOKEN,
-// SECRET, PASSWORD, PASSWD, KEY, CREDENTIAL or AUTH in any case: its value is
-// shown as ******** in every listing on screen.
-int env_name_is_secret(const char* name, size_t length);
+// 1 when the variable name (the first length bytes of name) is one whose value
+// the listing on screen shows: PATH, HOME, TERM, LANG, SHELL, USER, LOGNAME,
+// PWD, TZ, and the families LC_* and TV_SUMS_*, by exact name in upper case.
+// Every other value is shown as ********.
+int env_value_is_shown(const char* name, size_t length);
 
 // ---- dos_names.cpp: DOS file names ----
 

@@ -1,8 +1,9 @@
 // Which PC display a terminal stands for. A terminal that shows 16 or more
 // colours is a VGA in mode 3, one that shows 8 a CGA in mode 3, one with fewer
-// (or NO_COLOR) a monochrome adapter in mode 7; a dumb, unset or unknown
-// terminal cannot show the screen at all. TV_SUMS_DISPLAY names the display
-// outright, for any terminal that can take escape sequences.
+// (or NO_COLOR) a monochrome adapter in mode 7; a dumb terminal, or one whose
+// name is not set, cannot show the screen at all. A name that terminfo does
+// not know is an xterm-family terminal of 256 colours. TV_SUMS_DISPLAY names
+// the display outright, for any terminal that can take escape sequences.
 #include "pc/video_hardware.h"
 
 #include "pc/pc.h"
@@ -36,10 +37,14 @@ void set_mono(video_hardware* out) {
     out->mono = 1;
 }
 
+// The colour count of the built-in xterm-family description.
+constexpr int builtin_colours = 256;
+
 } // namespace
 
 void choose_video_hardware(const terminal_facts* facts, video_hardware* out) {
     out->truecolor = 0;
+    out->builtin = 0;
     if (!is_set(facts->term) || same(facts->term, "dumb")) {
         out->mode = video_mode_unknown;
         out->adapter = adapter_vga;
@@ -48,21 +53,20 @@ void choose_video_hardware(const terminal_facts* facts, video_hardware* out) {
         return;
     }
 
+    int colours = facts->colours;
+    if (!facts->known) {
+        out->builtin = 1;
+        colours = builtin_colours;
+    }
     if (same(facts->display, "vga")) {
         set_colour(out, adapter_vga);
     } else if (same(facts->display, "cga")) {
         set_colour(out, adapter_cga);
     } else if (same(facts->display, "mono")) {
         set_mono(out);
-    } else if (!facts->known) {
-        out->mode = video_mode_unknown;
-        out->adapter = adapter_vga;
-        out->equipment = equipment_colour;
-        out->mono = 0;
-        return;
-    } else if (is_set(facts->no_color) || facts->colours < 8) {
+    } else if (is_set(facts->no_color) || colours < 8) {
         set_mono(out);
-    } else if (facts->colours < 16) {
+    } else if (colours < 16) {
         set_colour(out, adapter_cga);
     } else {
         set_colour(out, adapter_vga);

@@ -2,6 +2,8 @@
 // colour count its terminfo entry gives, NO_COLOR, COLORTERM and the
 // TV_SUMS_DISPLAY override, the video mode, adapter kind and equipment word
 // that the video BIOS reports, and how the renderer shows attributes there.
+// A terminal that names itself but has no terminfo entry is taken for what it
+// almost always is, an ANSI terminal of the xterm family with 256 colours.
 // Pure: the caller reads the environment and the terminfo database.
 #pragma once
 
@@ -22,6 +24,8 @@ struct video_hardware {
     uint16_t equipment; // the BIOS equipment word (bits 4-5: 2 colour, 3 monochrome)
     int mono;           // 1: draw with the monochrome style
     int truecolor;      // 1: draw the exact VGA palette with 24-bit colours
+    int builtin;        // 1: terminfo has no entry for TERM; the built-in ANSI
+                        // (xterm-family) description stands in for it
 };
 
 void choose_video_hardware(const terminal_facts* facts, video_hardware* out);

@@ -1,8 +1,9 @@
 // Source module 'm3', the profile file: the profile record and its working
 // copy, the profile's name, and the whole-record read and write of
 // <name>.PRO in the current folder, with the new-profile contents. A save
-// never leaves a damaged file behind: the file layer replaces the old file
-// only once the new one is complete on the disk.
+// never loses the profile on disk: the file layer either renames a complete
+// new file over it or rewrites it in place and puts the old contents back on
+// any failure, and the failure is reported here.
 #include "profile/profile.h"
 
 #include "messages/messages.h"

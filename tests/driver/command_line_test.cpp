@@ -10,6 +10,16 @@ void freeze_at(int32_t ms) {
     fake_key_ext(ms, scan_f8);
 }
 
+// The character codes of a warning-box line of n characters, centred on
+// column 39, as they lie in video memory.
+std::string box_codes(int row, size_t n) {
+    std::string codes;
+    int start = 39 - static_cast<int>(n / 2);
+    for (int col = start; col < start + static_cast<int>(n); col++)
+        codes += static_cast<char>(fake_char(row, col));
+    return codes;
+}
+
 } // namespace
 
 class CommandLine : public driver_run {
@@ -123,9 +133,11 @@ TEST_F(CommandLine, WarningTexts) {
         for (auto& a : c.args)
             label += "[" + a + "]";
         ASSERT_EQ(r.how, waiting_for_key) << label;
+        // By character code: the box is filled with code 0, which a row's
+        // text shows as a blank, so a leading blank of a line would not show.
         std::string l1 = c.line1, l2 = c.line2;
-        EXPECT_EQ(fake_row(12).substr(39 - l1.size() / 2, l1.size()), l1) << label;
-        EXPECT_EQ(fake_row(14).substr(39 - l2.size() / 2, l2.size()), l2) << label;
+        EXPECT_EQ(box_codes(12, l1.size()), l1) << label;
+        EXPECT_EQ(box_codes(14, l2.size()), l2) << label;
         EXPECT_EQ(fake_attr(12, 39), 0x4F);
     }
 }
@@ -134,9 +146,16 @@ TEST_F(CommandLine, WarningTexts) {
 // even when a file of that name exists elsewhere; nothing is ever written
 // past profile_name.
 TEST_F(CommandLine, FirstArgumentIsANameNotAPath) {
-    fs::create_directory("sub");
-    write_bytes("sub/JOHN.PRO", fixture_profile());
+    // Each name that is a path leads to a good profile under the name the
+    // file layer would open if it took the path: DOS names are upper case on
+    // disk, folder names included.
+    for (const char* folder : {"sub", "SUB"}) {
+        fs::create_directory(folder);
+        write_bytes(fs::path(folder) / "JOHN.PRO", fixture_profile());
+    }
     write_bytes(parent / "JOHN.PRO", fixture_profile());
+    for (const char* file : {"JO HN.PRO", "JO*N.PRO", "A:B.PRO", "ABCDEFGH.PRO"})
+        write_bytes(file, fixture_profile());
     std::string long_name(5000, 'a');
     const char* names[] = {"sub/john", "../john", "/tmp/john",          "jo hn",
                            "jo*n",     "",        "abcdefghijklmnopqr", long_name.c_str(),

@@ -55,27 +55,46 @@ TEST(ExecSearch, NamesWithASlash) {
     EXPECT_EQ(candidates("", "/own", "/a"), list{});
 }
 
-TEST(EnvNames, Secrets) {
+TEST(EnvNames, OnlyTheAllowListShowsItsValues) {
     struct {
         const char* name;
-        int secret;
+        int shown;
     } cases[] = {
-        {"MY_API_KEY", 1},
-        {"GITHUB_TOKEN", 1},
-        {"db_password", 1},
-        {"PASSWD", 1},
-        {"AWS_SECRET_ACCESS_KEY", 1},
-        {"GOOGLE_CREDENTIALS", 1},
-        {"Authorization", 1},
-        {"KEYBOARD", 1},
-        {"HOME", 0},
-        {"PATH", 0},
-        {"TERM", 0},
-        {"KE", 0},
+        {"PATH", 1},
+        {"HOME", 1},
+        {"TERM", 1},
+        {"LANG", 1},
+        {"LC_ALL", 1},
+        {"LC_CTYPE", 1},
+        {"SHELL", 1},
+        {"USER", 1},
+        {"LOGNAME", 1},
+        {"PWD", 1},
+        {"TZ", 1},
+        {"TV_SUMS_DISPLAY", 1},
+        {"TV_SUMS_SOUND", 1},
+        // Everything else, whatever it looks like.
+        {"PGPASS", 0},
+        {"PASS", 0},
+        {"SESSION_COOKIE", 0},
+        {"DATABASE_URL", 0},
+        {"my_token", 0},
+        {"GITHUB_TOKEN", 0},
+        {"path", 0},
+        {"PATHX", 0},
+        {"XPATH", 0},
+        {"PAT", 0},
+        {"LC_", 0},
+        {"LC", 0},
+        {"TV_SUMS_", 0},
+        {"TV_SUMS", 0},
+        {"TERMINFO_SECRET", 0},
         {"", 0},
     };
     for (auto& c : cases)
-        EXPECT_EQ(env_name_is_secret(c.name, strlen(c.name)), c.secret) << c.name;
+        EXPECT_EQ(env_value_is_shown(c.name, strlen(c.name)), c.shown) << c.name;
     // Only the name counts, not what follows it.
-    EXPECT_EQ(env_name_is_secret("HOME=KEY", 4), 0);
+    EXPECT_EQ(env_value_is_shown("HOME=x", 4), 1);
+    EXPECT_EQ(env_value_is_shown("PATHOLOGY", 4), 1);
+    EXPECT_EQ(env_value_is_shown("PGPASS=PATH", 6), 0);
 }

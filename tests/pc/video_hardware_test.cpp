@@ -38,11 +38,14 @@ const hardware_case cases[] = {
     {"xterm-256color", 1, 256, "1", nullptr, nullptr, 7, adapter_mda, 0x30, 1, 0},
     {"xterm-256color", 1, 256, "1", "truecolor", nullptr, 7, adapter_mda, 0x30, 1, 0},
     {"xterm-256color", 1, 256, "", nullptr, nullptr, 3, adapter_vga, 0x20, 0, 0},
+    // A name terminfo does not know: an xterm-family terminal of 256 colours.
+    {"xterm-kitty", 0, -1, nullptr, nullptr, nullptr, 3, adapter_vga, 0x20, 0, 0},
+    {"foobar-9000", 0, -1, nullptr, "truecolor", nullptr, 3, adapter_vga, 0x20, 0, 1},
+    {"foot", 0, -1, "1", nullptr, nullptr, 7, adapter_mda, 0x30, 1, 0},
     // No screen at all.
     {"dumb", 1, -1, nullptr, nullptr, nullptr, video_mode_unknown, adapter_vga, 0x20, 0, 0},
     {nullptr, 0, -1, nullptr, nullptr, nullptr, video_mode_unknown, adapter_vga, 0x20, 0, 0},
     {"", 0, -1, nullptr, nullptr, nullptr, video_mode_unknown, adapter_vga, 0x20, 0, 0},
-    {"no-such-term", 0, -1, nullptr, nullptr, nullptr, video_mode_unknown, adapter_vga, 0x20, 0, 0},
     // The override wins over the colour count and NO_COLOR, even for a name
     // terminfo does not know, but not for a dumb terminal.
     {"linux", 1, 8, nullptr, nullptr, "vga", 3, adapter_vga, 0x20, 0, 0},
@@ -74,5 +77,25 @@ TEST(VideoHardware, FromTheTerminal) {
             EXPECT_EQ(hw.mono, c.mono) << label;
             EXPECT_EQ(hw.truecolor, c.truecolor) << label;
         }
+    }
+}
+
+// Only a name that terminfo does not know runs on the built-in description.
+TEST(VideoHardware, BuiltInDescriptionOnlyForUnknownNames) {
+    struct {
+        const char* term;
+        int known;
+        int builtin;
+    } table[] = {
+        {"xterm-kitty", 0, 1},    {"xterm-ghostty", 0, 1}, {"wezterm", 0, 1}, {"foobar-9000", 0, 1},
+        {"xterm-256color", 1, 0}, {"linux", 1, 0},         {"dumb", 1, 0},    {"", 0, 0},
+        {nullptr, 0, 0},
+    };
+    for (auto& c : table) {
+        terminal_facts facts = {c.term, c.known, c.known ? 256 : -1, nullptr, nullptr, nullptr};
+        video_hardware hw = {};
+        hw.builtin = 7;
+        choose_video_hardware(&facts, &hw);
+        EXPECT_EQ(hw.builtin, c.builtin) << (c.term ? c.term : "(unset)");
     }
 }

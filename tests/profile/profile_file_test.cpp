@@ -1,12 +1,12 @@
 // The profile file: a new profile on disk byte for byte, reading back, damaged
 // and short and long files, DOS names of the file, refused names, and saves
-// that fail part-way without harming the profile already on disk.
+// that fail part-way without harming the profile already on disk. How a save
+// replaces the file is in profile_save_test.cpp.
 #include "profile_support.h"
 
 #include "messages/messages.h"
 
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -262,40 +262,6 @@ TEST_F(failed_save, WriteFailsPartWay) {
         EXPECT_EQ(seen.status, 1);
         expect_old_file_only();
     }
-}
-
-TEST_F(failed_save, FileCannotBeCreated) {
-    seen_messages seen =
-        run_to_end(prepare_with([] { fake_fail_next_create(); }), [this] { save(); });
-    EXPECT_TRUE(shows(seen.error_line, open_line));
-    EXPECT_TRUE(shows(seen.terminal, open_end));
-    EXPECT_EQ(seen.status, 1);
-    expect_old_file_only();
-}
-
-TEST_F(failed_save, ReadOnlyFolder) {
-    // Permission bits do not stop root; then the same failure is made to order.
-    auto fault = [this] {
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        int probe = ::open("probe", O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (probe >= 0) {
-            ::close(probe);
-            ::unlink("probe");
-            fake_fail_next_create();
-        }
-    };
-    auto prepare = prepare_with(fault);
-    seen_messages seen = run_to_end(
-        [&] {
-            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-            prepare();
-        },
-        [this] { save(); });
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    EXPECT_TRUE(shows(seen.error_line, open_line));
-    EXPECT_TRUE(shows(seen.terminal, open_end));
-    EXPECT_EQ(seen.status, 1);
-    expect_old_file_only();
 }
 
 TEST_F(profile_file, InjectedFailureHitsOnlyTheNextSave) {

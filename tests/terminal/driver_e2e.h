@@ -57,6 +57,26 @@ inline std::string glyph_differences(const tmux_capture& c, const uint16_t* cell
     return out;
 }
 
+// The rows of a capture whose glyphs differ from the text part of a golden
+// screen file under tests/ ("driver/golden/hand_over_notice.txt"), as "row N:
+// shown | wanted"; empty when all 25 rows are the same.
+inline std::string golden_text_differences(const tmux_capture& c, const std::string& golden) {
+    std::vector<std::string> lines = read_lines(fs::path(TV_TESTS_DIR) / golden);
+    size_t first = 0;
+    while (first < lines.size() && lines[first] != "text:")
+        first++;
+    if (first + screen_rows >= lines.size()) return "no text in " + golden + "\n";
+    std::string out;
+    for (int r = 0; r < screen_rows; r++) {
+        std::string wanted = lines[first + 1 + r];
+        if (!wanted.empty() && wanted.back() == '|') wanted.pop_back();
+        std::string shown = c.row_text(r);
+        if (shown != wanted)
+            out += "row " + std::to_string(r) + ": " + shown + " | " + wanted + "\n";
+    }
+    return out;
+}
+
 // A cell of the capture in the bright scheme's colours of a PC attribute.
 inline bool cell_in_colours(const tmux_capture& c, int row, int col, uint8_t attribute) {
     return c.at(row, col).fg == tmux_colour{colour_index, ansi_colour(attribute & 15)} &&

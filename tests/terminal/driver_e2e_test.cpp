@@ -1,9 +1,10 @@
 // tv_sums end to end in tmux at 80x25: the command line and its warnings, the
 // main loop's own utilities, the hand-over to a sibling (a recording stand-in
-// installed beside a copy of tv_sums) and the way back, and a sibling that
-// cannot be started; the process itself: stopped and continued, killed by a
-// crash signal, --help and --version, and refused without a terminal. Each
-// run has a fresh folder of profiles.
+// installed beside a copy of tv_sums) and the way back, pre-programs run set
+// after set through it, and a sibling that cannot be started; the process
+// itself: stopped and continued, killed by a crash signal, --help and
+// --version, and refused without a terminal. Each run has a fresh folder of
+// profiles.
 #include "driver_e2e.h"
 
 #include "pc/fake/pc_fake.h"
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <chrono>
 #include <thread>
 
 #include <unistd.h>
@@ -104,6 +106,32 @@ TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
     }
 }
 
+// A timed screen in a window too small to show it does not count down: the
+// warning of "tv_sums john 381" (nine seconds) is still there, whole, when
+// the window is enlarged after longer than that, and goes on from there.
+TEST_F(DriverEndToEnd, TimedPauseWaitsWhileTheWindowIsTooSmall) {
+    tmux_screen small;
+    write_bytes(fs::path(small.folder()) / "JOHN.PRO", fixture_profile());
+    std::vector<std::string> argv = {(bin / "tv_sums").string(), "john", "381"};
+    tmux_options options;
+    options.cols = 50;
+    options.rows = 15;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    ASSERT_TRUE(small.start(argv, options));
+    ASSERT_TRUE(small.wait_for_text("Please enlarge this window")) << small.screen_text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10500));
+    small.resize(80, 25);
+    ASSERT_TRUE(small.wait_for([](const tmux_capture& c) {
+        return box_shows(c, "No Such Module Number,", " Module # & Code Ignored");
+    })) << small.screen_text();
+    small.send_keys({"Space"});
+    pass_title(small);
+    ASSERT_TRUE(small.wait_for([](const tmux_capture& c) { return menu_shows(c, 1); }))
+        << small.screen_text();
+    small.send_keys({"F10"});
+    EXPECT_EQ(small.wait_exit(), 0);
+}
+
 TEST_F(DriverEndToEnd, UnknownProfile) {
     start({"nosuch"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
@@ -116,8 +144,12 @@ TEST_F(DriverEndToEnd, UnknownProfile) {
 }
 
 TEST_F(DriverEndToEnd, NameThatIsAPath) {
-    fs::create_directory(profiles / "sub");
-    write_bytes(profiles / "sub" / "JOHN.PRO", fixture_profile());
+    // A good profile where the path would lead, under the folder's name as
+    // typed and in upper case, as DOS names are on disk.
+    for (const char* folder : {"sub", "SUB"}) {
+        fs::create_directory(profiles / folder);
+        write_bytes(profiles / folder / "JOHN.PRO", fixture_profile());
+    }
     install_siblings();
     start({"sub/john", "5"});
     expect_warning("The file name you entered has NOT", "been properly created YET");
@@ -152,14 +184,21 @@ TEST_F(DriverEndToEnd, Listing2686) {
 TEST_F(DriverEndToEnd, DiagnosticListing5353) {
     install_siblings();
     start({"john", "205", "5353"}, "",
-          {{"MY_API_KEY", "sk-live-secret"}, {"GITHUB_TOKEN", "ghp_secret"}});
+          {{"MY_API_KEY", "sk-live-secret"},
+           {"PGPASS", "pg123"},
+           {"DATABASE_URL", "postgres://u:dbpw@h/db"},
+           {"TV_SUMS_NOTE", "line1\nFAKE=injected"}});
     pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("(null)")) << screen.screen_text();
     std::string text = screen.screen_text();
-    EXPECT_NE(text.find("MY_API_KEY=********"), std::string::npos) << text;
-    EXPECT_NE(text.find("GITHUB_TOKEN=********"), std::string::npos) << text;
-    EXPECT_EQ(text.find("sk-live-secret"), std::string::npos);
-    EXPECT_EQ(text.find("ghp_secret"), std::string::npos);
+    for (const char* masked : {"MY_API_KEY=********", "PGPASS=********", "DATABASE_URL=********"})
+        EXPECT_NE(text.find(std::string("\n") + masked), std::string::npos) << masked << "\n"
+                                                                            << text;
+    for (const char* secret : {"sk-live-secret", "pg123", "dbpw"})
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    // The line feed in a value shows as its glyph; no line of its own begins.
+    EXPECT_NE(text.find("\nTV_SUMS_NOTE=line1\u25d9FAKE=injected"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\nFAKE=injected"), std::string::npos) << text;
     // The last lines: the argument vector, one entry a line.
     tmux_capture c = screen.capture();
     std::vector<std::string> tail;
@@ -211,24 +250,29 @@ TEST_F(DriverEndToEnd, SiblingReturnsDuringAPreProgram) {
 // Pre-programs run through the sibling, which goes back each time with the
 // run code it was given: every set's module is handed over with run code
 // 9000 + k, and the profile it reads holds the set's count; the reason the
-// pre-program ends is shown, then the menu.
-TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
+// pre-program ends is shown, then the menu. Each starts from the menu with
+// 389, or from the command line with run code 9000 after the title screen.
+class PreProgramEndToEnd : public DriverEndToEnd {
+  protected:
     struct journey {
         std::vector<std::pair<int, int>> sets; // module, count
         const char* line2;
-        int menu_module;
+        int group;    // the menu after it, on the set's module: the group
+        int opens_on; // and the module its list opens on
+        bool from_command_line;
     };
-    std::vector<std::pair<int, int>> fifteen;
-    for (int k = 1; k <= 15; k++)
-        fifteen.push_back({5, 3 + k});
-    const journey journeys[] = {
-        {{{5, 4}, {5, 3}, {5, 12}}, "Module = 0 is Encountered", 0},
-        {fifteen, "All 15 Sets are Complete", 5},
-        {{{5, 4}, {390, 5}}, "Invalid Module is Encountered", 390},
-    };
-    install_siblings();
-    for (const journey& j : journeys) {
-        SCOPED_TRACE(j.line2);
+
+    void run_journeys(const std::vector<journey>& journeys) {
+        install_siblings();
+        for (const journey& j : journeys) {
+            SCOPED_TRACE(j.line2);
+            SCOPED_TRACE(j.opens_on);
+            run_journey(j);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    void run_journey(const journey& j) {
         fs::remove_all(records);
         fs::create_directory(records);
         tmux_screen one;
@@ -240,34 +284,39 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
             profile[at + 2] = static_cast<uint8_t>(j.sets[k - 1].second);
         }
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", profile);
-        start_on(one, {"john"}, "*");
-        if (HasFatalFailure()) return;
-        pass_title(one);
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 1); }))
-            << one.screen_text();
-        // Utility 389, the ninth of group 20.
-        one.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
-                       "Down", "Enter"});
+        if (j.from_command_line) {
+            start_on(one, {"john", "5", "9000"}, "*");
+            if (HasFatalFailure()) return;
+            pass_title(one);
+        } else {
+            start_on(one, {"john"}, "*");
+            if (HasFatalFailure()) return;
+            pass_title(one);
+            ASSERT_TRUE(one.wait_for([](const tmux_capture& c) { return menu_shows(c, 1); }))
+                << one.screen_text();
+            // Utility 389, the ninth of group 20.
+            one.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                           "Down", "Enter"});
+        }
         std::string line2 = j.line2;
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
             return box_shows(c, "End of Pre-Program", line2);
         })) << one.screen_text();
         one.send_keys({"Space"});
-        // The menu on the module: its group, whose list opens on it (on the
-        // first module for none).
-        int menu_module = j.menu_module;
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
-            return menu_shows(c, menu_module == 0 ? 1 : (menu_module - 1) / 20 + 1);
-        })) << one.screen_text();
+        int group = j.group;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return menu_shows(c, group); }))
+            << one.screen_text();
         one.send_keys({"Enter"});
-        std::string label = menu_label("Module #", menu_module == 0 ? 1 : menu_module);
+        std::string label = menu_label("Module #", j.opens_on);
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return label_shows(c, label); }))
             << one.screen_text();
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
 
+        // Module 5 is the fixture's one used module.
         size_t runnable = 0;
-        while (runnable < j.sets.size() && j.sets[runnable].first == 5)
+        while (runnable < j.sets.size() && j.sets[runnable].first == 5 &&
+               j.sets[runnable].second >= 3)
             runnable++;
         for (size_t k = 1; k <= runnable; k++) {
             SCOPED_TRACE(k);
@@ -275,13 +324,35 @@ TEST_F(DriverEndToEnd, PreProgramsRunSetAfterSet) {
             EXPECT_EQ(record_argv(static_cast<int>(k)),
                       (std::vector<std::string>{"elm_q17.exe", "john", "5",
                                                 std::to_string(9000 + k), "0"}));
-            std::vector<uint8_t> seen =
-                read_bytes(records / ("run" + std::to_string(k) + ".pro"));
+            std::vector<uint8_t> seen = read_bytes(records / ("run" + std::to_string(k) + ".pro"));
             ASSERT_EQ(seen.size(), 29506u);
             EXPECT_EQ(seen[2792 + 2 * 5] | seen[2792 + 2 * 5 + 1] << 8, j.sets[k - 1].second);
         }
         EXPECT_FALSE(fs::exists(records / ("run" + std::to_string(runnable + 1) + ".argv")));
     }
+};
+
+TEST_F(PreProgramEndToEnd, RunSetAfterSet) {
+    std::vector<std::pair<int, int>> fifteen;
+    for (int k = 1; k <= 15; k++)
+        fifteen.push_back({5, 3 + k});
+    run_journeys({
+        // Module 0 is no module: group 1 and its first.
+        {{{5, 4}, {5, 3}, {5, 12}}, "Module = 0 is Encountered", 1, 1, false},
+        {fifteen, "All 15 Sets are Complete", 1, 5, false},
+        {{{5, 7}, {5, 3}}, "Module = 0 is Encountered", 1, 1, true},
+    });
+}
+
+// The first set that cannot run ends the pre-program with its reason.
+TEST_F(PreProgramEndToEnd, EndAtTheFirstSetThatCannotRun) {
+    run_journeys({
+        {{{5, 4}, {390, 5}}, "Invalid Module is Encountered", 20, 390, false},
+        // 12 is a reserved slot past the end of group 1's list.
+        {{{5, 4}, {12, 5}}, "Invalid Module is Encountered", 1, 1, false},
+        {{{5, 4}, {6, 5}}, "Unused or Unscored Set Encountered", 1, 6, false},
+        {{{5, 4}, {5, 2}}, "Module = 0 is Encountered", 1, 5, false},
+    });
 }
 
 TEST_F(DriverEndToEnd, SaveAndExit381) {
@@ -311,7 +382,9 @@ TEST_F(DriverEndToEnd, ExitWithoutSaving382) {
 
 TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     write_bytes(profiles / "JOHN.PRO", fixture_profile(29510));
-    start({"john", "5", "0", "1"});
+    // Without a sound output the note's tone rings the terminal's bell.
+    record_output = true;
+    start({"john", "5", "0", "1"}, "", {{"TV_SUMS_SOUND", "bell"}});
     expect_menu(1);
     screen.send_keys({"Up", "Enter", "Down", "Down"});
     expect_label("Module #", 383);
@@ -338,6 +411,11 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     expect_label("Module #", 1);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
+    // One tone: one bell.
+    std::string output = screen.read_file("output");
+    size_t bell = output.find('\a');
+    ASSERT_NE(bell, std::string::npos);
+    EXPECT_EQ(output.find('\a', bell + 1), std::string::npos);
 }
 
 namespace {
@@ -658,33 +736,154 @@ TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
     EXPECT_EQ(screen.read_file("stty_after"), shell_modes);
 }
 
-TEST_F(DriverEndToEnd, CrashSignalPutsTheTerminalBackAndKills) {
+// Every signal whose default action ends a process: the terminal is put back,
+// then the program ends as the signal ends it, so the shell sees the cause.
+TEST_F(DriverEndToEnd, EveryEndingSignalPutsTheTerminalBackAndEndsAsItSays) {
     struct {
         int sig;
-        const char* name;
+        const char* name; // as the shell names it; null: not compared
     } cases[] = {
-        {SIGSEGV, "SEGV"}, {SIGBUS, "BUS"},   {SIGFPE, "FPE"}, {SIGILL, "ILL"},   {SIGABRT, "ABRT"},
-        {SIGQUIT, "QUIT"}, {SIGTRAP, "TRAP"}, {SIGSYS, "SYS"}, {SIGXCPU, "XCPU"}, {SIGXFSZ, "XFSZ"},
+        {SIGSEGV, "SEGV"},     {SIGBUS, "BUS"},      {SIGFPE, "FPE"},     {SIGILL, "ILL"},
+        {SIGABRT, "ABRT"},     {SIGQUIT, "QUIT"},    {SIGTRAP, "TRAP"},   {SIGSYS, "SYS"},
+        {SIGXCPU, "XCPU"},     {SIGXFSZ, "XFSZ"},    {SIGHUP, "HUP"},     {SIGINT, "INT"},
+        {SIGTERM, "TERM"},     {SIGUSR1, "USR1"},    {SIGUSR2, "USR2"},   {SIGALRM, "ALRM"},
+        {SIGVTALRM, "VTALRM"}, {SIGPROF, "PROF"},    {SIGPIPE, "PIPE"},   {SIGIO, nullptr},
+        {SIGPWR, "PWR"},       {SIGSTKFLT, nullptr}, {SIGRTMIN, nullptr}, {SIGRTMIN + 5, nullptr},
+        {SIGRTMAX, nullptr},
     };
     for (auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.sig);
         tmux_screen one;
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}};
-        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john"}, options));
-        pass_title(one);
+        // Flag 1: the menu at once, without the title screen.
+        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
         ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
             << one.screen_text();
         ASSERT_EQ(one.format("#{alternate_on}"), "1");
+        ASSERT_NE(one.stty_now(), one.read_file("stty_before")); // raw while it runs
         int pid = one.program_pid();
         ASSERT_GT(pid, 0);
         ASSERT_EQ(kill(pid, c.sig), 0);
         EXPECT_EQ(one.wait_exit(), 128 + c.sig);
-        EXPECT_EQ(one.read_file("program.signal"), std::string(c.name) + "\n");
+        if (c.name != nullptr) {
+            EXPECT_EQ(one.read_file("program.signal"), std::string(c.name) + "\n");
+        }
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
         EXPECT_EQ(one.format("#{alternate_on}"), "0");
         EXPECT_EQ(one.format("#{cursor_flag}"), "1");
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
+    }
+}
+
+namespace {
+
+// Module 381 (save and exit) chosen in the main menu as it opens on group 1:
+// the last group, whose list opens on its first module.
+void choose_381(tmux_screen& on) {
+    on.send_keys({"End", "Enter"});
+    std::string label = menu_label("Module #", 381);
+    ASSERT_TRUE(on.wait_for([&](const tmux_capture& c) { return label_shows(c, label); }))
+        << on.screen_text();
+    on.send_keys({"Enter"});
+}
+
+} // namespace
+
+// A signal that the program was started with ignored (nohup, a shell's trap)
+// stays ignored: the program goes on as if nothing had come.
+TEST_F(DriverEndToEnd, SignalIgnoredAtTheStartStaysIgnored) {
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    ASSERT_TRUE(screen.start(
+        {"sh", "-c", "trap '' HUP USR1 && exec \"$0\" john 5 0 1", (bin / "tv_sums").string()},
+        options));
+    expect_menu(1);
+    int pid = screen.program_pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGUSR1), 0);
+    ASSERT_EQ(kill(pid, SIGHUP), 0);
+    // Still reading keys: the next group is highlighted.
+    screen.send_keys({"Down"});
+    expect_menu(2);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+}
+
+// A signal that comes while 381 saves (here at the moment the new file is
+// flushed, from a library preloaded into tv_sums) waits for the save: the
+// profile is saved whole, no temporary file is left, and then the program
+// ends as the signal says, the terminal put back.
+TEST_F(DriverEndToEnd, SignalDuringASaveWaitsForTheSave) {
+    for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGUSR1}) {
+        SCOPED_TRACE(sig);
+        tmux_screen one;
+        fs::path folder = one.folder();
+        write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"},
+                       {"LD_PRELOAD", SIGNAL_IN_FSYNC_PATH},
+                       {"ASAN_OPTIONS", "verify_asan_link_order=0"},
+                       {"TV_TEST_SIGNAL_IN_FSYNC", std::to_string(sig)}};
+        // Flag 1: the menu at once, without the title screen.
+        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+            << one.screen_text();
+        choose_381(one);
+        EXPECT_EQ(one.wait_exit(), 128 + sig);
+        EXPECT_TRUE(fs::exists(folder / "fsync.signalled")); // the signal came mid-save
+        EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile());
+        for (auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".JOHN.PRO."), std::string::npos)
+                << entry.path();
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        EXPECT_EQ(one.format("#{alternate_on}"), "0");
+    }
+}
+
+// A file size limit too small for the profile: the save fails as a full disk
+// does, with its messages and status 1, the old profile whole, no temporary
+// file left; the limit's signal does not end the program.
+TEST_F(DriverEndToEnd, FileSizeLimitGivesTheSaveFailureMessages) {
+    struct {
+        const char* what;
+        bool linked; // a second name makes the save rewrite the file in place
+    } cases[] = {{"new file renamed", false}, {"rewritten in place", true}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tmux_screen one;
+        fs::path folder = one.folder();
+        write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
+        if (c.linked) fs::create_hard_link(folder / "JOHN.PRO", folder / "BACKUP.PRO");
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        ASSERT_TRUE(one.start(
+            {"sh", "-c", "ulimit -f 20 && exec \"$0\" john 5 0 1", (bin / "tv_sums").string()},
+            options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+            << one.screen_text();
+        choose_381(one);
+        ASSERT_TRUE(one.wait_for_text("TERMINAL ERROR: Is there adequate DISK space ??"))
+            << one.screen_text();
+        one.send_keys({"Space"}); // cuts the error line's pause short
+        ASSERT_TRUE(one.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
+            << one.screen_text();
+        tmux_capture cap = one.capture();
+        EXPECT_EQ(row_text(cap, 19, 2, 26), "Write error in *.pro file ");
+        one.send_keys({"Space"});
+        EXPECT_EQ(one.wait_exit(), 1);
+        EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile(29510));
+        std::vector<std::string> names;
+        for (auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().find("PRO") != std::string::npos)
+                names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> wanted = {"JOHN.PRO"};
+        if (c.linked) wanted.insert(wanted.begin(), "BACKUP.PRO");
+        EXPECT_EQ(names, wanted);
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
     }
 }
 

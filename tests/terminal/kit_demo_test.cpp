@@ -1,7 +1,9 @@
 // kit_demo end to end in tmux: the known screen, cell by cell with colours, in
 // the bright, the CGA and the monochrome scheme; every way out puts the
 // terminal back; keys arrive as DOS codes; a small terminal is asked to grow, a
-// large one shows the screen centred; a dumb terminal gets the display messages;
+// large one shows the screen centred; a terminal without a terminfo entry runs
+// on the built-in description; one that cannot show the screen is told what to
+// set and gets the display messages;
 // a pause and a tone cost next to no processor time.
 #include "tmux_screen.h"
 
@@ -185,7 +187,8 @@ TEST(KitDemo, EveryWayOutPutsTheTerminalBack) {
             ASSERT_GT(pid, 0);
             ASSERT_EQ(kill(pid, c.sig), 0);
         }
-        expect_put_back(t, 0);
+        // A signal ends the program as that signal does, not as a choice to stop.
+        expect_put_back(t, c.sig == 0 ? 0 : 128 + c.sig);
     }
 }
 
@@ -266,49 +269,117 @@ TEST(KitDemo, LargeTerminalShowsTheScreenCentred) {
     expect_put_back(t, 0);
 }
 
-TEST(KitDemo, DumbTerminalGetsTheDisplayMessages) {
-    tmux_screen t;
-    tmux_options options;
-    options.term = "dumb";
-    ASSERT_TRUE(t.start({KIT_DEMO_PATH}, options));
+// A terminal that cannot show the screen (TERM=dumb, or TERM not set) is told
+// on standard error what is wrong and what to set, before any message and
+// its pause; then the display messages, and a key ends the program.
+TEST(KitDemo, TerminalThatCannotShowTheScreenIsToldWhatToSet) {
+    struct {
+        const char* what;
+        std::vector<std::string> argv;
+        const char* term;
+        const char* explanation;
+    } cases[] = {
+        {"dumb", {KIT_DEMO_PATH}, "dumb", "kit_demo: TERM=dumb cannot show the 80x25 screen; "},
+        {"unset",
+         {"env", "-u", "TERM", KIT_DEMO_PATH},
+         "tmux-256color",
+         "kit_demo: TERM is not set, so the 80x25 screen cannot be shown; "},
+    };
     const char* const messages[] = {
         "TERMINAL ERROR: Adapter/Monitor NOT supported  OR ",
         "TERMINAL ERROR: Default Mode MUST Be TEXT Mode    ",
         "TERMINAL ERROR: Try This Software on Another Computer",
     };
-    // The space bar cuts the pauses between the messages short. It is pressed
-    // only once the first message shows: before that the program may not
-    // have the terminal yet, and the terminal itself would echo the space.
-    bool all = t.wait_for(
-        [&](const tmux_capture& cap) {
-            std::string text;
-            for (int r = 0; r < cap.rows; r++)
-                text += cap.row_text(r) + "\n";
-            if (text.find(messages[2]) != std::string::npos) return true;
-            if (text.find(messages[0]) != std::string::npos) t.send_text(" ");
-            return false;
-        },
-        60000);
-    ASSERT_TRUE(all) << t.screen_text();
-    t.send_text("x");
-    EXPECT_EQ(t.wait_exit(), 1);
-    // Each message on a line of its own, from the first column; no colours,
-    // no attributes, no alternate screen: nothing but text was sent.
-    tmux_capture cap = t.capture();
-    int found = 0;
-    for (int r = 0; r < cap.rows; r++) {
-        std::string row = cap.row_text(r);
-        if (row.rfind(messages[found], 0) == 0 && ++found == 3) break;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tmux_screen t;
+        tmux_options options;
+        options.term = c.term;
+        options.record_output = true;
+        ASSERT_TRUE(t.start(c.argv, options));
+        // The space bar cuts the pauses between the messages short. It is
+        // pressed only once the first message shows: before that the program
+        // may not have the terminal yet, and the terminal itself would echo
+        // the space.
+        bool all = t.wait_for(
+            [&](const tmux_capture& cap) {
+                std::string text;
+                for (int r = 0; r < cap.rows; r++)
+                    text += cap.row_text(r) + "\n";
+                if (text.find(messages[2]) != std::string::npos) return true;
+                if (text.find(messages[0]) != std::string::npos) t.send_text(" ");
+                return false;
+            },
+            60000);
+        ASSERT_TRUE(all) << t.screen_text();
+        t.send_text("x");
+        EXPECT_EQ(t.wait_exit(), 1);
+        // What was sent, in this order: the explanation and what to set, the
+        // keys, then each message on a line of its own (the tones ring the
+        // bell); no escape sequence at all, so nothing but text.
+        std::string explanation = std::string(c.explanation) +
+                                  "set TERM to the terminal's name (for example "
+                                  "TERM=xterm-256color) and start again.\r\n";
+        std::vector<std::string> lines = {
+            explanation,
+            "kit_demo: each message below pauses (the space bar cuts it short); after the last, "
+            "any key ends the program.\r\n",
+            std::string(messages[0]) + "\r\n", std::string(messages[1]) + "\r\n",
+            std::string(messages[2]) + "\r\n"};
+        std::string output;
+        long long end = tmux_now_ms() + tmux_timeout_ms;
+        while ((output = t.read_file("output")).find(lines.back()) == std::string::npos &&
+               tmux_now_ms() < end)
+            tmux_poll_pause();
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            size_t found = output.find(line, at);
+            ASSERT_NE(found, std::string::npos) << line << "\n" << output;
+            at = found + line.size();
+        }
+        EXPECT_EQ(output.find('\033'), std::string::npos) << output;
+        tmux_capture cap = t.capture();
+        for (const tmux_cell& cell : cap.cells) {
+            ASSERT_TRUE(
+                same_cell(cell, {cell.glyph, {colour_default, 0}, {colour_default, 0}, 0, 0, 0, 0}))
+                << cell_name(cell);
+        }
+        EXPECT_EQ(t.format("#{alternate_on}"), "0");
+        EXPECT_EQ(terminal_modes(t.read_file("stty_after")),
+                  terminal_modes(t.read_file("stty_before")));
     }
-    EXPECT_EQ(found, 3) << t.screen_text();
-    for (const tmux_cell& cell : cap.cells) {
-        ASSERT_TRUE(
-            same_cell(cell, {cell.glyph, {colour_default, 0}, {colour_default, 0}, 0, 0, 0, 0}))
-            << cell_name(cell);
+}
+
+// A terminal that names itself but has no terminfo entry here runs on the
+// built-in ANSI description: the screen as on an xterm, and one line on
+// standard error, before the screen, that says which TERM was not found.
+TEST(KitDemo, TerminalWithoutATerminfoEntryRunsOnTheBuiltInDescription) {
+    expected_screen e = paint_expected(scheme_bright);
+    struct {
+        const char* term;
+        const char* shown; // as the note shows it: control characters as '?'
+    } cases[] = {
+        {"xterm-kitty", "xterm-kitty"}, {"foot", "foot"},
+        {"wezterm", "wezterm"},         {"xterm-ghostty", "xterm-ghostty"},
+        {"foobar-9000", "foobar-9000"}, {"odd\033[2Jname", "odd?[2Jname"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        tmux_screen t;
+        tmux_options options;
+        options.env = {{"TERM", c.term}};
+        options.record_output = true;
+        start_demo(t, options);
+        expect_screen(t, e, scheme_bright);
+        EXPECT_EQ(t.format("#{alternate_on}"), "1");
+        t.send_keys({"F10"});
+        expect_put_back(t, 0);
+        std::string note = std::string("kit_demo: no terminfo entry for TERM=") + c.shown +
+                           "; using the common ANSI (xterm) sequences\r\n";
+        std::string output = t.read_file("output");
+        EXPECT_EQ(output.rfind(note, 0), 0u) << output.substr(0, 200);
+        EXPECT_EQ(output.find(note, note.size()), std::string::npos) << "said more than once";
     }
-    EXPECT_EQ(t.format("#{alternate_on}"), "0");
-    EXPECT_EQ(terminal_modes(t.read_file("stty_after")),
-              terminal_modes(t.read_file("stty_before")));
 }
 
 TEST(KitDemo, PauseAndToneCostNextToNoProcessorTime) {

@@ -1,16 +1,28 @@
 // The sibling programs as the driver's end-to-end tests see them: installed
 // beside tv_sums under the names elm_q17.exe, upr_q17.exe and hlp_q17.exe, it
-// records what it was given and goes back as the test says. It is a program
+// records what it was given, changes the profile as the test says, saves it
+// the way every sibling must, and goes back as the test says. It is a program
 // of the suite on the real pc/ layer: it takes the terminal over from the
 // driver, reads keys from it, and hands it back or puts it back as any
 // sibling does.
 //
 // TV_TEST_RECORD  folder of records: run<N>.argv (one argument a line, argv[0]
 //                 first), run<N>.pro (a byte-for-byte copy of <NAME>.PRO
-//                 from the current folder, when there is one) and run<N>.keys
-//                 (the key codes read, as bytes), N = 1, 2, ...
+//                 from the current folder as the sibling found it, when there
+//                 is one) and run<N>.keys (the key codes read, as bytes),
+//                 N = 1, 2, ...
 // TV_TEST_KEYS    how many key codes to read (kb_read) before going on; the
 //                 variable is removed first, so only the first start reads.
+// TV_TEST_SET     changes to the profile, applied at every start after the
+//                 record: "field module value" items separated by ';', with
+//                 field one of module_mark, module_count (16-bit integers),
+//                 life_right, life_wrong (doubles), for example
+//                 "life_right 123 7; life_wrong 123 2; module_count 123 10".
+//                 The record is read whole (29,506 bytes, check word 351; any
+//                 other file is left alone and the sibling ends with status
+//                 3), changed, and saved as a whole into a new file in the
+//                 same folder that then replaces <NAME>.PRO, so a reader finds
+//                 the old profile or the new one, never a part.
 // TV_TEST_NEXT    a command line for tv_sums ("john 5 0 1"); the sibling starts
 //                 tv_sums from its own folder with it, once (the variable is
 //                 removed first, so a later start of a sibling just ends).
@@ -22,22 +34,38 @@
 //                 very first act, as a signal that arrives while the driver
 //                 replaces itself by it.
 #include "pc/pc.h"
+#include "profile/profile.h"
 
 #include <cctype>
 #include <csignal>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int status_bad_profile = 3;
+
+// <NAME>.PRO for the profile name of argument 1, as the driver names it.
+std::string profile_file(const char* name) {
+    std::string file = name;
+    for (char& c : file)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return file + ".PRO";
+}
 
 // Writes a record file whole: once it exists, it is complete.
 void write_whole(const std::string& path, const std::string& bytes) {
@@ -59,10 +87,7 @@ std::string record(int argc, char** argv) {
         n++;
     std::string base = (fs::path(folder) / ("run" + std::to_string(n))).string();
     if (argc > 1) {
-        std::string name = argv[1];
-        for (char& c : name)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        std::ifstream in(name + ".PRO", std::ios::binary);
+        std::ifstream in(profile_file(argv[1]), std::ios::binary);
         if (in) {
             std::ofstream out(base + ".pro", std::ios::binary);
             out << in.rdbuf();
@@ -88,12 +113,78 @@ void read_keys(const std::string& base) {
     if (!base.empty()) write_whole(base + ".keys", codes);
 }
 
+// One change of TV_TEST_SET applied to the record; false for an item that
+// names no field or a module outside the per-module arrays.
+bool apply_change(uint8_t* record, const std::string& item) {
+    std::istringstream words(item);
+    std::string field;
+    int module;
+    double value;
+    if (!(words >> field >> module >> value) || module < 0 || module >= module_slots) return false;
+    if (field == "module_mark" || field == "module_count") {
+        int offset = field == "module_mark" ? offset_module_mark : offset_module_count;
+        int16_t word = static_cast<int16_t>(value);
+        uint8_t bytes[2] = {static_cast<uint8_t>(word & 0xFF),
+                            static_cast<uint8_t>((word >> 8) & 0xFF)};
+        std::memcpy(record + offset + 2 * module, bytes, 2);
+        return true;
+    }
+    if (field == "life_right" || field == "life_wrong") {
+        int offset = field == "life_right" ? offset_life_right : offset_life_wrong;
+        // The record's doubles are little-endian, as this machine's are.
+        std::memcpy(record + offset + 8 * module, &value, sizeof value);
+        return true;
+    }
+    return false;
+}
+
+// Writes all of data to a new file beside path, flushes it to the disk and
+// puts it in the place of path.
+bool replace_file(const std::string& path, const std::vector<uint8_t>& data) {
+    std::string temporary = "." + path + "." + std::to_string(getpid()) + ".tmp";
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = write(fd, data.data() + done, data.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bool ok = done == data.size() && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
+// TV_TEST_SET on the profile of argument 1: 0, or status_bad_profile when the
+// profile is not a whole record with its check word, or a change or the save
+// fails.
+int change_profile(int argc, char** argv) {
+    const char* changes = std::getenv("TV_TEST_SET");
+    if (changes == nullptr || *changes == '\0' || argc < 2) return 0;
+    std::string path = profile_file(argv[1]);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    if (data.size() != static_cast<size_t>(profile_size) ||
+        (data[offset_check_word] | data[offset_check_word + 1] << 8) != profile_check)
+        return status_bad_profile;
+    std::istringstream items(changes);
+    for (std::string item; std::getline(items, item, ';');) {
+        if (item.find_first_not_of(" \t") == std::string::npos) continue;
+        if (!apply_change(data.data(), item)) return status_bad_profile;
+    }
+    return replace_file(path, data) ? 0 : status_bad_profile;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (std::getenv("TV_TEST_TERM_AT_START") != nullptr) raise(SIGTERM);
     dos_start(argc, argv, "test_sibling", "0", "test_sibling: see the source\n");
     std::string base = record(argc, argv);
+    if (int status = change_profile(argc, argv); status != 0) return status;
     read_keys(base);
     const char* next = std::getenv("TV_TEST_NEXT");
     if (next != nullptr && *next != '\0') {

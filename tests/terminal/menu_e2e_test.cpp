@@ -1,9 +1,10 @@
 // The main menu and the lifetime score pages end to end: the real tv_sums in
 // tmux at 80x25 with a profile made by the test. The menu moved through, a
 // list opened and left, a module chosen and handed to the sibling; the way
-// back from a drill onto the module; utility 387 paged through; F10 leaving
-// the terminal as it was. What the terminal shows is checked against the
-// same screens painted on the test double.
+// back from a drill onto the module; utility 387 paged through, also after a
+// sibling saved the scores of its drill; F10 leaving the terminal as it was.
+// What the terminal shows is checked against the same screens painted on the
+// test double.
 #include "driver_e2e.h"
 
 #include "menu/menu.h"
@@ -71,6 +72,25 @@ bytes scored_profile() {
 }
 
 constexpr int ext_key = 256;
+
+// Utility 387 chosen from the menu's group list, then its 19 pages, each left
+// with a key (the space bar or F5, in turn); check(page, capture) reads each
+// page as it shows.
+template <class Check> void page_through_387(tmux_screen& screen, Check check) {
+    screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return label_shows(c, menu_label("Module #", 387));
+    })) << screen.screen_text();
+    screen.send_keys({"Enter"});
+    for (int page = 1; page <= 19; page++) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            return score_page_shows(c, page);
+        })) << screen.screen_text();
+        check(page, screen.capture());
+        screen.send_keys({page % 2 ? "Space" : "F5"});
+    }
+}
 
 void expect_cursor_at(tmux_screen& screen, int row, int col) {
     int shown_col, shown_row;
@@ -183,24 +203,15 @@ TEST_F(DriverEndToEnd, LifeScoresPagedThrough) {
     start({"john"});
     pass_title(screen);
     expect_menu(1);
-    screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down", "Down", "Down"});
-    expect_label("Module #", 387);
-    screen.send_keys({"Enter"});
-    for (int page = 1; page <= 19; page++) {
-        SCOPED_TRACE(page);
-        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
-            return score_page_shows(c, page);
-        })) << screen.screen_text();
-        if (page == 1 || page == 7 || page == 19) {
-            tmux_capture c = screen.capture();
-            std::vector<uint16_t> wanted = fake_score_page(profile, page);
-            EXPECT_EQ(glyph_differences(c, wanted.data()), "");
-            EXPECT_TRUE(cell_in_colours(c, 4, 71, col_1b_2 >> 8));
-            EXPECT_TRUE(cell_in_colours(c, 0, 62, col_7f >> 8));
-            expect_cursor_at(screen, 0, 77);
-        }
-        screen.send_keys({page % 2 ? "Space" : "F5"});
-    }
+    page_through_387(screen, [&](int page, const tmux_capture& c) {
+        if (page != 1 && page != 7 && page != 19) return;
+        std::vector<uint16_t> wanted = fake_score_page(profile, page);
+        EXPECT_EQ(glyph_differences(c, wanted.data()), "");
+        EXPECT_TRUE(cell_in_colours(c, 4, 71, col_1b_2 >> 8));
+        EXPECT_TRUE(cell_in_colours(c, 0, 62, col_7f >> 8));
+        expect_cursor_at(screen, 0, 77);
+    });
+    if (HasFatalFailure()) return;
     expect_menu(1);
     {
         tmux_capture c = screen.capture();
@@ -211,6 +222,47 @@ TEST_F(DriverEndToEnd, LifeScoresPagedThrough) {
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), profile);
+}
+
+// A child's work made visible: the sibling that ran module 123 saves its
+// scores, mark and count into JOHN.PRO and comes back with the menu flag; the
+// lifetime scores (387) show them on module 123's page.
+TEST_F(DriverEndToEnd, ScoresASiblingSavedShownBy387) {
+    install_siblings();
+    start({"john", "123"}, "john 123 0 1",
+          {{"TV_TEST_SET", "life_right 123 7; life_wrong 123 2; module_mark 123 1; "
+                           "module_count 123 10"}});
+    pass_title(screen);
+    expect_menu(7);
+    ASSERT_TRUE(wait_for_record(1));
+    EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "123", "0", "0"}));
+    EXPECT_EQ(read_bytes(records / "run1.pro"), fixture_profile());
+
+    // The whole record on the disk as the sibling left it.
+    profile_record r;
+    bytes data = fixture_profile();
+    std::memcpy(r.bytes, data.data(), profile_size);
+    set_life_right(r, 123, 7);
+    set_life_wrong(r, 123, 2);
+    set_module_mark(r, 123, 1);
+    set_module_count(r, 123, 10);
+    bytes changed(r.bytes, r.bytes + profile_size);
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), changed);
+
+    page_through_387(screen, [&](int page, const tmux_capture& c) {
+        if (page != 7) return;
+        std::vector<uint16_t> wanted = fake_score_page(changed, 7);
+        EXPECT_EQ(glyph_differences(c, wanted.data()), "");
+        // The page differs from the one of the profile before the drill.
+        std::vector<uint16_t> before = fake_score_page(fixture_profile(), 7);
+        EXPECT_NE(glyph_differences(c, before.data()), "");
+    });
+    if (HasFatalFailure()) return;
+    expect_menu(1);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), changed);
+    EXPECT_FALSE(fs::exists(records / "run2.argv"));
 }
 
 TEST_F(DriverEndToEnd, F10InTheMenuPutsTheTerminalBack) {

@@ -1,9 +1,11 @@
 // A new student end to end, the real tv_sums in tmux at 80x25 in an empty
 // folder of profiles: from the title screen through the create-or-retrieve screen,
 // the general-information screen and its confirm stage to the main menu, with
-// JOHN.PRO checked byte for byte afterwards; an unknown name on the command
-// line; customize pi saved by 383; and the hot keys inside a field, which
-// come back to the field exactly as it was, also through the Ctrl+F prefix.
+// JOHN.PRO checked byte for byte afterwards; the new student's first drill,
+// from the menu through the hand-over notice to the sibling and back onto the
+// module; an unknown name on the command line; customize pi saved by 383;
+// and the hot keys inside a field, which come back to the field exactly as it
+// was, also through the Ctrl+F prefix.
 #include "driver_e2e.h"
 #include "tmux_screen.h"
 
@@ -11,6 +13,7 @@
 
 #include "pc/fake/pc_fake.h"
 #include "profile/profile.h"
+#include "screen/screen.h"
 
 #include "../support/profile_fixture.h"
 
@@ -107,6 +110,72 @@ TEST_F(NewStudent, FromTheStartToTheMenu) {
     ASSERT_TRUE(again.wait_for(menu_opened)) << again.screen_text();
     again.send_keys({"F10"});
     EXPECT_EQ(again.wait_exit(), 0);
+}
+
+// The new student's first drill: the profile made on the screens, group 7
+// and "Multiply by 2" chosen, the hand-over notice (held with F8, sent with
+// the Enter that chooses, so that it can be read), the sibling started with
+// the name as the name entry left it, in upper case; the sibling comes back
+// with the menu flag and the menu opens on module 123 without the title.
+TEST_F(NewStudent, FirstDrillAndBackToTheMenu) {
+    install_siblings();
+    record_output = true;
+    start({}, "john 123 0 1");
+    if (HasFatalFailure()) return;
+    pass_title(screen);
+    create_john();
+    if (HasFatalFailure()) return;
+    const bytes created = new_profile_image("John Smith", "likes sums", "and games");
+    screen.send_keys({"Down", "Down", "Down", "Down", "Down", "Down"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) { return menu_shows(c, 7); }))
+        << screen.screen_text();
+    screen.send_keys({"Right", "Down", "Down"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return label_shows(c, menu_label("Module #", 123));
+    })) << screen.screen_text();
+    EXPECT_EQ(row_text(screen.capture(), 5, 47, 29), " Multiply by 2        (x 2)  ");
+
+    screen.send_keys({"Enter", "F8"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 3, 5, 15) == " SWAPPING FILES";
+    })) << screen.screen_text();
+    {
+        tmux_capture c = screen.capture();
+        EXPECT_EQ(golden_text_differences(c, "driver/golden/hand_over_notice.txt"), "");
+        fake_reset();
+        fake_set_video(3, adapter_vga, 0x20);
+        display_setup();
+        EXPECT_TRUE(cell_in_colours(c, 0, 0, col_6e >> 8));
+        EXPECT_TRUE(cell_in_colours(c, 22, 40, col_6e >> 8));
+        EXPECT_TRUE(cell_in_colours(c, 3, 6, col_6f >> 8));
+        EXPECT_TRUE(cell_in_colours(c, 5, 6, col_6b >> 8));
+        EXPECT_TRUE(cell_in_colours(c, 20, 6, col_6b >> 8));
+    }
+    // Saved before the notice; the sibling waits for the notice to end.
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), created);
+    EXPECT_FALSE(fs::exists(records / "run1.argv"));
+    screen.send_keys({"Space"});
+
+    ASSERT_TRUE(wait_for_record(1)) << screen.screen_text();
+    EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "JOHN", "123", "0", "0"}));
+    EXPECT_EQ(read_bytes(records / "run1.pro"), created);
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) { return menu_shows(c, 7); }))
+        << screen.screen_text();
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return label_shows(c, menu_label("Module #", 123));
+    })) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+    // After the notice nothing of the title screen was sent again.
+    std::string output = screen.read_file("output");
+    size_t notice = output.find("SWAPPING FILES");
+    ASSERT_NE(notice, std::string::npos);
+    EXPECT_NE(output.find("Version 2.2"), std::string::npos);
+    EXPECT_EQ(output.find("Version 2.2", notice), std::string::npos);
+    EXPECT_NE(output.find("M A I N    M E N U", notice), std::string::npos);
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), created);
 }
 
 TEST_F(NewStudent, UnknownNameOnTheCommandLine) {

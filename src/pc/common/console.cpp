@@ -96,16 +96,32 @@ void write_byte(unsigned char ch, int16_t* row, int16_t* column) {
     }
 }
 
+// The BIOS cursor; one parked off the screen writes from the nearest cell.
+void cursor_on_screen(int16_t* row, int16_t* column) {
+    bios_get_cursor(row, column);
+    if (*row < 0) *row = 0;
+    if (*row >= screen_rows) *row = screen_rows - 1;
+    if (*column < 0) *column = 0;
+    if (*column >= screen_cols) *column = screen_cols - 1;
+}
+
+// Bytes of a name or value written cell by cell, control characters
+// included: each shows as the PC's glyph for its code (a line feed as the
+// inverse circle, a carriage return as the note), so that whatever a value
+// holds, one entry stays on one line.
+void write_glyphs(const char* text, size_t count) {
+    int16_t row, column;
+    cursor_on_screen(&row, &column);
+    for (size_t i = 0; i < count; i++)
+        put_char(static_cast<unsigned char>(text[i]), &row, &column);
+    bios_set_cursor(row, column);
+}
+
 } // namespace
 
 void dos_write(const char* bytes, size_t count) {
     int16_t row, column;
-    bios_get_cursor(&row, &column);
-    // A cursor parked off the screen writes from the nearest cell.
-    if (row < 0) row = 0;
-    if (row >= screen_rows) row = screen_rows - 1;
-    if (column < 0) column = 0;
-    if (column >= screen_cols) column = screen_cols - 1;
+    cursor_on_screen(&row, &column);
     for (size_t i = 0; i < count; i++)
         write_byte(static_cast<unsigned char>(bytes[i]), &row, &column);
     bios_set_cursor(row, column);
@@ -138,11 +154,16 @@ void console_list_environment(char* const* env) {
     for (char* const* entry = env; entry != nullptr && *entry != nullptr; entry++) {
         const char* text = *entry;
         const char* equals = std::strchr(text, '=');
-        if (equals != nullptr && env_name_is_secret(text, static_cast<size_t>(equals - text))) {
-            dos_write(text, static_cast<size_t>(equals - text) + 1);
-            dos_write("********", 8);
-        } else {
-            dos_write(text, std::strlen(text));
+        size_t name_length =
+            equals != nullptr ? static_cast<size_t>(equals - text) : std::strlen(text);
+        write_glyphs(text, name_length);
+        if (equals != nullptr) {
+            dos_write("=", 1);
+            if (env_value_is_shown(text, name_length)) {
+                write_glyphs(equals + 1, std::strlen(equals + 1));
+            } else {
+                dos_write("********", 8);
+            }
         }
         dos_write("\n", 1);
     }

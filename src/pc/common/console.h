@@ -5,7 +5,8 @@
 #include "pc/pc_parts.h"
 
 // Writes the environment env (null-terminated, as environ) through the
-// console as the DOS command "set" shows it, secrets masked.
+// console as the DOS command "set" shows it: every name, the values of
+// env_value_is_shown only (others as ********), control characters as glyphs.
 void console_list_environment(char* const* env);
 // 0 when command is the DOS command name (given in lower case), in any case
 // with blanks around it and nothing else; else -1.

@@ -1,10 +1,14 @@
 // DOS files in the test double: the real files of the current folder, through
 // the same whole-file read and replace as the real layer, with a failure of
-// the create, the write or the read made to order by the test.
+// the create, the write, the read or either flush made to order by the test,
+// a write that lands wrong on the disk while it reports success,
+// and the permissions a temporary file had the moment it was created.
 #include "pc/fake/pc_fake.h"
 #include "pc/posix/dos_files_posix.h"
 
 #include <cerrno>
+#include <vector>
+#include <sys/stat.h>
 
 namespace {
 
@@ -12,17 +16,31 @@ int create_fails;
 int write_fails;
 long write_budget; // bytes the failing write still lets through
 int read_fails;
+int write_corrupts;
+int file_flush_fails;
+int folder_flush_fails;
+int created_mode = -1;
 
-int fake_create(int folder, const char* name) {
+int fake_create(int folder, const char* name, mode_t mode) {
     if (create_fails) {
         create_fails = 0;
         errno = EACCES;
         return -1;
     }
-    return posix_create(folder, name);
+    int fd = posix_create(folder, name, mode);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0) created_mode = static_cast<int>(st.st_mode & 07777);
+    return fd;
 }
 
 ssize_t fake_write(int fd, const void* data, size_t size) {
+    if (write_corrupts && size > 0) {
+        write_corrupts = 0;
+        std::vector<char> wrong(static_cast<const char*>(data),
+                                static_cast<const char*>(data) + size);
+        wrong[size / 2] = static_cast<char>(wrong[size / 2] ^ 0x40);
+        return posix_write(fd, wrong.data(), size);
+    }
     if (!write_fails) return posix_write(fd, data, size);
     if (write_budget <= 0) {
         write_fails = 0;
@@ -44,7 +62,26 @@ ssize_t fake_read(int fd, void* data, size_t size) {
     return posix_read(fd, data, size);
 }
 
-const dos_file_calls fake_calls = {fake_create, fake_write, fake_read};
+int fake_flush_file(int fd) {
+    if (file_flush_fails) {
+        file_flush_fails = 0;
+        errno = EIO;
+        return -1;
+    }
+    return posix_flush_file(fd);
+}
+
+int fake_flush_folder(int folder) {
+    if (folder_flush_fails) {
+        folder_flush_fails = 0;
+        errno = EIO;
+        return -1;
+    }
+    return posix_flush_folder(folder);
+}
+
+const dos_file_calls fake_calls = {fake_create, fake_write, fake_read, fake_flush_file,
+                                   fake_flush_folder};
 
 } // namespace
 
@@ -55,14 +92,30 @@ void fake_fail_next_write(int after_bytes) {
     write_fails = 1;
     write_budget = after_bytes;
 }
+void fake_corrupt_next_write() {
+    write_corrupts = 1;
+}
 void fake_fail_next_read() {
     read_fails = 1;
+}
+void fake_fail_next_file_flush() {
+    file_flush_fails = 1;
+}
+void fake_fail_next_folder_flush() {
+    folder_flush_fails = 1;
+}
+int fake_created_mode() {
+    return created_mode;
 }
 void fake_files_reset() {
     create_fails = 0;
     write_fails = 0;
     write_budget = 0;
     read_fails = 0;
+    write_corrupts = 0;
+    file_flush_fails = 0;
+    folder_flush_fails = 0;
+    created_mode = -1;
 }
 
 int dos_file_opens(const char* name) {

@@ -22,8 +22,8 @@ void fake_set_video(int16_t mode, int16_t adapter, uint16_t equipment_word);
 // Keys. at_ms is the virtual time (milliseconds since fake_reset) at which the
 // key is pressed; keys are delivered in the order given. A key pressed at a
 // time already past is waiting at once.
-void fake_key(int32_t at_ms, uint8_t code);   // an ordinary key
-void fake_key_ext(int32_t at_ms, uint8_t scan); // an extended key: 0, then scan
+void fake_key(int32_t at_ms, uint8_t code);      // an ordinary key
+void fake_key_ext(int32_t at_ms, uint8_t scan);  // an extended key: 0, then scan
 void fake_text(int32_t at_ms, const char* text); // ordinary keys, one at at_ms each
 int fake_keys_left();                            // codes not yet read
 
@@ -107,4 +107,10 @@ void fake_set_disk(const chkdsk_figures& figures);
 void fake_fail_next_create();               // the temporary file of a replace cannot be made
 void fake_fail_next_write(int after_bytes); // a replace writes after_bytes, then the disk is full
 void fake_fail_next_read();                 // a read fails with an I/O error
+void fake_corrupt_next_write();             // a write reports success, one byte landed wrong
+void fake_fail_next_file_flush();           // flushing a file to the disk fails (fsync)
+void fake_fail_next_folder_flush();         // flushing the folder to the disk fails
 void fake_files_reset();                    // no failure pending (fake_reset does this too)
+// The permissions (st_mode & 07777) that the last temporary file of a replace
+// had right after its creation; -1 when none was created since the reset.
+int fake_created_mode();

@@ -1,5 +1,5 @@
 // The DOS commands of the command processor on Linux, without a shell: "set"
-// lists this process's environment through the console, secrets masked;
+// lists this process's environment through the console, private values masked;
 // "cls" clears the console; "chkdsk" reports the file system of the current
 // folder (statvfs) and the memory (/proc/meminfo, else sysinfo).
 #include "pc/common/console.h"

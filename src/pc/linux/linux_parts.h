@@ -9,6 +9,7 @@
 #include "pc/pc_parts.h"
 #include "pc/video_hardware.h"
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -54,6 +55,10 @@ int terminal_input_fd();
 void terminal_write(const char* bytes, size_t count);
 // The terminal's size; 0 x 0 when it cannot be asked.
 void terminal_size(int* rows, int* cols);
+// Holds back every signal but the faults (which the running instruction
+// raises and which cannot wait), for work that must not be cut short; the
+// mask before in *old, for pthread_sigmask(SIG_SETMASK, old, nullptr).
+void terminal_hold_all_signals(sigset_t* old);
 // 1 once after every SIGWINCH and SIGCONT: the terminal's size or picture
 // may have changed, and the next frame must repaint it all.
 int terminal_changed();
@@ -75,6 +80,9 @@ void presenter_invalidate();
 // Brings the terminal up to date and tells what it shows, for the program
 // replacing this one.
 void presenter_hand_over(render_state* screen);
+// 1 while the terminal is too small for the screen and shows the request to
+// enlarge it instead (as of the last frame).
+int presenter_screen_hidden();
 
 // ---- keyboard.cpp ----
 

@@ -104,3 +104,7 @@ void presenter_hand_over(render_state* screen) {
     *screen = state;
     if (!geometry_known || too_small) screen->valid = 0;
 }
+
+int presenter_screen_hidden() {
+    return too_small;
+}

@@ -433,9 +433,12 @@ output_kind probe_output() {
     return opened ? output_alsa : output_none;
 }
 
-// The choice is made by a thread of its own, started by sound_prepare or the
-// first tone: loading ALSA and reading its configuration takes milliseconds,
-// which a tone's timing should not pay.
+// The choice is made by a thread of its own, started by the first tone, not
+// at the program's start: loading ALSA and reading its configuration costs a
+// few milliseconds of processor time and most of a megabyte of memory, and
+// most runs of a program (a return to the menu) sound no tone at all. The
+// first tone waits for the choice (at most tone_wait_ms) and still sounds
+// its whole length, starting that much later.
 pthread_mutex_t choice_lock = PTHREAD_MUTEX_INITIALIZER;
 pthread_cond_t choice_made = PTHREAD_COND_INITIALIZER;
 bool probe_started = false;
@@ -491,12 +494,6 @@ output_kind chosen_output(int wait_ms) {
 constexpr int tone_wait_ms = 200;
 
 } // namespace
-
-void sound_prepare() {
-    pthread_mutex_lock(&choice_lock);
-    start_probe();
-    pthread_mutex_unlock(&choice_lock);
-}
 
 int sound_on(uint32_t hertz) {
     if (hertz == 0) {

@@ -8,10 +8,6 @@
 
 #include <cstdint>
 
-// Starts choosing the output in the background, so that the first tone finds
-// it chosen; the program's start calls it. Choosing means loading ALSA and
-// opening its device, which takes a few milliseconds.
-void sound_prepare();
 // Starts a square tone of the given frequency, ending any tone still sounding.
 // Returns 1 when an output sounds it, 0 when none can (the caller rings the
 // bell). Never blocks for long and never fails otherwise.

@@ -1,10 +1,12 @@
 // The terminal itself: what display it stands for, taking it over (raw input,
 // the alternate screen), its size and SIGWINCH, and putting it back exactly as
-// it was on every way out: a normal end, atexit, SIGINT, SIGTERM and SIGHUP
-// (which end the program with status 0, as F10 does) and the crash signals.
-// SIGTSTP puts it back for as long as the process is stopped; SIGCONT takes
-// it over again and has the screen repainted. A program whose standard input
-// or output is not a terminal is refused at the take-over.
+// it was on every way out: a normal end, atexit, and every signal whose
+// default action ends the process (the program then ends as that signal ends
+// it, so that the shell sees the true cause). SIGTSTP puts it back for as
+// long as the process is stopped; SIGCONT takes it over again and has the
+// screen repainted. Work that must not be cut short (a save) holds the
+// signals back meanwhile. A program whose standard input or output is not a
+// terminal is refused at the take-over.
 // A program that replaces another of the suite takes the terminal over as the
 // other left it (raw, on the alternate screen) and puts it back with the
 // modes the user had before the chain began, which the other handed on.
@@ -20,6 +22,7 @@
 #include <string>
 
 #include <curses.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
@@ -45,14 +48,40 @@ termios raw_modes;
 int modes_saved;
 volatile sig_atomic_t changed_flag; // the picture must be drawn again
 
-const int end_signals[] = {SIGINT, SIGTERM, SIGHUP};
-// Every signal whose default is a core dump: the faults, and those sent from
-// outside (SIGQUIT, SIGTRAP) or by the kernel's limits (SIGXCPU, SIGXFSZ).
-const int crash_signals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT,
-                             SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+// Every signal whose default action ends the process, with or without a core
+// dump; the real-time signals, which end it too, are added at the take-over.
+const int ending_signals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+// The faults: raised by the instruction that runs, never held back.
+const int fault_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+
+int is_fault(int sig) {
+    for (int s : fault_signals)
+        if (s == sig) return 1;
+    return 0;
+}
+
 // Held back while a frame is written and while a handler runs, so that a
-// frame is never cut in two by what a handler writes.
-const int held_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
+// frame is never cut in two by what a handler writes: every ending signal but
+// the faults, and the stop and continue signals.
+void held_signal_set(sigset_t* set) {
+    sigemptyset(set);
+    for (int s : ending_signals)
+        if (!is_fault(s)) sigaddset(set, s);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; s++)
+        sigaddset(set, s);
+    sigaddset(set, SIGTSTP);
+    sigaddset(set, SIGCONT);
+}
+
 // Signal numbers as bits of a hand-over record: bit n - 1 for signal n.
 constexpr int most_signals = 64;
 
@@ -73,6 +102,41 @@ void add_leave(const char* bytes) {
     add_sequence(leave_sequence, sizeof leave_sequence, &leave_length, bytes);
 }
 
+// TERM as it may be shown on standard error: at most 64 bytes, control
+// characters as '?'.
+std::string printable_term(const char* term) {
+    std::string text;
+    for (const char* p = term; *p && text.size() < 64; p++)
+        text += static_cast<unsigned char>(*p) < 0x20 || *p == 0x7F ? '?' : *p;
+    return text;
+}
+
+// Says once on standard error what the program makes of a terminal it has no
+// description of: a name without a terminfo entry runs on the built-in one;
+// a terminal that cannot show the screen is told what to set, before the
+// display messages and their pauses. A program that is not on a terminal is
+// refused at the take-over, which says all there is to say.
+void explain_terminal(const char* term) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
+    std::string name = program_invocation_short_name;
+    if (hardware.builtin) {
+        console_error_line((name + ": no terminfo entry for TERM=" + printable_term(term) +
+                            "; using the common ANSI (xterm) sequences")
+                               .c_str());
+    } else if (hardware.mode == video_mode_unknown) {
+        std::string what =
+            term && term[0] ? "TERM=" + printable_term(term) + " cannot show the 80x25 screen"
+                            : std::string("TERM is not set, so the 80x25 screen cannot be shown");
+        console_error_line((name + ": " + what +
+                            "; set TERM to the terminal's name (for example TERM=xterm-256color) "
+                            "and start again.")
+                               .c_str());
+        console_error_line((name + ": each message below pauses (the space bar cuts it short); "
+                                   "after the last, any key ends the program.")
+                               .c_str());
+    }
+}
+
 // Reads the facts of the terminal from the environment and terminfo.
 void read_hardware() {
     terminal_facts facts = {};
@@ -91,8 +155,13 @@ void read_hardware() {
         del_curterm(cur_term);
     }
     choose_video_hardware(&facts, &hardware);
+    explain_terminal(facts.term);
 
     if (hardware.mode == video_mode_unknown) return;
+    if (hardware.builtin) { // the xterm family's alternate screen
+        smcup = "\033[?1049h";
+        rmcup = "\033[?1049l";
+    }
     add_sequence(enter_sequence, sizeof enter_sequence, &enter_length, smcup.c_str());
     add_leave("\033[0m\033[?25h");
     // Without an alternate screen the program's screen would stay behind.
@@ -132,17 +201,19 @@ void take_now() {
     write_all(enter_sequence, enter_length);
 }
 
-void on_end_signal(int) {
-    sound_silence();
-    restore_now();
-    _exit(0);
-}
-
-void on_crash_signal(int sig) {
+// The terminal is put back, then the signal is raised again with its default
+// action, which ends the program as the signal ends it (status 128 + n to a
+// shell, a core dump where the signal makes one). A fault returns to the
+// instruction that raised it, which raises it again with the default action.
+void on_ending_signal(int sig) {
     sound_silence();
     restore_now();
     signal(sig, SIG_DFL);
     raise(sig);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 // SIGTSTP comes only from outside (in raw mode Ctrl+Z is a key, 26, as on
@@ -181,28 +252,30 @@ void on_resize(int) {
 void install(int sig, void (*handler)(int), int flags) {
     struct sigaction action = {};
     action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    for (int s : held_signals)
-        sigaddset(&action.sa_mask, s);
+    held_signal_set(&action.sa_mask);
     action.sa_flags = flags;
     sigaction(sig, &action, nullptr);
 }
 
+// An ending signal that was set to be ignored before the program started
+// (nohup, a shell's trap) stays ignored.
+void install_ending(int sig) {
+    struct sigaction now;
+    if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) return;
+    install(sig, on_ending_signal, 0);
+}
+
 void hold_signals(int hold, sigset_t* old) {
     sigset_t set;
-    sigemptyset(&set);
-    for (int s : held_signals)
-        sigaddset(&set, s);
-    sigprocmask(hold ? SIG_BLOCK : SIG_SETMASK, hold ? &set : old, hold ? old : nullptr);
+    held_signal_set(&set);
+    pthread_sigmask(hold ? SIG_BLOCK : SIG_SETMASK, hold ? &set : old, hold ? old : nullptr);
 }
 
 // Held across a replacement, until the next program has taken the terminal
 // over and lets them through to its handlers: those held while a frame is
 // written, and a resize, which the next program must repaint for.
 void hand_over_signal_set(sigset_t* set) {
-    sigemptyset(set);
-    for (int s : held_signals)
-        sigaddset(set, s);
+    held_signal_set(set);
     sigaddset(set, SIGWINCH);
 }
 
@@ -212,7 +285,7 @@ void let_through(uint64_t held_bits) {
     sigemptyset(&held);
     for (int s = 1; s <= most_signals; s++)
         if (held_bits & (uint64_t{1} << (s - 1))) sigaddset(&held, s);
-    sigprocmask(SIG_UNBLOCK, &held, nullptr);
+    pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
 }
 
 // Both standard input and output must be the terminal: the screen is drawn
@@ -243,10 +316,10 @@ void terminal_take() {
 
     sigset_t old;
     hold_signals(1, &old);
-    for (int s : end_signals)
-        install(s, on_end_signal, 0);
-    for (int s : crash_signals)
-        install(s, on_crash_signal, 0);
+    for (int s : ending_signals)
+        install_ending(s);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; s++)
+        install_ending(s);
     install(SIGWINCH, on_resize, 0);
     install(SIGTSTP, on_stop_signal, 0);
     install(SIGCONT, on_continue_signal, 0);
@@ -278,7 +351,6 @@ void terminal_take() {
     // What arrived during the replacement is delivered now, to the handlers
     // above.
     if (inherited != nullptr) let_through(inherited->held_signals);
-    sound_prepare();
 }
 
 int terminal_hand_over(hand_over_record* record) {
@@ -291,7 +363,7 @@ int terminal_hand_over(hand_over_record* record) {
     // Only the signals that were not blocked already are held, and only
     // those are let through again.
     sigset_t current, wanted, hold;
-    sigprocmask(SIG_SETMASK, nullptr, &current);
+    pthread_sigmask(SIG_SETMASK, nullptr, &current);
     hand_over_signal_set(&wanted);
     sigemptyset(&hold);
     record->held_signals = 0;
@@ -300,7 +372,7 @@ int terminal_hand_over(hand_over_record* record) {
         sigaddset(&hold, s);
         record->held_signals |= uint64_t{1} << (s - 1);
     }
-    sigprocmask(SIG_BLOCK, &hold, nullptr);
+    pthread_sigmask(SIG_BLOCK, &hold, nullptr);
     return 0;
 }
 
@@ -314,6 +386,14 @@ void terminal_restore() {
     restore_now();
     suspended = 0;
     hold_signals(0, &old);
+}
+
+void terminal_hold_all_signals(sigset_t* old) {
+    sigset_t all;
+    sigfillset(&all);
+    for (int fault : fault_signals)
+        sigdelset(&all, fault);
+    pthread_sigmask(SIG_BLOCK, &all, old);
 }
 
 int terminal_is_raw() {

@@ -1,9 +1,13 @@
 // DOS files on a POSIX file system: finding the file that answers to a DOS
 // name in the current folder, reading a file whole, and replacing a file
-// whole without ever leaving a damaged or empty one behind. Every call works
-// relative to one descriptor of the current folder, opens with O_CLOEXEC and
-// O_NOFOLLOW, and takes only names that dos_disk_name accepted, so nothing is
-// reached outside the current folder.
+// whole without ever losing the one on disk. A replace renames a complete new
+// file over the old one where the folder lets us and the file would stay the
+// same file to everyone else (owner, group, permissions, links); otherwise it
+// rewrites the old file in place, keeping its old contents in memory to put
+// them back on any failure. Every call works relative to one descriptor of
+// the current folder, opens with O_CLOEXEC and O_NOFOLLOW, and takes only
+// names that dos_disk_name accepted, so nothing is reached outside the
+// current folder.
 #include "pc/posix/dos_files_posix.h"
 
 #include "pc/pc.h"
@@ -12,6 +16,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,7 +73,7 @@ int open_existing(int folder, const char* name) {
     return fd;
 }
 
-int write_all(const dos_file_calls* calls, int fd, const void* data, size_t size) {
+int write_all(const dos_file_calls* calls, int fd, const void* data, size_t size, size_t* written) {
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
         ssize_t n = calls->write(fd, p, size);
@@ -75,33 +81,203 @@ int write_all(const dos_file_calls* calls, int fd, const void* data, size_t size
         if (n <= 0) return -1;
         p += n;
         size -= static_cast<size_t>(n);
+        if (written) *written += static_cast<size_t>(n);
     }
     return 0;
 }
 
+// Reads from the start of fd until size bytes or the end of the file; -1 on
+// a read error.
+int read_all(const dos_file_calls* calls, int fd, void* buffer, size_t size, size_t* got) {
+    *got = 0;
+    if (lseek(fd, 0, SEEK_SET) != 0) return -1;
+    char* p = static_cast<char*>(buffer);
+    while (*got < size) {
+        ssize_t n = calls->read(fd, p + *got, size - *got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        *got += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// The file holds exactly data, read back from its start after the flush.
+int reads_back(const dos_file_calls* calls, int fd, const void* data, size_t size) {
+    std::vector<char> back(size + 1);
+    size_t got = 0;
+    return read_all(calls, fd, back.data(), back.size(), &got) == 0 && got == size &&
+           std::memcmp(back.data(), data, size) == 0;
+}
+
 // A name for the temporary file beside target that does not exist yet, made
-// by create; its descriptor, or -1.
-int create_temporary(const dos_file_calls* calls, int folder, const char* target, char* name,
-                     size_t name_size) {
+// by create with these permissions; its descriptor, or -1.
+int create_temporary(const dos_file_calls* calls, int folder, const char* target, mode_t mode,
+                     char* name, size_t name_size) {
     for (int attempt = 0; attempt < 100; attempt++) {
         std::snprintf(name, name_size, ".%s.%ld.%d.tmp", target, static_cast<long>(getpid()),
                       attempt);
-        int fd = calls->create(folder, name);
+        int fd = calls->create(folder, name, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 
+// A profile is a few tens of kilobytes; an old file far larger than that is
+// not kept in memory to be put back.
+constexpr off_t largest_old_file = off_t{64} << 20;
+
+// What a replace by renaming came to.
+constexpr int rename_done = 0;
+constexpr int rename_failed = 1;      // the file stays as it was; the save failed
+constexpr int rename_not_here = 2;    // the folder or the file's identity forbids it
+constexpr int rename_cannot_make = 3; // no new file can be created here
+
+// The folder lets us create and rename, and a new file of ours would be the
+// same file to everyone else: owned by us, the only name of its contents.
+// (The group and the permissions are checked on the new file itself.)
+int rename_may_keep_identity(int folder, const struct stat* old) {
+    return old->st_nlink == 1 && old->st_uid == geteuid() &&
+           faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// The new file takes the old one's group and permissions before a byte of
+// the record is in it; 0 when it now matches the old file in owner, group and
+// permissions.
+int take_identity(int fd, const struct stat* old) {
+    struct stat now;
+    if (fstat(fd, &now) != 0) return -1;
+    if (now.st_gid != old->st_gid && fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0)
+        return -1;
+    if (fchmod(fd, old->st_mode & 07777) != 0) return -1;
+    if (fstat(fd, &now) != 0) return -1;
+    return now.st_uid == old->st_uid && now.st_gid == old->st_gid &&
+                   (now.st_mode & 07777) == (old->st_mode & 07777)
+               ? 0
+               : -1;
+}
+
+// Renames temporary over target. With an old file the two are exchanged, so
+// that the old file survives under the temporary name until the folder is on
+// the disk and can be put back if it cannot be flushed; where the file system
+// cannot exchange, a plain rename. 0 when done; -1 when it failed, the
+// temporary file still to be removed; -2 when the old file could not be put
+// back and stays under the temporary name.
+int rename_over(const dos_file_calls* calls, int folder, const char* temporary, const char* target,
+                int existing) {
+    if (existing && renameat2(folder, temporary, folder, target, RENAME_EXCHANGE) == 0) {
+        if (calls->flush_folder(folder) == 0) {
+            unlinkat(folder, temporary, 0); // the old file
+            calls->flush_folder(folder);
+            return 0;
+        }
+        // The old one back; should even that fail, both stay: the new file
+        // complete under the name, the old one under the temporary name.
+        if (renameat2(folder, temporary, folder, target, RENAME_EXCHANGE) != 0) return -2;
+        unlinkat(folder, temporary, 0);
+        calls->flush_folder(folder);
+        return -1;
+    }
+    if (existing && errno != EINVAL && errno != ENOSYS) return -1;
+    if (renameat(folder, temporary, folder, target) != 0) return -1;
+    if (calls->flush_folder(folder) == 0) return 0;
+    // A new file whose name cannot be made to last is taken away again; an
+    // old file replaced by a plain rename cannot be put back.
+    if (!existing) {
+        unlinkat(folder, target, 0);
+        calls->flush_folder(folder);
+    }
+    return -1;
+}
+
+// A complete new file, flushed to the disk and read back to check it, then
+// renamed over target. old is the old file's status, or null when there is
+// none.
+int replace_by_rename(const dos_file_calls* calls, int folder, const char* target,
+                      const struct stat* old, const void* data, size_t size) {
+    // With an old file, the new one is open to no one but its owner until it
+    // has the old file's group and permissions; a new profile is created with
+    // its final permissions.
+    mode_t mode = old != nullptr ? (old->st_mode & 0700) : 0644;
+    char temporary[64];
+    int fd = create_temporary(calls, folder, target, mode, temporary, sizeof temporary);
+    if (fd < 0) return old != nullptr ? rename_not_here : rename_cannot_make;
+    if (old != nullptr && take_identity(fd, old) != 0) {
+        close(fd);
+        unlinkat(folder, temporary, 0);
+        return rename_not_here;
+    }
+    int failed = write_all(calls, fd, data, size, nullptr) != 0 || calls->flush_file(fd) != 0 ||
+                 !reads_back(calls, fd, data, size);
+    if (close(fd) != 0) failed = 1;
+    if (failed) {
+        unlinkat(folder, temporary, 0);
+        return rename_failed;
+    }
+    int renamed = rename_over(calls, folder, temporary, target, old != nullptr);
+    if (renamed == -1) unlinkat(folder, temporary, 0);
+    return renamed == 0 ? rename_done : rename_failed;
+}
+
+// Puts the old contents back after a failed rewrite in place: the bytes that
+// were overwritten (touched from the start), then the old length, flushed.
+// 0 when all of it went well; the save reports its failure either way.
+int put_back(const dos_file_calls* calls, int fd, const std::vector<char>& old, size_t touched) {
+    if (touched > old.size()) touched = old.size();
+    int back =
+        lseek(fd, 0, SEEK_SET) == 0 && write_all(calls, fd, old.data(), touched, nullptr) == 0;
+    struct stat now;
+    if (fstat(fd, &now) != 0) {
+        back = 0;
+    } else if (static_cast<size_t>(now.st_size) != old.size() &&
+               ftruncate(fd, static_cast<off_t>(old.size())) != 0) {
+        back = 0;
+    }
+    if (calls->flush_file(fd) != 0) back = 0;
+    return back ? 0 : -1;
+}
+
+// Rewrites the open file fd in place: the old contents are read into memory,
+// the new bytes written, the file cut to their length, flushed to the disk
+// and read back to check them. On any failure the old contents go back.
+int write_in_place(const dos_file_calls* calls, int fd, const struct stat* st, const void* data,
+                   size_t size) {
+    if (st->st_size > largest_old_file) return dos_io_error;
+    std::vector<char> old(static_cast<size_t>(st->st_size) + 1);
+    size_t old_size = 0;
+    if (read_all(calls, fd, old.data(), old.size(), &old_size) != 0) return dos_io_error;
+    if (old_size == old.size()) return dos_io_error; // it grew meanwhile: not ours to judge
+    old.resize(old_size);
+
+    size_t touched = 0;
+    int failed = lseek(fd, 0, SEEK_SET) != 0 || write_all(calls, fd, data, size, &touched) != 0;
+    if (!failed && old_size > size) {
+        touched = old_size; // the tail goes too
+        failed = ftruncate(fd, static_cast<off_t>(size)) != 0;
+    }
+    if (!failed) failed = calls->flush_file(fd) != 0;
+    if (!failed) failed = !reads_back(calls, fd, data, size);
+    if (!failed) return dos_ok;
+    put_back(calls, fd, old, touched);
+    return dos_io_error;
+}
+
 } // namespace
 
-int posix_create(int folder, const char* name) {
-    return openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+int posix_create(int folder, const char* name, mode_t mode) {
+    return openat(folder, name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
 }
 ssize_t posix_write(int fd, const void* data, size_t size) {
     return write(fd, data, size);
 }
 ssize_t posix_read(int fd, void* data, size_t size) {
     return read(fd, data, size);
+}
+int posix_flush_file(int fd) {
+    return fsync(fd);
+}
+int posix_flush_folder(int folder) {
+    return fsync(folder) == 0 || errno == EINVAL ? 0 : -1;
 }
 
 int posix_file_opens(const char* name) {
@@ -146,41 +322,31 @@ int posix_replace_file(const dos_file_calls* calls, const char* name, const void
     int folder = open_folder();
     if (folder < 0) return dos_cannot_open;
 
-    // An existing file keeps the name and the permissions it has on disk; it
-    // must be a plain file that could be opened for writing, as DOS would
-    // require.
-    mode_t keep_mode = 0;
-    int existing = find_entry(folder, disk_name, target) == 0;
-    if (existing) {
-        struct stat st;
-        if (fstatat(folder, target, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            faccessat(folder, target, W_OK, AT_EACCESS) != 0) {
-            close(folder);
-            return dos_cannot_open;
-        }
-        keep_mode = st.st_mode & 07777;
-    } else {
-        std::strcpy(target, disk_name);
+    // No file yet: it can only be created.
+    if (find_entry(folder, disk_name, target) != 0) {
+        int made = replace_by_rename(calls, folder, disk_name, nullptr, data, size);
+        close(folder);
+        return made == rename_done     ? dos_ok
+               : made == rename_failed ? dos_io_error
+                                       : dos_cannot_open;
     }
 
-    char temporary[64];
-    int fd = create_temporary(calls, folder, target, temporary, sizeof temporary);
-    if (fd < 0) {
+    // An existing file keeps its name on disk; it must be a plain file that
+    // opens for writing, as DOS would require.
+    int fd = openat(folder, target, O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) close(fd);
         close(folder);
         return dos_cannot_open;
     }
-    int failed = (existing && fchmod(fd, keep_mode) != 0) ||
-                 write_all(calls, fd, data, size) != 0 || fsync(fd) != 0;
-    if (close(fd) != 0) failed = 1;
-    if (!failed && renameat(folder, temporary, folder, target) != 0) failed = 1;
-    if (failed) {
-        unlinkat(folder, temporary, 0);
-        close(folder);
-        return dos_io_error;
-    }
-    // The new file is in place; the folder is flushed so that the rename
-    // survives a crash. A file system that cannot flush a folder says EINVAL.
-    int flushed = fsync(folder) == 0 || errno == EINVAL;
+    int result = dos_io_error;
+    int made = rename_not_here;
+    if (rename_may_keep_identity(folder, &st))
+        made = replace_by_rename(calls, folder, target, &st, data, size);
+    if (made == rename_done) result = dos_ok;
+    if (made == rename_not_here) result = write_in_place(calls, fd, &st, data, size);
+    close(fd);
     close(folder);
-    return flushed ? dos_ok : dos_io_error;
+    return result;
 }

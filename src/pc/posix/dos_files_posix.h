@@ -1,24 +1,32 @@
 // Whole-file reads and replaces of DOS files on a POSIX file system, shared by
 // the real pc/ layer and the test double. The few system calls that can fail
-// part-way (creating the temporary file, writing and reading) go through a
-// table, so that the test double can make one of them fail.
+// part-way (creating the temporary file, writing, reading, and flushing a
+// file and a folder to the disk) go through a table, so that the test double
+// can make one of them fail.
 #pragma once
 
 #include <cstddef>
 #include <sys/types.h>
 
 struct dos_file_calls {
-    // Creates a new file for writing: openat(folder, name, O_WRONLY | O_CREAT |
-    // O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644).
-    int (*create)(int folder, const char* name);
+    // Creates a new file for writing and reading back, with these permissions
+    // (the umask applies): openat(folder, name, O_RDWR | O_CREAT | O_EXCL |
+    // O_CLOEXEC | O_NOFOLLOW, mode).
+    int (*create)(int folder, const char* name, mode_t mode);
     ssize_t (*write)(int fd, const void* data, size_t size);
     ssize_t (*read)(int fd, void* data, size_t size);
+    // fsync of a file, and of a folder (a file system that cannot flush a
+    // folder, EINVAL, counts as flushed); 0 or -1.
+    int (*flush_file)(int fd);
+    int (*flush_folder)(int folder);
 };
 
 // The real system calls.
-int posix_create(int folder, const char* name);
+int posix_create(int folder, const char* name, mode_t mode);
 ssize_t posix_write(int fd, const void* data, size_t size);
 ssize_t posix_read(int fd, void* data, size_t size);
+int posix_flush_file(int fd);
+int posix_flush_folder(int folder);
 
 // dos_file_opens, dos_read_file and dos_replace_file of pc/pc.h, over the
 // calls given.

@@ -107,17 +107,47 @@ TEST(Console, LongOutput) {
     EXPECT_EQ(fake_char(3, 60), '!');
 }
 
-TEST(DosCommands, SetListsTheEnvironmentWithSecretsMasked) {
+TEST(DosCommands, SetShowsEveryNameButOnlyHarmlessValues) {
     fake_reset();
     fill_screen(0x07);
-    fake_set_environment(
-        {"HOME=/home/pupil", "MY_API_KEY=abc123", "GITHUB_TOKEN=ghp_zz", "PATH=/usr/bin"});
+    fake_set_environment({"HOME=/home/pupil", "PGPASS=pg123", "PASS=pw1", "SESSION_COOKIE=ck99",
+                          "DATABASE_URL=postgres://u:dbpw@h/db", "PATH=/usr/bin", "LC_ALL=C.UTF-8",
+                          "TV_SUMS_DISPLAY=vga", "EMPTY="});
     bios_set_cursor(0, 0);
     EXPECT_EQ(dos_system("set"), 0);
     EXPECT_EQ(row_text(0), "HOME=/home/pupil");
-    EXPECT_EQ(row_text(1), "MY_API_KEY=********");
-    EXPECT_EQ(row_text(2), "GITHUB_TOKEN=********");
-    EXPECT_EQ(row_text(3), "PATH=/usr/bin");
+    EXPECT_EQ(row_text(1), "PGPASS=********");
+    EXPECT_EQ(row_text(2), "PASS=********");
+    EXPECT_EQ(row_text(3), "SESSION_COOKIE=********");
+    EXPECT_EQ(row_text(4), "DATABASE_URL=********");
+    EXPECT_EQ(row_text(5), "PATH=/usr/bin");
+    EXPECT_EQ(row_text(6), "LC_ALL=C.UTF-8");
+    EXPECT_EQ(row_text(7), "TV_SUMS_DISPLAY=vga");
+    EXPECT_EQ(row_text(8), "EMPTY=********");
+    EXPECT_EQ(row_text(9), "");
+}
+
+// A value cannot fake an entry of its own: a control character shows as the
+// PC's glyph for its code, in the cell where it stands, and the next entry
+// starts on the next row.
+TEST(DosCommands, SetShowsControlCharactersAsGlyphs) {
+    fake_reset();
+    fill_screen(0x07);
+    fake_set_environment(
+        {"HOME=line1\nFAKE=injected", "TERM=a\rb\tc\bd\ae\x1b[2J\x7f", "X\nY=secret", "PATH=/bin"});
+    bios_set_cursor(0, 0);
+    EXPECT_EQ(dos_system("set"), 0);
+    const std::string home = "HOME=line1\nFAKE=injected";
+    for (size_t i = 0; i < home.size(); i++)
+        EXPECT_EQ(fake_char(0, static_cast<int>(i)), static_cast<uint8_t>(home[i])) << i;
+    const std::string term = "TERM=a\rb\tc\bd\ae\x1b[2J\x7f";
+    for (size_t i = 0; i < term.size(); i++)
+        EXPECT_EQ(fake_char(1, static_cast<int>(i)), static_cast<uint8_t>(term[i])) << i;
+    EXPECT_TRUE(fake_tones().empty()); // the bell in the value did not ring
+    const std::string name = "X\nY=********";
+    for (size_t i = 0; i < name.size(); i++)
+        EXPECT_EQ(fake_char(2, static_cast<int>(i)), static_cast<uint8_t>(name[i])) << i;
+    EXPECT_EQ(row_text(3), "PATH=/bin");
     EXPECT_EQ(row_text(4), "");
 }
 
@@ -127,7 +157,7 @@ TEST(DosCommands, CaseAndBlanksButNothingElse) {
     fake_set_environment({"A=1"});
     bios_set_cursor(0, 0);
     EXPECT_EQ(dos_system(" SeT "), 0);
-    EXPECT_EQ(row_text(0), "A=1");
+    EXPECT_EQ(row_text(0), "A=********");
     for (const char* command :
          {"set x", "sets", "se", "", "set;rm -rf /", "dir", "cls x", "chkdsk /f", "chkdsk;cls"}) {
         fake_reset();

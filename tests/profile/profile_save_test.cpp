@@ -1,0 +1,337 @@
+// How a save replaces the profile file: by renaming a complete new file over
+// it where that keeps the file the same to everyone else, else by rewriting
+// it in place; permissions that are never wider than the file's own; both
+// flushes to the disk; and, whatever fails, the old profile kept. The cases of
+// a folder or a file that is not the student's run as the user nobody when
+// the tests run as root.
+#include "profile_support.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const char open_end[] = " Do not specify a file name that has not yet been saved";
+const char open_line[] = "TERMINAL ERROR: File Does Not Yet Exit - Cannot Open";
+const char disk_line[] = "TERMINAL ERROR: Is there adequate DISK space ??";
+const char disk_end[] = "Write error in *.pro file ";
+
+constexpr uid_t nobody = 65534;
+constexpr gid_t nogroup = 65534;
+
+struct stat stat_of(const char* path) {
+    struct stat st = {};
+    EXPECT_EQ(lstat(path, &st), 0) << path;
+    return st;
+}
+
+// The file system of the current folder exchanges two names in one step.
+bool exchange_works() {
+    write_bytes("EXCHANGE.A", {1});
+    write_bytes("EXCHANGE.B", {2});
+    bool works = renameat2(AT_FDCWD, "EXCHANGE.A", AT_FDCWD, "EXCHANGE.B", RENAME_EXCHANGE) == 0;
+    unlink("EXCHANGE.A");
+    unlink("EXCHANGE.B");
+    return works;
+}
+
+class profile_save : public in_fresh_folder {
+  protected:
+    bytes old_file = sample_profile(21);
+
+    // JOHN.PRO holds old_file; the record in memory is something else.
+    void plant(mode_t mode = 0644) {
+        write_bytes("JOHN.PRO", old_file);
+        ASSERT_EQ(chmod("JOHN.PRO", mode), 0);
+        fill_record();
+    }
+    static void fill_record() {
+        std::strcpy(profile_name, "JOHN");
+        std::memset(profile_rec.bytes, 0x33, profile_size);
+        set_check_word(profile_rec, profile_check); // as the save sets it
+        fake_files_reset();
+    }
+    // The folder holds exactly these names, and no temporary file.
+    void expect_entries(std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(folder_entries(folder), names);
+    }
+};
+
+} // namespace
+
+// A file of the student's own, alone under its name: a complete new file is
+// renamed over it, and that file is never open to anyone the old one was
+// not open to, not even for a moment.
+TEST_F(profile_save, OwnFileIsReplacedByANewFileWithItsPermissions) {
+    mode_t mask = umask(0);
+    umask(mask);
+    for (mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0604), mode_t(0664), mode_t(0400)}) {
+        SCOPED_TRACE(std::to_string(mode));
+        plant(mode);
+        ino_t old_inode = stat_of("JOHN.PRO").st_ino;
+        EXPECT_EQ(write_profile(), 0);
+        struct stat st = stat_of("JOHN.PRO");
+        EXPECT_NE(st.st_ino, old_inode); // renamed, not rewritten
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(st.st_uid, geteuid());
+        EXPECT_EQ(read_bytes("JOHN.PRO"), record_bytes(profile_rec));
+        ASSERT_NE(fake_created_mode(), -1);
+        EXPECT_EQ(fake_created_mode() & ~mode, 0) << std::oct << fake_created_mode();
+        expect_entries({"JOHN.PRO"});
+    }
+}
+
+// A second name for the same file (a backup made with ln) stays the same
+// file: the save writes into it.
+TEST_F(profile_save, HardLinkedFileIsRewrittenInPlace) {
+    plant(0640);
+    ASSERT_EQ(link("JOHN.PRO", "BACKUP.PRO"), 0);
+    ino_t inode = stat_of("JOHN.PRO").st_ino;
+    EXPECT_EQ(write_profile(), 0);
+    struct stat st = stat_of("JOHN.PRO");
+    EXPECT_EQ(st.st_ino, inode);
+    EXPECT_EQ(st.st_nlink, 2u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(read_bytes("BACKUP.PRO"), record_bytes(profile_rec));
+    EXPECT_EQ(fake_created_mode(), -1); // no temporary file was ever made
+    expect_entries({"BACKUP.PRO", "JOHN.PRO"});
+}
+
+// Written in place, a longer old file is cut to the record, as DOS's "w+b".
+TEST_F(profile_save, InPlaceCutsALongerFile) {
+    old_file.insert(old_file.end(), 500, 0xEE);
+    plant();
+    ASSERT_EQ(link("JOHN.PRO", "BACKUP.PRO"), 0);
+    EXPECT_EQ(write_profile(), 0);
+    EXPECT_EQ(read_bytes("JOHN.PRO"), record_bytes(profile_rec));
+}
+
+// Where no new file can be made beside it, the old file is written in place.
+TEST_F(profile_save, FolderThatRefusesANewFileGetsTheFileWrittenInPlace) {
+    plant();
+    ino_t inode = stat_of("JOHN.PRO").st_ino;
+    fake_fail_next_create();
+    EXPECT_EQ(write_profile(), 0);
+    EXPECT_EQ(stat_of("JOHN.PRO").st_ino, inode);
+    EXPECT_EQ(read_bytes("JOHN.PRO"), record_bytes(profile_rec));
+    expect_entries({"JOHN.PRO"});
+}
+
+// Every failure on the way, by either road, gives the save-failure messages
+// and leaves the old profile as it was, byte for byte, with no temporary file.
+TEST_F(profile_save, FailureLeavesTheOldFile) {
+    struct {
+        const char* what;
+        int linked; // 1: a second name forces the rewrite in place
+        void (*fault)();
+        int needs_exchange = 0; // 1: only where the file system can exchange two names
+    } cases[] = {
+        {"file flush, renamed", 0, [] { fake_fail_next_file_flush(); }},
+        {"folder flush, renamed", 0, [] { fake_fail_next_folder_flush(); }, 1},
+        {"write at once, renamed", 0, [] { fake_fail_next_write(0); }},
+        {"write part-way, renamed", 0, [] { fake_fail_next_write(20000); }},
+        {"file flush, in place", 1, [] { fake_fail_next_file_flush(); }},
+        {"write at once, in place", 1, [] { fake_fail_next_write(0); }},
+        {"write part-way, in place", 1, [] { fake_fail_next_write(20000); }},
+        {"last byte, in place", 1, [] { fake_fail_next_write(profile_size - 1); }},
+        {"reading the old file, in place", 1, [] { fake_fail_next_read(); }},
+        {"landed wrong, renamed", 0, [] { fake_corrupt_next_write(); }},
+        {"landed wrong, in place", 1, [] { fake_corrupt_next_write(); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Without the exchange an old file replaced by a plain rename cannot
+        // be put back (the save still reports its failure); every file system
+        // the suite is meant for can exchange.
+        if (c.needs_exchange && !exchange_works()) continue;
+        auto prepare = [&] {
+            for (const char* name : {"JOHN.PRO", "BACKUP.PRO"})
+                unlink(name);
+            plant(0640);
+            if (c.linked) link("JOHN.PRO", "BACKUP.PRO");
+        };
+        auto save = [&] {
+            c.fault();
+            write_profile();
+        };
+        seen_messages seen = run_to_end(prepare, save);
+        EXPECT_TRUE(shows(seen.error_line, disk_line));
+        EXPECT_TRUE(shows(seen.terminal, disk_end));
+        EXPECT_EQ(seen.status, 1);
+        EXPECT_EQ(read_bytes("JOHN.PRO"), old_file);
+        EXPECT_EQ(stat_of("JOHN.PRO").st_mode & 07777, 0640u);
+        if (c.linked) {
+            EXPECT_EQ(stat_of("JOHN.PRO").st_nlink, 2u);
+            expect_entries({"BACKUP.PRO", "JOHN.PRO"});
+        } else {
+            expect_entries({"JOHN.PRO"});
+        }
+    }
+}
+
+// A new profile that cannot be made, or whose name cannot be made to last
+// on the disk, is not left behind half-made.
+TEST_F(profile_save, NewFileThatFailsLeavesNothing) {
+    struct {
+        const char* what;
+        void (*fault)();
+        const char* line;
+        const char* end;
+    } cases[] = {
+        {"cannot be created", [] { fake_fail_next_create(); }, open_line, open_end},
+        {"folder flush", [] { fake_fail_next_folder_flush(); }, disk_line, disk_end},
+        {"file flush", [] { fake_fail_next_file_flush(); }, disk_line, disk_end},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto prepare = [] {
+            new_profile();
+            std::strcpy(profile_name, "JOHN");
+            fake_files_reset();
+        };
+        auto save = [&] {
+            c.fault();
+            write_profile();
+        };
+        seen_messages seen = run_to_end(prepare, save);
+        EXPECT_TRUE(shows(seen.error_line, c.line));
+        EXPECT_TRUE(shows(seen.terminal, c.end));
+        EXPECT_EQ(seen.status, 1);
+        EXPECT_TRUE(fs::is_empty(folder));
+    }
+}
+
+namespace {
+
+// What a save by nobody came to: 0 saved, 10 + status when the program ended,
+// 99 for anything else; and the terminal-error message that it showed.
+struct nobody_save {
+    int code = -1;
+    std::string terminal;
+};
+
+nobody_save save_as_nobody() {
+    nobody_save result;
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) return result;
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(pipe_fds[0]);
+        if (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(nobody) != 0) _exit(98);
+        fake_key(10000000, ' '); // ends the terminal error of a failed save
+        int code = 99;
+        try {
+            code = write_profile() == 0 ? 0 : 97;
+        } catch (const fake_exit& e) {
+            code = 10 + e.status;
+            std::string row = fake_row(19).substr(2);
+            if (write(pipe_fds[1], row.data(), row.size()) < 0) code = 96;
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    close(pipe_fds[1]);
+    char buffer[256];
+    for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+        result.terminal.append(buffer, static_cast<size_t>(n));
+    close(pipe_fds[0]);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return result;
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+} // namespace
+
+// The folder or the file belongs to someone else (root), as on a shared
+// classroom machine: the save by nobody writes the file in place, and the
+// file stays whose it was, with its group, its permissions and every name it
+// has. Only a file wholly nobody's own, in a folder nobody may write to, is
+// replaced by a new file.
+TEST_F(profile_save, FileInAFolderThatIsNotTheStudents) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to play root and nobody";
+    struct {
+        const char* what;
+        mode_t folder_mode;
+        int linked;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        int renamed;
+    } cases[] = {
+        {"read-only folder", 0555, 0, 0, 0, 0666, 0},
+        {"sticky folder", 01777, 0, 0, 0, 0666, 0},
+        {"folder open to all, file of root's", 0777, 0, 0, 0, 0666, 0},
+        {"hard link", 0777, 1, 0, 0, 0666, 0},
+        {"own file, a group nobody is not in", 0777, 0, nobody, 0, 0660, 0},
+        {"own file, own group", 0777, 0, nobody, nogroup, 0600, 1},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        for (const char* name : {"JOHN.PRO", "BACKUP.PRO"})
+            unlink(name);
+        plant(c.mode);
+        ASSERT_EQ(chown("JOHN.PRO", c.owner, c.group), 0);
+        if (c.linked) {
+            ASSERT_EQ(link("JOHN.PRO", "BACKUP.PRO"), 0);
+        }
+        ASSERT_EQ(chown(folder.c_str(), 0, 0), 0);
+        ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+        ino_t inode = stat_of("JOHN.PRO").st_ino;
+
+        EXPECT_EQ(save_as_nobody().code, 0);
+        struct stat st = stat_of("JOHN.PRO");
+        EXPECT_EQ(st.st_ino != inode, c.renamed != 0);
+        EXPECT_EQ(st.st_uid, c.owner);
+        EXPECT_EQ(st.st_gid, c.group);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(st.st_nlink, c.linked ? 2u : 1u);
+        EXPECT_EQ(read_bytes("JOHN.PRO"), record_bytes(profile_rec));
+        if (c.linked) {
+            EXPECT_EQ(read_bytes("BACKUP.PRO"), record_bytes(profile_rec));
+        }
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        expect_entries(c.linked ? std::vector<std::string>{"BACKUP.PRO", "JOHN.PRO"}
+                                : std::vector<std::string>{"JOHN.PRO"});
+    }
+}
+
+// What nobody may not write stays as it is, and the save says it cannot open.
+TEST_F(profile_save, FileTheStudentMayNotWrite) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to play root and nobody";
+    struct {
+        const char* what;
+        mode_t folder_mode;
+        int planted;
+    } cases[] = {
+        {"file of root's, 0644", 0777, 1},
+        {"no file, read-only folder", 0555, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        unlink("JOHN.PRO");
+        if (c.planted) {
+            plant(0644);
+        } else {
+            fill_record();
+        }
+        ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+        nobody_save saved = save_as_nobody();
+        EXPECT_EQ(saved.code, 11);
+        EXPECT_TRUE(shows(saved.terminal, open_end));
+        if (c.planted) {
+            EXPECT_EQ(read_bytes("JOHN.PRO"), old_file);
+        }
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        expect_entries(c.planted ? std::vector<std::string>{"JOHN.PRO"}
+                                 : std::vector<std::string>{});
+    }
+}
