@@ -456,8 +456,7 @@ void expect_one_seamless_run(tmux_screen& on, const std::vector<std::string>& te
 // program in it.
 void wait_for_output_end(tmux_screen& on) {
     long long end = tmux_now_ms() + tmux_timeout_ms;
-    while (on.read_file("output").find(leave_alternate) == std::string::npos &&
-           tmux_now_ms() < end)
+    while (on.read_file("output").find(leave_alternate) == std::string::npos && tmux_now_ms() < end)
         tmux_poll_pause();
 }
 
@@ -522,7 +521,9 @@ TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
     int pid = screen.program_pid();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(kill(pid, SIGTERM), 0);
-    EXPECT_NE(screen.wait_exit(), -1); // ended, however SIGTERM ends a program
+    // Ended as SIGTERM ends a program, so that the shell sees the cause.
+    EXPECT_EQ(screen.wait_exit(), 128 + SIGTERM);
+    EXPECT_EQ(screen.read_file("program.signal"), "TERM\n");
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
     EXPECT_EQ(screen.format("#{cursor_flag}"), "1");
@@ -538,7 +539,8 @@ TEST_F(DriverEndToEnd, SigtermDuringTheReplacementReachesTheNextProgram) {
     record_output = true;
     start({"john", "5"}, "", {{"TV_TEST_TERM_AT_START", "1"}});
     pass_title(screen);
-    EXPECT_NE(screen.wait_exit(), -1);
+    EXPECT_EQ(screen.wait_exit(), 128 + SIGTERM);
+    EXPECT_EQ(screen.read_file("program.signal"), "TERM\n");
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
     EXPECT_FALSE(fs::exists(records / "run1.argv"));

@@ -449,6 +449,14 @@ void expect_wait(const measured_wait& w, int32_t d, const char* what) {
     EXPECT_LE(w.asked, 10 * d + 10);
 }
 
+// The w key's pause of 0.25 s and wait of 0.14 s.
+void expect_timed_waits(tmux_screen& t) {
+    std::vector<measured_wait> waits = report_waits(t, "w", "waits", 2);
+    if (waits.size() != 2) return;
+    expect_wait(waits[0], 25, "timed_pause(25)");
+    expect_wait(waits[1], 14, "timed_wait(14)");
+}
+
 } // namespace
 
 TEST(KitDemo, TonesAndTimedWaitsEndWithTheirInterval) {
@@ -459,12 +467,36 @@ TEST(KitDemo, TonesAndTimedWaitsEndWithTheirInterval) {
     const int32_t lengths[] = {35, 25, 35, 25};
     for (size_t i = 0; i < tones.size() && i < 4; i++)
         expect_wait(tones[i], lengths[i], ("tone " + std::to_string(i + 1)).c_str());
-    // A pause of 0.25 s and a wait of 0.15 s.
-    std::vector<measured_wait> waits = report_waits(t, "w", "waits", 2);
-    if (waits.size() == 2) {
-        expect_wait(waits[0], 25, "timed_pause(25)");
-        expect_wait(waits[1], 15, "timed_wait(15)");
-    }
+    expect_timed_waits(t);
+    t.send_keys({"F10"});
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST(KitDemo, WaitsEndWithTheirIntervalAfterTheScreenWasHidden) {
+    // The pause and the wait are started while the window is too small to
+    // show the screen, where the time of day stands still, and end once it is
+    // shown again; the time of day is then behind the monotonic clock, and
+    // the tones and waits after it must still sleep to their end and no
+    // further.
+    tmux_screen t;
+    start_demo(t, {});
+    t.resize(60, 20);
+    ASSERT_TRUE(t.wait_for_text("Please enlarge this window to at least 80 x 25"))
+        << t.screen_text();
+    t.send_text("w");
+    // Hidden for a while, long against the pause of 0.25 s.
+    long long shown_at = tmux_now_ms() + 600;
+    while (tmux_now_ms() < shown_at)
+        tmux_poll_pause();
+    t.resize(80, 25);
+    ASSERT_TRUE(t.wait_for([](const tmux_capture& cap) {
+        return cap.row_text(demo_report_row).find("waits") != std::string::npos;
+    })) << t.screen_text();
+    std::vector<measured_wait> tones = report_waits(t, "e", "signal", 4);
+    const int32_t lengths[] = {35, 25, 35, 25};
+    for (size_t i = 0; i < tones.size() && i < 4; i++)
+        expect_wait(tones[i], lengths[i], ("tone " + std::to_string(i + 1)).c_str());
+    expect_timed_waits(t);
     t.send_keys({"F10"});
     EXPECT_EQ(t.wait_exit(), 0);
 }

@@ -78,8 +78,9 @@ void measure_signal() {
     demo_report(text);
 }
 
-// A timed pause of 0.25 s and a timed wait of 0.15 s, each from the first
-// reading of the clock to the last.
+// A timed pause of 0.25 s and a timed wait of 0.14 s, each from the first
+// reading of the clock to the last. The wait's end lies between two ends of
+// a 20 ms polling step, so that it ends on time only by sleeping to it.
 void measure_waits() {
     char text[80] = "waits";
     wait_record_begin();
@@ -87,7 +88,7 @@ void measure_waits() {
     const wait_record* r = wait_record_now();
     add_wait(text, sizeof text, r->last_reading_ms - r->first_reading_ms);
     wait_record_begin();
-    timed_wait(15);
+    timed_wait(14);
     add_wait(text, sizeof text, r->last_reading_ms - r->first_reading_ms);
     demo_report(text);
 }
