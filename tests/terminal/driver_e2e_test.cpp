@@ -531,21 +531,33 @@ TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
     expect_one_seamless_run(screen, {"SWAPPING FILES", "Skill"});
 }
 
-TEST_F(DriverEndToEnd, SigtermDuringTheReplacementReachesTheNextProgram) {
+TEST_F(DriverEndToEnd, SignalDuringTheReplacementReachesTheNextProgram) {
     // The signal arrives before the sibling has taken the terminal over: it
     // waits until the sibling's handlers are in place, which put the terminal
-    // back, and the sibling never gets further.
+    // back, and the sibling never gets further; it ends as the signal ends a
+    // program. Every signal that ends a program waits so, a real-time one too.
     install_siblings();
-    record_output = true;
-    start({"john", "5"}, "", {{"TV_TEST_TERM_AT_START", "1"}});
-    pass_title(screen);
-    EXPECT_EQ(screen.wait_exit(), 128 + SIGTERM);
-    EXPECT_EQ(screen.read_file("program.signal"), "TERM\n");
-    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
-    EXPECT_EQ(screen.format("#{alternate_on}"), "0");
-    EXPECT_FALSE(fs::exists(records / "run1.argv"));
-    wait_for_output_end(screen);
-    expect_one_seamless_run(screen, {"SWAPPING FILES"});
+    struct {
+        int sig;
+        const char* name; // as the shell names it; null: not compared
+    } cases[] = {{SIGTERM, "TERM"}, {SIGHUP, "HUP"}, {SIGUSR1, "USR1"}, {SIGRTMIN + 3, nullptr}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.sig);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        record_output = true;
+        start_on(one, {"john", "5"}, "", {{"TV_TEST_SIGNAL_AT_START", std::to_string(c.sig)}});
+        pass_title(one);
+        EXPECT_EQ(one.wait_exit(), 128 + c.sig);
+        if (c.name != nullptr) {
+            EXPECT_EQ(one.read_file("program.signal"), std::string(c.name) + "\n");
+        }
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        EXPECT_EQ(one.format("#{alternate_on}"), "0");
+        EXPECT_FALSE(fs::exists(records / "run1.argv"));
+        wait_for_output_end(one);
+        expect_one_seamless_run(one, {"SWAPPING FILES"});
+    }
 }
 
 TEST_F(DriverEndToEnd, ARecordThatIsNotThisChainsIsIgnored) {

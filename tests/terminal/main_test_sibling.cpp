@@ -30,9 +30,9 @@
 //                 ("tv_sums <name> <module> <run-code> <flag>"), as a sibling
 //                 does during a pre-program; the variable is kept.
 // TV_TEST_STATUS  the exit status otherwise (0 when unset).
-// TV_TEST_TERM_AT_START  when set, the sibling sends itself SIGTERM as its
-//                 very first act, as a signal that arrives while the driver
-//                 replaces itself by it.
+// TV_TEST_SIGNAL_AT_START  a signal number: the sibling sends itself that
+//                 signal as its very first act, as a signal that arrives
+//                 while the driver replaces itself by it.
 #include "pc/pc.h"
 #include "profile/profile.h"
 
@@ -181,7 +181,7 @@ int change_profile(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("TV_TEST_TERM_AT_START") != nullptr) raise(SIGTERM);
+    if (const char* sig = std::getenv("TV_TEST_SIGNAL_AT_START")) raise(std::atoi(sig));
     dos_start(argc, argv, "test_sibling", "0", "test_sibling: see the source\n");
     std::string base = record(argc, argv);
     if (int status = change_profile(argc, argv); status != 0) return status;
