@@ -70,17 +70,24 @@ const char* field(reader* r, const char* name, size_t* length) {
     return value;
 }
 
-long long number(reader* r, const char* name, long long lowest, long long highest) {
+// The text of field name in text, which holds up to 31 characters; false
+// (the reader then bad) when the field is missing, empty or longer.
+bool field_text(reader* r, const char* name, char (&text)[32]) {
     size_t length = 0;
     const char* value = field(r, name, &length);
-    if (r->bad) return 0;
-    char text[32];
+    if (r->bad) return false;
     if (length == 0 || length >= sizeof text) {
         r->bad = 1;
-        return 0;
+        return false;
     }
     std::memcpy(text, value, length);
     text[length] = '\0';
+    return true;
+}
+
+long long number(reader* r, const char* name, long long lowest, long long highest) {
+    char text[32];
+    if (!field_text(r, name, text)) return 0;
     char* end = nullptr;
     long long n = std::strtoll(text, &end, 10);
     if (*end != '\0' || n < lowest || n > highest) r->bad = 1;
@@ -89,18 +96,10 @@ long long number(reader* r, const char* name, long long lowest, long long highes
 
 // A number of 64 bits without a sign: decimal digits only.
 uint64_t unsigned_number(reader* r, const char* name) {
-    size_t length = 0;
-    const char* value = field(r, name, &length);
-    if (r->bad) return 0;
     char text[32];
-    if (length == 0 || length >= sizeof text) {
-        r->bad = 1;
-        return 0;
-    }
-    std::memcpy(text, value, length);
-    text[length] = '\0';
-    for (size_t i = 0; i < length; i++)
-        if (text[i] < '0' || text[i] > '9') r->bad = 1;
+    if (!field_text(r, name, text)) return 0;
+    for (const char* c = text; *c != '\0'; c++)
+        if (*c < '0' || *c > '9') r->bad = 1;
     errno = 0;
     unsigned long long n = std::strtoull(text, nullptr, 10);
     if (errno != 0) r->bad = 1;

@@ -492,12 +492,8 @@ TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
 TEST_F(DriverEndToEnd, HandOverAndReturnWithoutABlankScreen) {
     // The driver hands module 123 to the drill program, whose settings screen
     // replaces the notice; F9 takes it back to the driver's menu.
-    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     record_output = true;
-    start({"john", "123"});
-    pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
-        << screen.screen_text();
+    ASSERT_NO_FATAL_FAILURE(open_drill_settings());
     screen.send_keys({"F9"});
     expect_menu(7);
     screen.send_keys({"F10"});
@@ -511,12 +507,8 @@ TEST_F(DriverEndToEnd, HandOverAndReturnWithoutABlankScreen) {
 TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
     // The drill program has taken the terminal over from the driver and
     // waits in its settings screen when it is ended.
-    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     record_output = true;
-    start({"john", "123"});
-    pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
-        << screen.screen_text();
+    ASSERT_NO_FATAL_FAILURE(open_drill_settings());
     ASSERT_EQ(screen.format("#{alternate_on}"), "1");
     int pid = screen.program_pid();
     ASSERT_GT(pid, 0);
@@ -589,11 +581,7 @@ TEST_F(DriverEndToEnd, KeysTypedAheadReachTheNextProgram) {
     // Typed at once into the drill program's settings screen: F9 takes it
     // back to the menu on module 123, in group 7, and the two Down keys it
     // had read with it move the menu on to group 9.
-    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
-    start({"john", "123"});
-    pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
-        << screen.screen_text();
+    ASSERT_NO_FATAL_FAILURE(open_drill_settings());
     screen.send_bytes("\x1b[20~\x1b[B\x1b[B");
     expect_menu(9);
     screen.send_keys({"F10"});
@@ -647,11 +635,7 @@ TEST_F(DriverEndToEnd, SiblingNotTakenFromTheCurrentFolder) {
 TEST_F(DriverEndToEnd, DrillSettingsLeftWithF9) {
     // The real drill program: its settings screen, then F9 back to the menu
     // on the module, the profile as it was.
-    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
-    start({"john", "123"});
-    pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
-        << screen.screen_text();
+    ASSERT_NO_FATAL_FAILURE(open_drill_settings());
     tmux_capture c = screen.capture();
     EXPECT_EQ(row_text(c, 2, 1, 23), "123 Multiply by 2 (x 2)");
     EXPECT_EQ(row_text(c, 14, 10, 28), "Problems in a set (3 to 50):");

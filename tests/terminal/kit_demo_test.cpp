@@ -449,6 +449,15 @@ void expect_wait(const measured_wait& w, int32_t d, const char* what) {
     EXPECT_LE(w.asked, 10 * d + 10);
 }
 
+// The e key's tones, the terminal error's signal: 250 Hz for 35, 650 Hz for
+// 25, twice.
+void expect_signal_tones(tmux_screen& t) {
+    std::vector<measured_wait> tones = report_waits(t, "e", "signal", 4);
+    const int32_t lengths[] = {35, 25, 35, 25};
+    for (size_t i = 0; i < tones.size() && i < 4; i++)
+        expect_wait(tones[i], lengths[i], ("tone " + std::to_string(i + 1)).c_str());
+}
+
 // The w key's pause of 0.25 s and wait of 0.14 s.
 void expect_timed_waits(tmux_screen& t) {
     std::vector<measured_wait> waits = report_waits(t, "w", "waits", 2);
@@ -462,11 +471,7 @@ void expect_timed_waits(tmux_screen& t) {
 TEST(KitDemo, TonesAndTimedWaitsEndWithTheirInterval) {
     tmux_screen t;
     start_demo(t, {});
-    // The terminal error's signal: 250 Hz for 35, 650 Hz for 25, twice.
-    std::vector<measured_wait> tones = report_waits(t, "e", "signal", 4);
-    const int32_t lengths[] = {35, 25, 35, 25};
-    for (size_t i = 0; i < tones.size() && i < 4; i++)
-        expect_wait(tones[i], lengths[i], ("tone " + std::to_string(i + 1)).c_str());
+    expect_signal_tones(t);
     expect_timed_waits(t);
     t.send_keys({"F10"});
     EXPECT_EQ(t.wait_exit(), 0);
@@ -492,10 +497,7 @@ TEST(KitDemo, WaitsEndWithTheirIntervalAfterTheScreenWasHidden) {
     ASSERT_TRUE(t.wait_for([](const tmux_capture& cap) {
         return cap.row_text(demo_report_row).find("waits") != std::string::npos;
     })) << t.screen_text();
-    std::vector<measured_wait> tones = report_waits(t, "e", "signal", 4);
-    const int32_t lengths[] = {35, 25, 35, 25};
-    for (size_t i = 0; i < tones.size() && i < 4; i++)
-        expect_wait(tones[i], lengths[i], ("tone " + std::to_string(i + 1)).c_str());
+    expect_signal_tones(t);
     expect_timed_waits(t);
     t.send_keys({"F10"});
     EXPECT_EQ(t.wait_exit(), 0);
