@@ -7,6 +7,8 @@
 #include "../support/error_line_watch.h"
 #include "../support/screen_rows.h"
 
+#include <cmath>
+
 namespace {
 
 using Helpers = sibling_run;
@@ -32,6 +34,29 @@ TEST_F(Helpers, LastFifteenSetsAsATable) {
     EXPECT_EQ(row_text(7), "   3");
     // Nothing changed, nothing saved.
     EXPECT_EQ(read_bytes("JOHN.PRO"), bytes_of(p));
+}
+
+// A damaged profile's history: a date or a time that is no number, or none
+// that fits, is left blank, and no row runs on into the next one.
+TEST_F(Helpers, LastFifteenSetsWithDamagedTimesStayInTheirRows) {
+    const double nan = std::nan("");
+    profile_record p = record_of(fixture_profile());
+    add_history(p, {5, 3, 0, 20261229.0, 800.0, 30.0});
+    add_history(p, {123, -32768, -32768, nan, nan, nan});
+    add_history(p, {123, 4, 1, 1e300, -1e300, 1.0});
+    add_history(p, {5, 10, 0, -20261231.0, 123456.0, 61.0});
+    write_bytes("JOHN.PRO", bytes_of(p));
+    press({' '});
+    run_result r = run(sibling_hlp, {"john", "390", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(trim_right(row_text(5)),
+              "   1      5  Count Forward             10     0  100.0%   A+");
+    EXPECT_EQ(trim_right(row_text(6)),
+              "   2    123  Multiply by 2 (x 2)        4     1   80.0%   B");
+    EXPECT_EQ(row_text(7).substr(0, 36), "   3    123  Multiply by 2 (x 2)    ");
+    EXPECT_EQ(row_text(8),
+              "   4      5  Count Forward              3     0  100.0%   A+   2026-12-29 08:00");
+    EXPECT_EQ(row_text(9), "   5");
 }
 
 TEST_F(Helpers, PreProgramEditorRefusesWhatTheRunnerRefuses) {
