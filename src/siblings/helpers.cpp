@@ -285,27 +285,25 @@ void show_set_name(form_field* fields, int i) {
 constexpr int tune_notes = 15;
 constexpr int tune_fields = 1 + 2 * tune_notes;
 form_field tune_form[tune_fields];
-constexpr int32_t lowest_pitch = 20, highest_pitch = 20000, longest_note = 300;
 
 // Field 0 switches the tune on or off; then pitch and length of each note.
 const char* check_tune(form_field* fields, int i) {
     int32_t value = field_value(fields[i].text);
     if (i == 0) return value == 0 || value == 1 ? nullptr : "Type 1 to play the tune, 0 not to.";
     if (i % 2 == 1)
-        return value >= lowest_pitch && value <= highest_pitch
+        return value >= tune_lowest_pitch && value <= tune_highest_pitch
                    ? nullptr
                    : "A pitch is 20 to 20,000 hertz: see Alt+F5 for the notes.";
-    return value >= 1 && value <= longest_note ? nullptr
-                                               : "A length is 1 to 300 hundredths of a second.";
+    return value >= 1 && value <= tune_longest_note
+               ? nullptr
+               : "A length is 1 to 300 hundredths of a second.";
 }
 
 void play_form_tune() {
     for (int k = 0; k < tune_notes; k++) {
         int32_t hertz = field_value(tune_form[1 + 2 * k].text);
         int32_t length = field_value(tune_form[2 + 2 * k].text);
-        if (hertz >= lowest_pitch && hertz <= highest_pitch && length >= 1 &&
-            length <= longest_note)
-            tone(static_cast<uint16_t>(hertz), length);
+        if (tune_note_fits(hertz, length)) tone(static_cast<uint16_t>(hertz), length);
     }
 }
 

@@ -538,7 +538,8 @@ void play_tune() {
     if (tune_100(profile_rec, 0) == 0) return;
     for (int k = 1; k <= 15; k++) {
         int16_t hertz = tune_100(profile_rec, 2 * k - 1), length = tune_100(profile_rec, 2 * k);
-        if (hertz > 0 && length > 0) tone(static_cast<uint16_t>(hertz), length);
+        // A damaged profile's note out of the editor's range is left out.
+        if (tune_note_fits(hertz, length)) tone(static_cast<uint16_t>(hertz), length);
     }
 }
 

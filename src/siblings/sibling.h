@@ -44,6 +44,15 @@ void module_text(int16_t module, char* out, int size);
 // The name alone, the same way, cut or filled with blanks to width.
 void module_name_text(int16_t module, int width, char* out, int size);
 
+// The notes of the tune of a 100% set that are played and that the tune
+// editor accepts: a pitch of 20..20,000 hertz and a length of 1..300
+// hundredths of a second.
+constexpr int32_t tune_lowest_pitch = 20, tune_highest_pitch = 20000, tune_longest_note = 300;
+inline bool tune_note_fits(int32_t hertz, int32_t length) {
+    return hertz >= tune_lowest_pitch && hertz <= tune_highest_pitch && length >= 1 &&
+           length <= tune_longest_note;
+}
+
 // The program's main after dos_start: never returns.
 [[noreturn]] void sibling_main(int16_t kind, int argc, char** argv);
 

@@ -101,6 +101,40 @@ TEST_F(RunDrill, AHundredPerCentSetPlaysTheTune) {
     }
 }
 
+// A damaged profile's tune: a note the tune editor would refuse (a pitch
+// outside 20..20,000 hertz, a length outside 1..300 hundredths) is left out,
+// so that no note holds the child for minutes; the others play.
+TEST_F(RunDrill, TuneOfADamagedProfilePlaysOnlyTheNotesTheEditorAccepts) {
+    bytes data = fixture_profile();
+    profile_record p;
+    std::memcpy(p.bytes, data.data(), sizeof p.bytes);
+    set_tune_100(p, 0, 1);
+    const int16_t notes[][2] = {{440, 32767}, {19, 15},     {32767, 15}, {330, 301},
+                                {20, 1},      {20000, 300}, {-440, 15},  {494, -15}};
+    for (int k = 1; k <= 15; k++) {
+        int16_t hertz = k <= 8 ? notes[k - 1][0] : 0, length = k <= 8 ? notes[k - 1][1] : 0;
+        set_tune_100(p, 2 * k - 1, hertz);
+        set_tune_100(p, 2 * k, length);
+    }
+    write_bytes("JOHN.PRO", bytes(p.bytes, p.bytes + profile_size));
+    std::vector<drill_problem> set = first_set(123, 2, 3);
+    press({esc});
+    press(typed("3") + key_list{enter, enter});
+    for (const drill_problem& q : set)
+        press(typed(answer_of(q).c_str()) + key_list{enter});
+    press({'M'});
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    const std::vector<fake_tone>& played = fake_tones();
+    ASSERT_EQ(played.size(), 3u + 2u); // a bright tone a right answer, then the tune
+    // (The speaker's divisor makes 20,000 hertz 20,223; a timed interval
+    // lasts at least 0.12 s.)
+    EXPECT_NEAR(static_cast<double>(played[3].hertz), 20.0, 1.0);
+    EXPECT_LE(played[3].length_ms, 200);
+    EXPECT_NEAR(static_cast<double>(played[4].hertz), 20000.0, 300.0);
+    EXPECT_NEAR(static_cast<double>(played[4].length_ms), 3000.0, 15.0);
+}
+
 TEST_F(RunDrill, PreProgramTakesTheStoredCountAndGoesBackAtOnce) {
     saved_settings(123, 1, 3);
     std::vector<drill_problem> set = first_set(123, 1, 3);
