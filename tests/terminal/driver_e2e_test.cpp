@@ -57,6 +57,47 @@ TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
     }
 }
 
+// The menu without a warning: after the title screen with nothing selected,
+// or at once with the module selected when the flag is 1 (the list of its
+// group opens on it).
+TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenuOnAModule) {
+    struct {
+        std::vector<std::string> args;
+        bool title;
+        int group;
+        int opens_on;
+    } cases[] = {
+        {{"john"}, true, 1, 1},
+        {{"john", "5", "0", "1"}, false, 1, 5},
+        {{"john", "205", "0", "1"}, false, 11, 205},
+    };
+    install_siblings();
+    record_output = true;
+    for (auto& c : cases) {
+        std::string label;
+        for (auto& a : c.args)
+            label += a + " ";
+        SCOPED_TRACE(label);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        start_on(one, c.args);
+        if (HasFatalFailure()) return;
+        if (c.title) pass_title(one);
+        int group = c.group;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return menu_shows(cap, group); }))
+            << one.screen_text();
+        one.send_keys({"Enter"});
+        std::string module = menu_label("Module #", c.opens_on);
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return label_shows(cap, module); }))
+            << one.screen_text();
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        std::string output = one.read_file("output");
+        EXPECT_EQ(output.find("Version 2.2") != std::string::npos, c.title);
+        EXPECT_FALSE(fs::exists(records / "run1.argv"));
+    }
+}
+
 TEST_F(DriverEndToEnd, CommandLinesThatStartASibling) {
     struct {
         std::vector<std::string> args;
@@ -263,6 +304,7 @@ class PreProgramEndToEnd : public DriverEndToEnd {
 
     void run_journeys(const std::vector<journey>& journeys) {
         install_siblings();
+        record_output = true;
         for (const journey& j : journeys) {
             SCOPED_TRACE(j.line2);
             SCOPED_TRACE(j.opens_on);
@@ -311,6 +353,12 @@ class PreProgramEndToEnd : public DriverEndToEnd {
             << one.screen_text();
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
+        // The title screen only at the first start: neither 389 nor a
+        // sibling's return with 9000 + k shows it.
+        std::string output = one.read_file("output");
+        size_t title = output.find("Version 2.2");
+        ASSERT_NE(title, std::string::npos);
+        EXPECT_EQ(output.find("Version 2.2", title + 1), std::string::npos);
 
         // Module 5 is the fixture's one used module.
         size_t runnable = 0;
