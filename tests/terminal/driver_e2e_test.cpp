@@ -1,8 +1,8 @@
 // tv_sums end to end in tmux at 80x25: the command line and its warnings, the
 // main loop's own utilities, the hand-over to a sibling (the recording test
-// sibling installed beside a copy of tv_sums) and the way back, pre-programs run set
-// after set through it, and a sibling that cannot be started; the process
-// itself: stopped and continued, killed by a crash signal, --help and
+// sibling installed beside a copy of tv_sums) and the way back, pre-programs
+// run set after set through it, and a sibling that cannot be started; the
+// process itself: stopped and continued, killed by a crash signal, --help and
 // --version, and refused without a terminal. Each run has a fresh folder of
 // profiles.
 #include "driver_e2e.h"
