@@ -216,14 +216,18 @@ struct nobody_save {
     std::string terminal;
 };
 
-nobody_save save_as_nobody() {
+// nobody with no groups but its own, or also in the group also_in.
+nobody_save save_as_nobody(gid_t also_in = nogroup) {
     nobody_save result;
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) return result;
     pid_t pid = fork();
     if (pid == 0) {
         close(pipe_fds[0]);
-        if (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(nobody) != 0) _exit(98);
+        gid_t groups[] = {also_in};
+        if (setgroups(also_in != nogroup ? 1 : 0, groups) != 0 || setgid(nogroup) != 0 ||
+            setuid(nobody) != 0)
+            _exit(98);
         fake_key(10000000, ' '); // ends the terminal error of a failed save
         int code = 99;
         try {
@@ -253,7 +257,7 @@ nobody_save save_as_nobody() {
 // classroom machine: the save by nobody writes the file in place, and the
 // file stays whose it was, with its group, its permissions and every name it
 // has. Only a file wholly nobody's own, in a folder nobody may write to, is
-// replaced by a new file.
+// replaced by a new file, which takes the file's group when nobody is in it.
 TEST_F(profile_save, FileInAFolderThatIsNotTheStudents) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to play root and nobody";
     struct {
@@ -264,6 +268,7 @@ TEST_F(profile_save, FileInAFolderThatIsNotTheStudents) {
         gid_t group;
         mode_t mode;
         int renamed;
+        gid_t also_in = nogroup; // a second group of nobody's
     } cases[] = {
         {"read-only folder", 0555, 0, 0, 0, 0666, 0},
         {"sticky folder", 01777, 0, 0, 0, 0666, 0},
@@ -271,6 +276,7 @@ TEST_F(profile_save, FileInAFolderThatIsNotTheStudents) {
         {"hard link", 0777, 1, 0, 0, 0666, 0},
         {"own file, a group nobody is not in", 0777, 0, nobody, 0, 0660, 0},
         {"own file, own group", 0777, 0, nobody, nogroup, 0600, 1},
+        {"own file, another group of nobody's", 0777, 0, nobody, 100, 0640, 1, 100},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,7 +292,7 @@ TEST_F(profile_save, FileInAFolderThatIsNotTheStudents) {
         ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
         ino_t inode = stat_of("JOHN.PRO").st_ino;
 
-        EXPECT_EQ(save_as_nobody().code, 0);
+        EXPECT_EQ(save_as_nobody(c.also_in).code, 0);
         struct stat st = stat_of("JOHN.PRO");
         EXPECT_EQ(st.st_ino != inode, c.renamed != 0);
         EXPECT_EQ(st.st_uid, c.owner);

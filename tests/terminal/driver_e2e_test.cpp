@@ -2,9 +2,11 @@
 // main loop's own utilities, the hand-over to a sibling (the recording test
 // sibling installed beside a copy of tv_sums) and the way back, pre-programs
 // run set after set through it, and a sibling that cannot be started; the
-// process itself: stopped and continued, killed by a crash signal, --help and
-// --version, and refused without a terminal. Each run has a fresh folder of
-// profiles.
+// process itself: stopped and continued, ended by every signal that ends a
+// process (during a save too), a save under a file size limit or by a student
+// whose folder it is not, terminals without a terminfo entry and a dumb one,
+// --help and --version, and refused without a terminal.
+// Each run has a fresh folder of profiles.
 #include "driver_e2e.h"
 
 #include "pc/fake/pc_fake.h"
@@ -21,6 +23,7 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
@@ -661,6 +664,33 @@ void choose_381(tmux_screen& on) {
     on.send_keys({"Enter"});
 }
 
+// The names in the folder that have PRO in them (profiles and temporary
+// files beside them), sorted.
+std::vector<std::string> profile_names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find("PRO") != std::string::npos)
+            names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The run's folder, with a JOHN.PRO four bytes longer than the record (a
+// save cuts it to the record), and BACKUP.PRO a second name for it when
+// linked.
+fs::path plant_long_profile(tmux_screen& on, bool linked) {
+    fs::path folder = on.folder();
+    write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
+    if (linked) fs::create_hard_link(folder / "JOHN.PRO", folder / "BACKUP.PRO");
+    return folder;
+}
+
+// JOHN.PRO alone, or with its second name BACKUP.PRO.
+std::vector<std::string> profile_names_wanted(bool linked) {
+    if (linked) return {"BACKUP.PRO", "JOHN.PRO"};
+    return {"JOHN.PRO"};
+}
+
 } // namespace
 
 // A signal that the program was started with ignored (nohup, a shell's trap)
@@ -726,9 +756,7 @@ TEST_F(DriverEndToEnd, FileSizeLimitGivesTheSaveFailureMessages) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         tmux_screen one;
-        fs::path folder = one.folder();
-        write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
-        if (c.linked) fs::create_hard_link(folder / "JOHN.PRO", folder / "BACKUP.PRO");
+        fs::path folder = plant_long_profile(one, c.linked);
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}};
         ASSERT_TRUE(one.start(
@@ -747,16 +775,118 @@ TEST_F(DriverEndToEnd, FileSizeLimitGivesTheSaveFailureMessages) {
         one.send_keys({"Space"});
         EXPECT_EQ(one.wait_exit(), 1);
         EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile(29510));
-        std::vector<std::string> names;
-        for (auto& entry : fs::directory_iterator(folder))
-            if (entry.path().filename().string().find("PRO") != std::string::npos)
-                names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        std::vector<std::string> wanted = {"JOHN.PRO"};
-        if (c.linked) wanted.insert(wanted.begin(), "BACKUP.PRO");
-        EXPECT_EQ(names, wanted);
+        EXPECT_EQ(profile_names(folder), profile_names_wanted(c.linked));
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
     }
+}
+
+// A student saving with 381 a profile that is not theirs in a folder that is
+// not theirs, as on a shared classroom machine: the file root's and writable
+// by all, in a folder of root's closed to writing, or open to all but sticky,
+// or open to all with a second name for the file (a backup made with ln).
+// The program, run as nobody, writes the file in place: saved whole, still
+// root's with its permissions and every name it has, no temporary file left.
+TEST_F(DriverEndToEnd, SaveByAStudentWhoseFolderItIsNot) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to play root and nobody";
+    struct {
+        const char* what;
+        mode_t folder_mode;
+        bool linked;
+    } cases[] = {{"read-only folder", 0555, false},
+                 {"sticky folder", 01777, false},
+                 {"hard link", 0777, true}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tmux_screen one;
+        fs::path folder = plant_long_profile(one, c.linked);
+        ASSERT_EQ(chown((folder / "JOHN.PRO").c_str(), 0, 0), 0);
+        ASSERT_EQ(chmod((folder / "JOHN.PRO").c_str(), 0666), 0);
+        struct stat before = {};
+        ASSERT_EQ(stat((folder / "JOHN.PRO").c_str(), &before), 0);
+        // nobody may reach the program and the folder, and write nothing but
+        // the file.
+        ASSERT_EQ(chmod(root.c_str(), 0755), 0);
+        ASSERT_EQ(chown(folder.c_str(), 0, 0), 0);
+        ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        ASSERT_TRUE(one.start({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                               (bin / "tv_sums").string(), "john", "5", "0", "1"},
+                              options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+            << one.screen_text();
+        choose_381(one);
+        EXPECT_EQ(one.wait_exit(), 0) << one.screen_text();
+        EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile());
+        struct stat after = {};
+        ASSERT_EQ(stat((folder / "JOHN.PRO").c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, 0u);
+        EXPECT_EQ(after.st_gid, 0u);
+        EXPECT_EQ(after.st_mode & 07777, 0666u);
+        EXPECT_EQ(after.st_nlink, c.linked ? 2u : 1u);
+        EXPECT_EQ(profile_names(folder), profile_names_wanted(c.linked));
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+    }
+}
+
+// tv_sums on a terminal whose name has no terminfo entry here: the menu
+// comes up as on an xterm, after one line on standard error that names the
+// TERM, and the terminal is put back at the end. On a dumb terminal the line
+// on standard error says what to set before the first display message, whose
+// pause the space bar cuts short; after the last one a key ends the program.
+TEST_F(DriverEndToEnd, TerminalsByTheirTermValue) {
+    for (const char* term : {"xterm-kitty", "foot", "wezterm", "xterm-ghostty", "foobar-9000"}) {
+        SCOPED_TRACE(term);
+        // A machine whose terminfo knows the name runs on that entry instead.
+        if (!output_of(std::string("infocmp '") + term + "' 2>/dev/null").empty()) continue;
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}, {"TERM", term}};
+        options.record_output = true;
+        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+            << one.screen_text();
+        EXPECT_EQ(one.format("#{alternate_on}"), "1");
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        std::string note = std::string("tv_sums: no terminfo entry for TERM=") + term +
+                           "; using the common ANSI (xterm) sequences\r\n";
+        std::string output = one.read_file("output");
+        EXPECT_EQ(output.rfind(note, 0), 0u) << output.substr(0, 200);
+        EXPECT_EQ(output.find(note, note.size()), std::string::npos) << "said more than once";
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        EXPECT_EQ(one.format("#{alternate_on}"), "0");
+    }
+
+    tmux_screen dumb;
+    write_bytes(fs::path(dumb.folder()) / "JOHN.PRO", fixture_profile());
+    tmux_options options;
+    options.term = "dumb";
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    options.record_output = true;
+    ASSERT_TRUE(dumb.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
+    const std::string first = "TERMINAL ERROR: Adapter/Monitor NOT supported  OR ";
+    const std::string last = "TERMINAL ERROR: Try This Software on Another Computer";
+    // The explanation is there while the first message pauses.
+    ASSERT_TRUE(wait_until([&] {
+        return dumb.read_file("output").find(first) != std::string::npos;
+    })) << dumb.read_file("output");
+    std::string output = dumb.read_file("output");
+    size_t explained = output.find("tv_sums: TERM=dumb cannot show the 80x25 screen; set TERM to "
+                                   "the terminal's name (for example TERM=xterm-256color)");
+    EXPECT_LT(explained, output.find(first)) << output;
+    EXPECT_TRUE(wait_until([&] {
+        if (dumb.read_file("output").find(last) != std::string::npos) return true;
+        dumb.send_text(" ");
+        return false;
+    })) << dumb.read_file("output");
+    dumb.send_text("x");
+    EXPECT_EQ(dumb.wait_exit(), 1);
+    EXPECT_EQ(dumb.read_file("stty_after"), dumb.read_file("stty_before"));
+    EXPECT_EQ(read_bytes(fs::path(dumb.folder()) / "JOHN.PRO"), fixture_profile());
 }
 
 TEST_F(DriverEndToEnd, HelpAndVersionWriteOnlyTheirText) {
