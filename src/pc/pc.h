@@ -131,6 +131,13 @@ int16_t kb_read();
 
 // Seconds and milliseconds, from a monotonic source (ftime).
 void clock_now(int32_t* seconds, int16_t* millis);
+// Announces the time of day (as clock_now gives it) at which the wait that
+// the program is about to poll for ends. Until then a reading of the clock or
+// a poll of the keyboard that would otherwise spin sleeps towards that time,
+// and never past it; a key wakes it at once. The first reading at or after it
+// ends the wait; a later announcement replaces an earlier one. On the PC the
+// loop simply spins.
+void clock_wake_at(int32_t seconds, int16_t millis);
 // The local calendar date as yyyymmdd and the time of day as hhmm (the DOS
 // date and time services).
 void clock_date(int32_t* date, int16_t* hhmm);
@@ -178,8 +185,9 @@ void dos_start(int argc, char** argv, const char* name, const char* version, con
 // Replaces the program by another one (execvp): file is looked for in the
 // programs' own folder (the folder of the running program), then on the PATH,
 // never in the current directory. argv ends with a null entry. The terminal
-// is put back as the program found it before the new one starts, and taken
-// over again when the start fails. Returns -1, and only when the program
+// is left as it is, the last picture on it, for the new program, which
+// receives the keys typed ahead and puts the terminal back as the user had
+// it when the chain of programs ends. Returns -1, and only when the program
 // could not be started.
 int16_t dos_execvp(const char* file, char* const argv[]);
 

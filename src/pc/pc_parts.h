@@ -102,6 +102,32 @@ int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t no
 // pending.
 int key_decoder_wait_ms(const key_decoder* d, int32_t now_ms);
 
+// ---- hand_over.cpp: what one program of the suite leaves to the next ----
+
+// The most key codes a record carries: the keyboard queue's size.
+constexpr int hand_over_most_keys = 256;
+
+// What the program replacing this one on the same terminal starts from.
+struct hand_over_record {
+    int64_t process = 0;       // the process id: a program replacement keeps it
+    uint64_t terminal = 0;     // the terminal's device number
+    std::string modes;         // the terminal modes the user had (termios, as bytes)
+    uint64_t held_signals = 0; // signals blocked for the replacement: bit n - 1 for signal n
+    render_state screen = {};  // what the terminal shows
+    std::string keys;          // key codes decoded from the terminal, not yet read
+    unsigned char pending[32] = {}; // the key decoder's bytes of a sequence not yet complete
+    int pending_count = 0;
+    int32_t pending_since_ms = 0;
+    int skipping = 0;
+};
+
+// The record as one line of text without control characters (for an
+// environment variable).
+void hand_over_encode(const hand_over_record* record, std::string* out);
+// Reads back what hand_over_encode wrote. Returns 0, or -1 when the text is
+// not a whole record (record is then left alone).
+int hand_over_decode(const char* text, hand_over_record* record);
+
 // ---- speaker_ports.cpp: the speaker's I/O ports ----
 
 // Timer channel 2 and the speaker control port, as port_in and port_out of

@@ -15,12 +15,16 @@ int32_t timer_duration;
 constexpr int32_t shortest_interval = 12;
 
 // Seconds * 100 + milliseconds / 10, wrapping in 32 bits.
+int32_t hundredths_of(int32_t seconds, int16_t millis) {
+    uint32_t t = static_cast<uint32_t>(seconds) * 100u + static_cast<uint32_t>(millis / 10);
+    return static_cast<int32_t>(t);
+}
+
 int32_t clock_hundredths() {
     int32_t seconds;
     int16_t millis;
     clock_now(&seconds, &millis);
-    uint32_t t = static_cast<uint32_t>(seconds) * 100u + static_cast<uint32_t>(millis / 10);
-    return static_cast<int32_t>(t);
+    return hundredths_of(seconds, millis);
 }
 
 // Reads one key; an extended key's second code is read too. Returns the
@@ -33,9 +37,17 @@ int read_whole_key() {
 
 } // namespace
 
+// The interval ends at the first reading whose hundredth lies more than the
+// duration past the start's; that time of day is announced to the clock, so
+// that the polling after it sleeps until then.
 void timer_start(int32_t duration) {
     timer_duration = duration < shortest_interval ? shortest_interval : duration;
-    timer_start_time = clock_hundredths();
+    int32_t seconds;
+    int16_t millis;
+    clock_now(&seconds, &millis);
+    timer_start_time = hundredths_of(seconds, millis);
+    int64_t end = (int64_t{seconds} * 100 + millis / 10 + timer_duration + 1) * 10;
+    clock_wake_at(static_cast<int32_t>(end / 1000), static_cast<int16_t>(end % 1000));
 }
 
 int16_t timer_done() {

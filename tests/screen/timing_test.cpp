@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,6 +54,28 @@ TEST(Timer, StartingAgainReplacesTheInterval) {
     timer_start(20);
     fake_advance_ms(250);
     EXPECT_EQ(timer_done(), 1);
+}
+
+TEST(Timer, AnnouncesTheEndOfItsInterval) {
+    // The clock is told the first time of day at which timer_done answers 1,
+    // from anywhere within a hundredth, and across the 32-bit wrap.
+    for (int32_t duration : {-3, 12, 35, 250}) {
+        for (int64_t start : {fake_clock_origin_ms / 10 + 7, (int64_t{1} << 32) - 20}) {
+            for (int offset = 0; offset < 10; offset++) {
+                SCOPED_TRACE(std::to_string(duration) + " " + std::to_string(start) + " +" +
+                             std::to_string(offset));
+                reset_system();
+                next_read_at(start);
+                fake_advance_ms(offset);
+                timer_start(duration);
+                ASSERT_EQ(fake_wakes().size(), 1u);
+                int64_t wake = fake_wakes().back();
+                while (!timer_done())
+                    ASSERT_LT(fake_now_ms(), wake);
+                EXPECT_EQ(fake_now_ms(), wake);
+            }
+        }
+    }
 }
 
 struct key_press {

@@ -202,11 +202,7 @@ TEST_F(DriverEndToEnd, PreProgramOfThreeSetsPreparedWith388AndRunWith389) {
 }
 
 TEST_F(DriverEndToEnd, F10InADrillEndsEverythingAndPutsTheTerminalBack) {
-    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
-    start({"john", "123"});
-    pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
-        << screen.screen_text();
+    ASSERT_NO_FATAL_FAILURE(open_drill_settings());
     screen.send_keys({"Enter", "Enter"});
     ASSERT_TRUE(screen.wait_for_text("Problem 1 of 10")) << screen.screen_text();
     screen.send_keys({"F10"});

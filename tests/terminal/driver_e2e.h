@@ -162,6 +162,16 @@ class DriverEndToEnd : public ::testing::Test {
         ASSERT_TRUE(on.start(argv, options));
     }
 
+    // tv_sums, past its title, hands module 123 over to the real drill
+    // program, which waits in its settings screen.
+    void open_drill_settings() {
+        fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+        start({"john", "123"});
+        pass_title(screen);
+        ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+            << screen.screen_text();
+    }
+
     bool wait_for_record(int n, int timeout_ms = tmux_timeout_ms) {
         fs::path file = records / ("run" + std::to_string(n) + ".argv");
         long long end = tmux_now_ms() + timeout_ms;

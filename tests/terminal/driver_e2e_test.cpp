@@ -10,6 +10,7 @@
 #include "driver_e2e.h"
 
 #include "pc/fake/pc_fake.h"
+#include "pc/pc_parts.h"
 #include "screen/screen.h"
 
 #include <gtest/gtest.h>
@@ -468,18 +469,195 @@ TEST_F(DriverEndToEnd, SaveWithoutExit383) {
     EXPECT_EQ(output.find('\a', bell + 1), std::string::npos);
 }
 
+namespace {
+
+const std::string enter_alternate = "\x1b[?1049h";
+const std::string leave_alternate = "\x1b[?1049l";
+const std::string clear_screen = "\x1b[2J";
+
+size_t count_of(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+// What the pane received over the whole run, once the program has ended:
+// the alternate screen entered once at the start and left once at the end,
+// and cleared only by the first frame; between those, each picture replaced
+// the last cell by cell. The texts appear in this order, each after the one
+// before.
+void expect_one_seamless_run(tmux_screen& on, const std::vector<std::string>& texts) {
+    std::string out = on.read_file("output");
+    EXPECT_EQ(count_of(out, enter_alternate), 1u);
+    EXPECT_EQ(count_of(out, leave_alternate), 1u);
+    EXPECT_EQ(count_of(out, clear_screen), 1u);
+    EXPECT_EQ(out.find(enter_alternate), 0u);
+    size_t at = out.find(clear_screen);
+    for (const std::string& text : texts) {
+        size_t found = out.find(text, at);
+        EXPECT_NE(found, std::string::npos) << "after byte " << at << ": " << text;
+        if (found == std::string::npos) return;
+        at = found;
+    }
+    EXPECT_GT(out.find(leave_alternate), at);
+}
+
+// Waits until the pane's output file has stopped growing with the end of the
+// program in it.
+void wait_for_output_end(tmux_screen& on) {
+    long long end = tmux_now_ms() + tmux_timeout_ms;
+    while (on.read_file("output").find(leave_alternate) == std::string::npos && tmux_now_ms() < end)
+        tmux_poll_pause();
+}
+
+} // namespace
+
 TEST_F(DriverEndToEnd, SiblingThatCannotStart) {
-    // No sibling in the bin folder, none on the PATH.
-    start({"john", "5"});
+    // No sibling in the bin folder and none on the PATH; or one that the
+    // system refuses to run (execve fails after the hand-over has begun).
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present ? "not a program" : "missing");
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        if (present) {
+            std::ofstream(bin / "elm_q17.exe") << "not a program\n";
+            fs::permissions(bin / "elm_q17.exe", fs::perms::owner_all);
+        }
+        record_output = true;
+        start_on(one, {"john", "5"});
+        pass_title(one);
+        ASSERT_TRUE(one.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
+            << one.screen_text();
+        // Drawn on top of the notice, on a terminal still in the program's hands.
+        EXPECT_NE(one.screen_text().find("SWAPPING FILES"), std::string::npos);
+        one.send_keys({"Space"});
+        EXPECT_EQ(one.wait_exit(), 1);
+        EXPECT_EQ(one.read_file("stty_before"), one.read_file("stty_after"));
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
+        wait_for_output_end(one);
+        expect_one_seamless_run(one, {"SWAPPING FILES", "There Has Been a TERMINAL ERROR"});
+    }
+}
+
+TEST_F(DriverEndToEnd, HandOverAndReturnWithoutABlankScreen) {
+    // The driver hands module 123 to the drill program, whose settings screen
+    // replaces the notice; F9 takes it back to the driver's menu.
+    record_output = true;
+    ASSERT_NO_FATAL_FAILURE(open_drill_settings());
+    screen.send_keys({"F9"});
+    expect_menu(7);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+    EXPECT_EQ(screen.format("#{alternate_on}"), "0");
+    wait_for_output_end(screen);
+    expect_one_seamless_run(screen, {"SWAPPING FILES", "Skill", "Highlighted"});
+}
+
+TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
+    // The drill program has taken the terminal over from the driver and
+    // waits in its settings screen when it is ended.
+    record_output = true;
+    ASSERT_NO_FATAL_FAILURE(open_drill_settings());
+    ASSERT_EQ(screen.format("#{alternate_on}"), "1");
+    int pid = screen.program_pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    // Ended as SIGTERM ends a program, so that the shell sees the cause.
+    EXPECT_EQ(screen.wait_exit(), 128 + SIGTERM);
+    EXPECT_EQ(screen.read_file("program.signal"), "TERM\n");
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+    EXPECT_EQ(screen.format("#{alternate_on}"), "0");
+    EXPECT_EQ(screen.format("#{cursor_flag}"), "1");
+    wait_for_output_end(screen);
+    expect_one_seamless_run(screen, {"SWAPPING FILES", "Skill"});
+}
+
+TEST_F(DriverEndToEnd, SignalDuringTheReplacementReachesTheNextProgram) {
+    // The signal arrives before the sibling has taken the terminal over: it
+    // waits until the sibling's handlers are in place, which put the terminal
+    // back, and the sibling never gets further; it ends as the signal ends a
+    // program. Every signal that ends a program waits so, a real-time one too.
+    install_siblings();
+    struct {
+        int sig;
+        const char* name; // as the shell names it; null: not compared
+    } cases[] = {{SIGTERM, "TERM"}, {SIGHUP, "HUP"}, {SIGUSR1, "USR1"}, {SIGRTMIN + 3, nullptr}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.sig);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        record_output = true;
+        start_on(one, {"john", "5"}, "", {{"TV_TEST_SIGNAL_AT_START", std::to_string(c.sig)}});
+        pass_title(one);
+        EXPECT_EQ(one.wait_exit(), 128 + c.sig);
+        if (c.name != nullptr) {
+            EXPECT_EQ(one.read_file("program.signal"), std::string(c.name) + "\n");
+        }
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        EXPECT_EQ(one.format("#{alternate_on}"), "0");
+        EXPECT_FALSE(fs::exists(records / "run1.argv"));
+        wait_for_output_end(one);
+        expect_one_seamless_run(one, {"SWAPPING FILES"});
+    }
+}
+
+TEST_F(DriverEndToEnd, ARecordThatIsNotThisChainsIsIgnored) {
+    // A hand-over record in the environment that no program before this one
+    // wrote (another process, another terminal, modes of nothing, a blank
+    // picture, two Down keys): tv_sums takes the terminal over as the first
+    // program of a chain does, uses none of it, and puts the terminal back as
+    // it was.
+    hand_over_record stale;
+    stale.process = 1;
+    stale.terminal = 1;
+    stale.modes.assign(60, '\0');
+    stale.screen.valid = 1;
+    stale.keys = std::string("\0\x50\0\x50", 4);
+    std::string text;
+    hand_over_encode(&stale, &text);
+    record_output = true;
+    start({"john"}, "", {{"TV_SUMS_HANDOVER", text}});
     pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("TERMINAL ERROR: 'execvp' in math failed"))
-        << screen.screen_text();
-    // Drawn on top of the notice, on a terminal still in the program's hands.
-    EXPECT_NE(screen.screen_text().find("SWAPPING FILES"), std::string::npos);
-    screen.send_keys({"Space"});
-    EXPECT_EQ(screen.wait_exit(), 1);
-    EXPECT_EQ(screen.read_file("stty_before"), screen.read_file("stty_after"));
-    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), fixture_profile());
+    expect_menu(1);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+    wait_for_output_end(screen);
+    expect_one_seamless_run(screen, {"Highlighted"});
+}
+
+TEST_F(DriverEndToEnd, KeysTypedAheadReachTheNextProgram) {
+    // Typed at once into the drill program's settings screen: F9 takes it
+    // back to the menu on module 123, in group 7, and the two Down keys it
+    // had read with it move the menu on to group 9.
+    ASSERT_NO_FATAL_FAILURE(open_drill_settings());
+    screen.send_bytes("\x1b[20~\x1b[B\x1b[B");
+    expect_menu(9);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+}
+
+TEST_F(DriverEndToEnd, KeysTypedAheadCrossAHandOverAndTheReturn) {
+    // One burst at the menu: Enter and Enter hand module 1 over, the space
+    // ends the notice's pause, the sibling reads k and Up (0, 72), and the
+    // two Down keys that follow move the menu of the driver it starts again
+    // from group 1 to group 3.
+    fs::remove(bin / "elm_q17.exe");
+    install_siblings();
+    start({"john"}, "john 1 0 1", {{"TV_TEST_KEYS", "3"}});
+    pass_title(screen);
+    expect_menu(1);
+    screen.send_bytes("\r\r k\x1b[A\x1b[B\x1b[B");
+    ASSERT_TRUE(wait_for_record(1));
+    EXPECT_EQ(record_argv(1), (std::vector<std::string>{"elm_q17.exe", "john", "1", "0", "0"}));
+    expect_menu(3);
+    EXPECT_EQ(read_bytes(records / "run1.keys"), (bytes{'k', 0, 72}));
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
 }
 
 TEST_F(DriverEndToEnd, UtilityProgramThatCannotStartEndsQuietly) {
@@ -508,11 +686,7 @@ TEST_F(DriverEndToEnd, SiblingNotTakenFromTheCurrentFolder) {
 TEST_F(DriverEndToEnd, DrillSettingsLeftWithF9) {
     // The real drill program: its settings screen, then F9 back to the menu
     // on the module, the profile as it was.
-    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
-    start({"john", "123"});
-    pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
-        << screen.screen_text();
+    ASSERT_NO_FATAL_FAILURE(open_drill_settings());
     tmux_capture c = screen.capture();
     EXPECT_EQ(row_text(c, 2, 1, 23), "123 Multiply by 2 (x 2)");
     EXPECT_EQ(row_text(c, 14, 10, 28), "Problems in a set (3 to 50):");

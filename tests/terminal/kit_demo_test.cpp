@@ -16,6 +16,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -361,6 +366,9 @@ TEST(KitDemo, TerminalWithoutATerminfoEntryRunsOnTheBuiltInDescription) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.shown);
+        // A machine whose terminal database knows the name runs on that entry.
+        std::string probe = std::string("infocmp '") + c.term + "' >/dev/null 2>&1";
+        if (std::system(probe.c_str()) == 0) continue;
         tmux_screen t;
         tmux_options options;
         options.env = {{"TERM", c.term}};
@@ -400,6 +408,101 @@ TEST(KitDemo, PauseAndToneCostNextToNoProcessorTime) {
     // Well under 1% of a core.
     EXPECT_LT(pause_cpu * 100, pause) << line;
     EXPECT_LT(tone_cpu * 100, tone) << line;
+    t.send_keys({"F10"});
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+namespace {
+
+// The waits a report line gives: after its label, for each wait how long it
+// lasted, how long after the timer's first reading of the clock the latest
+// sleep it asked for was to end, and whether it slept before that reading.
+struct measured_wait {
+    long long lasted, asked;
+    int slept_before;
+};
+
+std::vector<measured_wait> report_waits(tmux_screen& t, const char* key, const char* label,
+                                        size_t count) {
+    t.send_text(key);
+    std::vector<measured_wait> waits;
+    std::string line;
+    bool shown = t.wait_for([&](const tmux_capture& cap) {
+        line = cap.row_text(demo_report_row);
+        return line.find(label) != std::string::npos;
+    });
+    EXPECT_TRUE(shown) << t.screen_text();
+    std::istringstream in(line.substr(line.find(label) + std::strlen(label)));
+    measured_wait w;
+    while (in >> w.lasted >> w.asked >> w.slept_before)
+        waits.push_back(w);
+    EXPECT_EQ(waits.size(), count) << line;
+    return waits;
+}
+
+// A wait of d hundredths, as the interval timer measures it, ends at the
+// first reading whose hundredth is more than d past the start's: more than
+// 10 * d ms after the start, and no more than 10 * d + 10. The lower bound
+// holds for the wall clock, which a loaded machine only makes later; the upper
+// bound for what the program asked for: no sleep before the timer starts, and
+// none asked to end after the interval's end.
+void expect_wait(const measured_wait& w, int32_t d, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_GE(w.lasted, 10 * d + 1);
+    EXPECT_EQ(w.slept_before, 0);
+    EXPECT_LE(w.asked, 10 * d + 10);
+}
+
+// The e key's tones, the terminal error's signal: 250 Hz for 35, 650 Hz for
+// 25, twice.
+void expect_signal_tones(tmux_screen& t) {
+    std::vector<measured_wait> tones = report_waits(t, "e", "signal", 4);
+    const int32_t lengths[] = {35, 25, 35, 25};
+    for (size_t i = 0; i < tones.size() && i < 4; i++)
+        expect_wait(tones[i], lengths[i], ("tone " + std::to_string(i + 1)).c_str());
+}
+
+// The w key's pause of 0.25 s and wait of 0.14 s.
+void expect_timed_waits(tmux_screen& t) {
+    std::vector<measured_wait> waits = report_waits(t, "w", "waits", 2);
+    if (waits.size() != 2) return;
+    expect_wait(waits[0], 25, "timed_pause(25)");
+    expect_wait(waits[1], 14, "timed_wait(14)");
+}
+
+} // namespace
+
+TEST(KitDemo, TonesAndTimedWaitsEndWithTheirInterval) {
+    tmux_screen t;
+    start_demo(t, {});
+    expect_signal_tones(t);
+    expect_timed_waits(t);
+    t.send_keys({"F10"});
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST(KitDemo, WaitsEndWithTheirIntervalAfterTheScreenWasHidden) {
+    // The pause and the wait are started while the window is too small to
+    // show the screen, where the time of day stands still, and end once it is
+    // shown again; the time of day is then behind the monotonic clock, and
+    // the tones and waits after it must still sleep to their end and no
+    // further.
+    tmux_screen t;
+    start_demo(t, {});
+    t.resize(60, 20);
+    ASSERT_TRUE(t.wait_for_text("Please enlarge this window to at least 80 x 25"))
+        << t.screen_text();
+    t.send_text("w");
+    // Hidden for a while, long against the pause of 0.25 s.
+    long long shown_at = tmux_now_ms() + 600;
+    while (tmux_now_ms() < shown_at)
+        tmux_poll_pause();
+    t.resize(80, 25);
+    ASSERT_TRUE(t.wait_for([](const tmux_capture& cap) {
+        return cap.row_text(demo_report_row).find("waits") != std::string::npos;
+    })) << t.screen_text();
+    expect_signal_tones(t);
+    expect_timed_waits(t);
     t.send_keys({"F10"});
     EXPECT_EQ(t.wait_exit(), 0);
 }

@@ -1,12 +1,18 @@
 // The sibling programs as the driver's end-to-end tests see them: installed
 // beside tv_sums under the names elm_q17.exe, upr_q17.exe and hlp_q17.exe, it
 // records what it was given, changes the profile as the test says, saves it
-// the way every sibling must, and goes back as the test says.
+// the way every sibling must, and goes back as the test says. It is a program
+// of the suite on the real pc/ layer: it takes the terminal over from the
+// driver, reads keys from it, and hands it back or puts it back as any
+// sibling does.
 //
 // TV_TEST_RECORD  folder of records: run<N>.argv (one argument a line, argv[0]
-//                 first) and run<N>.pro (a byte-for-byte copy of <NAME>.PRO
+//                 first), run<N>.pro (a byte-for-byte copy of <NAME>.PRO
 //                 from the current folder as the sibling found it, when there
-//                 is one), N = 1, 2, ...
+//                 is one) and run<N>.keys (the key codes read, as bytes),
+//                 N = 1, 2, ...
+// TV_TEST_KEYS    how many key codes to read (kb_read) before going on; the
+//                 variable is removed first, so only the first start reads.
 // TV_TEST_SET     changes to the profile, applied at every start after the
 //                 record: "field module value" items separated by ';', with
 //                 field one of module_mark, module_count (16-bit integers),
@@ -24,9 +30,14 @@
 //                 ("tv_sums <name> <module> <run-code> <flag>"), as a sibling
 //                 does during a pre-program; the variable is kept.
 // TV_TEST_STATUS  the exit status otherwise (0 when unset).
+// TV_TEST_SIGNAL_AT_START  a signal number: the sibling sends itself that
+//                 signal as its very first act, as a signal that arrives
+//                 while the driver replaces itself by it.
+#include "pc/pc.h"
 #include "profile/profile.h"
 
 #include <cctype>
+#include <csignal>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -56,9 +67,21 @@ std::string profile_file(const char* name) {
     return file + ".PRO";
 }
 
-void record(int argc, char** argv) {
+// Writes a record file whole: once it exists, it is complete.
+void write_whole(const std::string& path, const std::string& bytes) {
+    std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary);
+        out << bytes;
+    }
+    fs::rename(temp, path);
+}
+
+// Records what the sibling was given; returns the run's base path ("" when
+// there is no record folder).
+std::string record(int argc, char** argv) {
     const char* folder = std::getenv("TV_TEST_RECORD");
-    if (folder == nullptr) return;
+    if (folder == nullptr) return "";
     int n = 1;
     while (fs::exists(fs::path(folder) / ("run" + std::to_string(n) + ".argv")))
         n++;
@@ -71,13 +94,23 @@ void record(int argc, char** argv) {
         }
     }
     // The argument file is written last: once it exists, the record is whole.
-    std::string temp = base + ".tmp";
-    {
-        std::ofstream out(temp);
-        for (int i = 0; i < argc; i++)
-            out << argv[i] << '\n';
-    }
-    fs::rename(temp, base + ".argv");
+    std::string lines;
+    for (int i = 0; i < argc; i++)
+        lines += std::string(argv[i]) + '\n';
+    write_whole(base + ".argv", lines);
+    return base;
+}
+
+// Reads the key codes TV_TEST_KEYS asks for into run<N>.keys.
+void read_keys(const std::string& base) {
+    const char* wanted = std::getenv("TV_TEST_KEYS");
+    if (wanted == nullptr) return;
+    int count = std::atoi(wanted);
+    unsetenv("TV_TEST_KEYS");
+    std::string codes;
+    for (int i = 0; i < count; i++)
+        codes += static_cast<char>(kb_read());
+    if (!base.empty()) write_whole(base + ".keys", codes);
 }
 
 // One change of TV_TEST_SET applied to the record; false for an item that
@@ -148,8 +181,11 @@ int change_profile(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    record(argc, argv);
+    if (const char* sig = std::getenv("TV_TEST_SIGNAL_AT_START")) raise(std::atoi(sig));
+    dos_start(argc, argv, "test_sibling", "0", "test_sibling: see the source\n");
+    std::string base = record(argc, argv);
     if (int status = change_profile(argc, argv); status != 0) return status;
+    read_keys(base);
     const char* next = std::getenv("TV_TEST_NEXT");
     if (next != nullptr && *next != '\0') {
         std::string line = next;
@@ -167,15 +203,9 @@ int main(int argc, char** argv) {
         for (std::string& w : words)
             args.push_back(w.data());
         args.push_back(nullptr);
-        char self[PATH_MAX];
-        ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (n > 0) {
-            std::string driver =
-                fs::path(std::string(self, static_cast<size_t>(n))).parent_path() / "tv_sums";
-            execv(driver.c_str(), args.data());
-        }
-        return 127;
+        dos_execvp("tv_sums", args.data());
+        dos_exit(127);
     }
     const char* status = std::getenv("TV_TEST_STATUS");
-    return status != nullptr ? std::atoi(status) : 0;
+    dos_exit(status != nullptr ? std::atoi(status) : 0);
 }

@@ -35,7 +35,9 @@ void console_bell() {
     port_out(port_timer_2, bell_divisor >> 8);
     port_out(port_speaker, static_cast<uint8_t>(port_in(port_speaker) | speaker_gate_bits));
     int64_t start = now_ms();
-    while (now_ms() - start < bell_ms) {
+    int64_t end = start + bell_ms;
+    clock_wake_at(static_cast<int32_t>(end / 1000), static_cast<int16_t>(end % 1000));
+    while (now_ms() < end) {
     }
     port_out(port_speaker, static_cast<uint8_t>(port_in(port_speaker) & ~speaker_gate_bits));
 }

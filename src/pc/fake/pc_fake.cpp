@@ -31,6 +31,7 @@ speaker_ports ports;
 int64_t tone_start = -1;
 uint32_t tone_hertz;
 std::vector<fake_tone> tones;
+std::vector<int64_t> wakes;
 std::vector<fake_port_write> port_writes;
 std::vector<std::string> error_lines;
 void (*wait_hook)();
@@ -62,6 +63,7 @@ void fake_reset() {
     tone_start = -1;
     tone_hertz = 0;
     tones.clear();
+    wakes.clear();
     port_writes.clear();
     error_lines.clear();
     wait_hook = nullptr;
@@ -94,6 +96,7 @@ int64_t fake_now_ms() { return now_ms; }
 void fake_advance_ms(int64_t ms) { now_ms += ms; }
 
 const std::vector<fake_tone>& fake_tones() { return tones; }
+const std::vector<int64_t>& fake_wakes() { return wakes; }
 const std::vector<fake_port_write>& fake_port_writes() { return port_writes; }
 const std::vector<std::string>& fake_error_lines() { return error_lines; }
 
@@ -154,6 +157,10 @@ void clock_now(int32_t* seconds, int16_t* millis) {
     int64_t t = fake_clock_origin_ms + now_ms;
     *seconds = static_cast<int32_t>(t / 1000);
     *millis = static_cast<int16_t>(t % 1000);
+}
+
+void clock_wake_at(int32_t seconds, int16_t millis) {
+    wakes.push_back(int64_t{seconds} * 1000 + millis - fake_clock_origin_ms);
 }
 
 void fake_set_date(int32_t date, int16_t hhmm) {

@@ -51,6 +51,10 @@ struct fake_tone {
 };
 const std::vector<fake_tone>& fake_tones();
 
+// The ends of the waits announced through clock_wake_at, in virtual time,
+// in the order announced.
+const std::vector<int64_t>& fake_wakes();
+
 struct fake_port_write {
     uint16_t port;
     uint8_t value;

@@ -1,10 +1,10 @@
-// The time of day, from the monotonic clock, and the local calendar date. Reading it again very soon after
-// the last reading waits a moment on the keyboard first, so that a loop that
-// polls the clock (a tone, a timed wait) sleeps instead of spinning; the
-// presenter runs from here too, because a polling loop is a program waiting.
-// While the terminal is too small to show the screen, the time of day stands
-// still: a timed screen that nobody can see does not count down, and goes on
-// once it is shown again. A tone that sounds meanwhile still ends on time.
+// The time of day, from the monotonic clock, and the local calendar date. Reading it again very
+// soon after the last reading waits a moment on the keyboard first, so that a loop that polls the
+// clock (a tone, a timed wait) sleeps instead of spinning; a wait whose end the program announced
+// sleeps until that end and not a moment past it. The presenter runs from here too, because a
+// polling loop is a program waiting. While the terminal is too small to show the screen, the time
+// of day stands still: a timed screen that nobody can see does not count down, and goes on once it
+// is shown again. A tone that sounds meanwhile still ends on time.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -22,7 +22,47 @@ int64_t last_reading_ms = -1000;
 // The time the screen could not be seen, kept out of the time of day.
 unseen_time unseen = {0, -1};
 
+// The end of the wait the program announced, as a time of day; -1 when none
+// is ahead.
+int64_t wake_time_of_day_ms = -1;
+// Readings in a row, each close after the last, with no wait announced. The
+// reading that ends one wait and the one that starts the next come close
+// together and must not sleep; only a longer run is a loop polling the clock.
+int rapid_readings;
+constexpr int rapid_polling = 3;
+
+int recording;
+wait_record record;
+
+// The monotonic millisecond at which the announced wait ends: its time of
+// day plus the time kept out of the time of day so far (a wait does not run
+// down while nobody can see the screen); -1 when none is ahead.
+int64_t wake_ms() {
+    return wake_time_of_day_ms < 0 ? -1 : wake_time_of_day_ms + unseen.unseen_ms;
+}
+
+// The announced wait is over once the monotonic clock reaches its end.
+void end_wait_at(int64_t now) {
+    if (wake_time_of_day_ms >= 0 && now >= wake_ms()) wake_time_of_day_ms = -1;
+}
+
 } // namespace
+
+void wait_record_begin() {
+    record = {-1, -1, -1, -1};
+    recording = 1;
+}
+
+const wait_record* wait_record_now() {
+    return &record;
+}
+
+void wait_record_sleep(int64_t until_ms) {
+    if (!recording) return;
+    if (record.first_reading_ms < 0 && until_ms > record.slept_before_ms)
+        record.slept_before_ms = until_ms;
+    if (until_ms > record.asked_end_ms) record.asked_end_ms = until_ms;
+}
 
 int64_t clock_ms() {
     timespec now;
@@ -30,14 +70,37 @@ int64_t clock_ms() {
     return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
+int64_t clock_wait_until_ms(int64_t now, int64_t until_ms) {
+    int64_t wake = wake_ms();
+    if (wake < 0) return until_ms;
+    if (now >= wake) {
+        wake_time_of_day_ms = -1;
+        return now;
+    }
+    return wake < until_ms ? wake : until_ms;
+}
+
+void clock_wake_at(int32_t seconds, int16_t millis) {
+    wake_time_of_day_ms = static_cast<int64_t>(seconds) * 1000 + millis;
+}
+
 void clock_now(int32_t* seconds, int16_t* millis) {
     int64_t now = clock_ms();
-    if (now - last_reading_ms < polling_gap_ms) {
-        keyboard_pump(polling_wait_ms());
+    end_wait_at(now);
+    int close = now - last_reading_ms < polling_gap_ms;
+    int waiting = wake_time_of_day_ms >= 0;
+    rapid_readings = close && !waiting ? rapid_readings + 1 : 0;
+    if (close && (waiting || rapid_readings >= rapid_polling)) {
+        keyboard_pump(polling_until_ms());
         now = clock_ms();
+        end_wait_at(now);
     }
     presenter_tick();
     last_reading_ms = now;
+    if (recording) {
+        if (record.first_reading_ms < 0) record.first_reading_ms = now;
+        record.last_reading_ms = now;
+    }
     int tone_sounding = (port_in(port_speaker) & speaker_gate_bits) == speaker_gate_bits;
     int64_t time = unseen_time_of_day(&unseen, now, presenter_screen_hidden(), tone_sounding);
     *seconds = static_cast<int32_t>(time / 1000);

@@ -1,5 +1,6 @@
 // DOS services: the start of a program (--help and --version answered on
-// standard output before the terminal is touched), the end of the program,
+// standard output before the terminal is touched; a program that replaced
+// another of the suite takes the terminal over at once), the end of the program,
 // which always puts the terminal back first, and the console error line on
 // standard error.
 #include "pc/linux/linux_parts.h"
@@ -29,17 +30,24 @@ void write_fd(int fd, const char* bytes, size_t count) {
 } // namespace
 
 void dos_start(int argc, char** argv, const char* name, const char* version, const char* help) {
-    if (argc < 2 || argv[1] == nullptr) return;
-    std::string text;
-    if (std::strcmp(argv[1], "--help") == 0) {
-        text = help;
-    } else if (std::strcmp(argv[1], "--version") == 0) {
-        text = std::string(name) + " " + version + "\n";
-    } else {
-        return;
+    const char* option = argc >= 2 ? argv[1] : nullptr;
+    if (option != nullptr && std::strcmp(option, "--help") == 0) {
+        write_fd(STDOUT_FILENO, help, std::strlen(help));
+        std::exit(0);
     }
-    write_fd(STDOUT_FILENO, text.data(), text.size());
-    std::exit(0);
+    if (option != nullptr && std::strcmp(option, "--version") == 0) {
+        std::string text = std::string(name) + " " + version + "\n";
+        write_fd(STDOUT_FILENO, text.data(), text.size());
+        std::exit(0);
+    }
+    // A program that replaced another of the suite takes the terminal over at
+    // once: the signals held for the replacement reach their handlers, and
+    // however this program ends, the terminal goes back as the user had it.
+    // Its video memory starts with the other's picture, as on the PC.
+    const hand_over_record* inherited = chain_inherited();
+    if (inherited == nullptr) return;
+    terminal_take();
+    video_inherit(&inherited->screen);
 }
 
 void dos_exit(int status) {

@@ -1,8 +1,9 @@
 // Program replacement on Linux: execvp as the suite needs it. The program is
 // looked for in the programs' own folder (the folder of /proc/self/exe), then
 // on the PATH, never in the current directory, which holds the students'
-// files. The terminal is put back as the program found it for the new
-// program, and taken over again if none could be started.
+// files. The new program takes the terminal over as this one leaves it, with
+// what it needs to go on from there (chain.cpp); when none could be started,
+// this one simply goes on.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -39,12 +40,23 @@ int16_t dos_execvp(const char* file, char* const argv[]) {
     // Nothing to start: the terminal stays as it is for the message that
     // follows.
     if (runnable.empty()) return -1;
-    presenter_show();
-    terminal_restore();
+
+    // The terminal stays as it is, picture and modes, for the next program,
+    // which is told what it shows, the modes to put back and the keys read.
+    hand_over_record record;
+    int handing_over = terminal_hand_over(&record) == 0;
+    if (handing_over) {
+        presenter_hand_over(&record.screen);
+        keyboard_hand_over(&record);
+    }
+    std::vector<std::string> env;
+    chain_environment(handing_over ? &record : nullptr, &env);
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
     for (const std::string* path : runnable)
-        execv(path->c_str(), argv);
-    terminal_retake();
-    presenter_invalidate();
-    presenter_show();
+        execve(path->c_str(), argv, envp.data());
+    if (handing_over) terminal_hand_over_failed(&record);
     return -1;
 }

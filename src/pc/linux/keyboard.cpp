@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include <poll.h>
@@ -19,8 +20,9 @@ namespace {
 // A lone Esc is told from the start of a sequence by this silence.
 constexpr int escape_timeout_ms = 50;
 // How long a program that polls (kb_hit, or the clock read again at once)
-// waits for input before it looks again. A key ends the wait at once; the
-// length only bounds how late a pause notices its end. A program that has
+// waits for input before it looks again, at most: a key ends the wait at
+// once, and so does the end of the wait the program announced to the clock,
+// so a pause or a tone ends on time whatever the step. A program that has
 // polled for a while without a key is in a long pause and waits longer, so
 // that a pause of minutes costs next to nothing.
 constexpr int busy_wait_ms = 20;
@@ -31,6 +33,7 @@ int64_t idle_since_ms = -1; // when the polling without a key began; -1 not poll
 constexpr int read_wait_ms = 100;
 
 constexpr int queue_size = 256;
+static_assert(queue_size <= hand_over_most_keys, "a hand-over carries the whole queue");
 // Input is read only while the queue has room for everything that many bytes
 // and a full pending sequence can make.
 constexpr int read_chunk = 16;
@@ -57,9 +60,28 @@ void decode(const unsigned char* bytes, int count) {
     if (n > 0) idle_since_ms = -1;
 }
 
-void sleep_ms(int ms) {
-    timespec pause = {0, static_cast<long>(ms) * 1000000L};
-    nanosleep(&pause, nullptr);
+// Nanoseconds from now to the monotonic millisecond until_ms; 0 when past.
+timespec time_left(int64_t until_ms) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    int64_t left = until_ms * 1000000 - (static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec);
+    if (left < 0) left = 0;
+    return {static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
+}
+
+// The decoder, and what the program this one replaced had read from the
+// terminal and not used: its keys come before anything still to be read.
+void start_decoder() {
+    key_decoder_init(&decoder, std::getenv("TERM"), escape_timeout_ms);
+    decoder_ready = 1;
+    const hand_over_record* inherited = chain_inherited();
+    if (inherited == nullptr) return;
+    queue_add(reinterpret_cast<const uint8_t*>(inherited->keys.data()),
+              static_cast<int>(inherited->keys.size()));
+    std::memcpy(decoder.pending, inherited->pending, sizeof decoder.pending);
+    decoder.pending_count = inherited->pending_count;
+    decoder.pending_since_ms = inherited->pending_since_ms;
+    decoder.skipping = inherited->skipping;
 }
 
 // The input has ended (the terminal is gone): the program ends as on F10.
@@ -69,21 +91,22 @@ void sleep_ms(int ms) {
 
 } // namespace
 
-void keyboard_pump(int wait_ms) {
+void keyboard_pump(int64_t until_ms) {
     terminal_take();
-    if (!decoder_ready) {
-        key_decoder_init(&decoder, std::getenv("TERM"), escape_timeout_ms);
-        decoder_ready = 1;
-    }
-    int settle = key_decoder_wait_ms(&decoder, static_cast<int32_t>(clock_ms()));
-    if (settle >= 0 && settle < wait_ms) wait_ms = settle;
+    if (!decoder_ready) start_decoder();
+    int64_t now = clock_ms();
+    int settle = key_decoder_wait_ms(&decoder, static_cast<int32_t>(now));
+    if (settle >= 0 && now + settle < until_ms) until_ms = now + settle;
+    wait_record_sleep(until_ms);
 
     if (queue_size - queue_count < read_room) {
         // No room to read: leave the input where it is.
-        if (wait_ms > 0) sleep_ms(wait_ms);
+        timespec left = time_left(until_ms);
+        nanosleep(&left, nullptr);
     } else {
         pollfd input = {terminal_input_fd(), POLLIN, 0};
-        int ready = poll(&input, 1, wait_ms);
+        timespec left = time_left(until_ms);
+        int ready = ppoll(&input, 1, &left, nullptr);
         if (ready > 0) {
             unsigned char bytes[read_chunk];
             ssize_t n = read(terminal_input_fd(), bytes, sizeof bytes);
@@ -98,22 +121,36 @@ void keyboard_pump(int wait_ms) {
     if (decoder.pending_count > 0 && queue_size - queue_count >= read_room) decode(nullptr, 0);
 }
 
-int polling_wait_ms() {
+int64_t polling_until_ms() {
     int64_t now = clock_ms();
     if (idle_since_ms < 0) idle_since_ms = now;
-    return now - idle_since_ms > idle_after_ms ? idle_wait_ms : busy_wait_ms;
+    int64_t until = now + (now - idle_since_ms > idle_after_ms ? idle_wait_ms : busy_wait_ms);
+    return clock_wait_until_ms(now, until);
+}
+
+void keyboard_hand_over(hand_over_record* record) {
+    record->keys.clear();
+    for (int i = 0; i < queue_count; i++)
+        record->keys += static_cast<char>(queue[(queue_head + i) % queue_size]);
+    record->pending_count = 0;
+    record->skipping = 0;
+    if (!decoder_ready) return;
+    std::memcpy(record->pending, decoder.pending, sizeof record->pending);
+    record->pending_count = decoder.pending_count;
+    record->pending_since_ms = decoder.pending_since_ms;
+    record->skipping = decoder.skipping;
 }
 
 int16_t kb_hit() {
     presenter_tick();
-    if (queue_count == 0) keyboard_pump(polling_wait_ms());
+    if (queue_count == 0) keyboard_pump(polling_until_ms());
     return queue_count > 0;
 }
 
 int16_t kb_read() {
     presenter_show();
     while (queue_count == 0) {
-        keyboard_pump(read_wait_ms);
+        keyboard_pump(clock_ms() + read_wait_ms);
         presenter_show();
     }
     uint8_t code = queue[queue_head];

@@ -1,15 +1,31 @@
-// What the files of the Linux pc/ layer give one another: the terminal
-// (taken over at the first service that needs it, put back on every way out),
-// the presenter that shows video memory on it, the keyboard's input pump, the
-// monotonic clock, and the record of the last tone (for the tests of the sound
-// outputs).
+// What the files of the Linux pc/ layer give one another: the hand-over
+// record that links the programs of one chain, the terminal (taken over at
+// the first service that needs it, put back on every way out), the presenter
+// that shows video memory on it, the keyboard's input pump, the monotonic
+// clock with its record of how the program waits, and the record of the last
+// tone (for the tests of the sound outputs).
 #pragma once
 
+#include "pc/pc_parts.h"
 #include "pc/video_hardware.h"
 
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+// ---- chain.cpp ----
+
+// The hand-over record that the program this one replaced left for it, read
+// and taken out of the environment at the first call; null when this program
+// starts a chain (or the record is not this process's, on this terminal).
+const hand_over_record* chain_inherited();
+// The device number of the terminal on standard input; 0 when it is none.
+uint64_t chain_terminal_id();
+// The environment for the program replacing this one: this one's, without
+// any record, and with next's when there is one.
+void chain_environment(const hand_over_record* next, std::vector<std::string>* env);
 
 // ---- terminal.cpp ----
 
@@ -24,9 +40,14 @@ void terminal_take();
 // Puts the terminal back as it was (termios, main screen, cursor, colours).
 // Safe to call any number of times.
 void terminal_restore();
-// Takes the terminal over again after terminal_restore (a replacement by
-// another program that failed); nothing before the first take-over.
-void terminal_retake();
+// Before a replacement: fills in the user's modes and this process and
+// terminal, and holds back the signals that would end or stop the program,
+// so that they reach the next program once it has taken the terminal. The
+// terminal itself stays as it is. -1 (and nothing held) when the terminal is
+// not in this program's hands.
+int terminal_hand_over(hand_over_record* record);
+// The replacement failed: the signals held for it are let through again.
+void terminal_hand_over_failed(const hand_over_record* record);
 int terminal_is_raw();
 int terminal_input_fd();
 // Writes all bytes to the terminal (short writes and EINTR taken care of), with
@@ -42,6 +63,12 @@ void terminal_hold_all_signals(sigset_t* old);
 // may have changed, and the next frame must repaint it all.
 int terminal_changed();
 
+// ---- video.cpp ----
+
+// Video memory, the cursor and the blink bit as the replaced program left
+// them on the terminal (nothing when its picture is not known).
+void video_inherit(const render_state* screen);
+
 // ---- presenter.cpp ----
 
 // Brings the terminal up to date with video memory now.
@@ -50,22 +77,50 @@ void presenter_show();
 void presenter_tick();
 // The terminal's picture is no longer known: the next frame repaints it all.
 void presenter_invalidate();
+// Brings the terminal up to date and tells what it shows, for the program
+// replacing this one.
+void presenter_hand_over(render_state* screen);
 // 1 while the terminal is too small for the screen and shows the request to
 // enlarge it instead (as of the last frame).
 int presenter_screen_hidden();
 
 // ---- keyboard.cpp ----
 
-// Waits up to wait_ms for terminal input and decodes what arrived into the
-// queue of key codes.
-void keyboard_pump(int wait_ms);
-// How long a polling program waits for input before it looks again.
-int polling_wait_ms();
+// Waits for terminal input until the monotonic millisecond until_ms at the
+// latest, and decodes what arrived into the queue of key codes.
+void keyboard_pump(int64_t until_ms);
+// Until when a polling program waits for input before it looks again: a
+// short step, cut at the end of the wait announced to the clock.
+int64_t polling_until_ms();
+// The keys read from the terminal and not yet used, for the program
+// replacing this one: the queue of codes and the decoder's pending bytes.
+void keyboard_hand_over(hand_over_record* record);
 
 // ---- clock.cpp ----
 
 // Milliseconds from the monotonic clock.
 int64_t clock_ms();
+// A sleep that would last until until_ms, cut at the end of the wait the
+// program announced (clock_wake_at), as read at now. A wait whose end has
+// passed ends here, and this sleep is none.
+int64_t clock_wait_until_ms(int64_t now, int64_t until_ms);
+
+// How the program waits, recorded from wait_record_begin on: the first
+// reading of the time of day after it, and the ends asked of the sleeps the
+// program took, before that reading and overall. What the program asked for
+// stays exact on a loaded machine, where the wall clock runs late; the
+// end-to-end tests read it to check that a wait sleeps towards its end and no
+// further.
+struct wait_record {
+    int64_t first_reading_ms; // clock_ms() of the first reading; -1 none yet
+    int64_t last_reading_ms;  // of the latest reading; -1 none yet
+    int64_t slept_before_ms;  // the latest end asked of a sleep before the first reading; -1 none
+    int64_t asked_end_ms;     // the latest end asked of any sleep; -1 none
+};
+void wait_record_begin();
+const wait_record* wait_record_now();
+// The keyboard tells it every sleep it is about to take, by its end.
+void wait_record_sleep(int64_t until_ms);
 
 // ---- speaker.cpp ----
 

@@ -3,7 +3,9 @@
 // the cursor at the BIOS cursor. Only changed cells are sent, one write a
 // frame; the screen is centred on a larger terminal, a smaller one is asked to
 // grow, and a resize repaints everything. Nothing is sent to a terminal that
-// cannot show a screen.
+// cannot show a screen. A program that replaced another starts from the
+// picture the other left on the terminal, so its first frame changes only
+// the cells that differ, with no blank screen in between.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -24,8 +26,9 @@ int too_small;      // 1: the terminal is smaller than the screen
 int message_shown;  // 1: the enlarge message is on the terminal
 int64_t last_tick_ms = -1000;
 std::string frame;
+int first_geometry = 1;
 
-void read_geometry() {
+void read_geometry(int changed) {
     int rows = 0, cols = 0;
     terminal_size(&rows, &cols);
     if (rows == 0 || cols == 0) { // not a size we can ask: take the screen's
@@ -40,6 +43,14 @@ void read_geometry() {
         state.origin_col = (cols - screen_cols) / 2;
     }
     geometry_known = 1;
+    // The picture the replaced program left holds while the terminal has
+    // kept its size.
+    const hand_over_record* inherited = chain_inherited();
+    if (first_geometry && !changed && !too_small && inherited != nullptr &&
+        inherited->screen.valid && inherited->screen.origin_row == state.origin_row &&
+        inherited->screen.origin_col == state.origin_col)
+        state = inherited->screen;
+    first_geometry = 0;
 }
 
 void show_enlarge_message() {
@@ -60,7 +71,8 @@ void presenter_show() {
     const video_hardware* hardware = terminal_hardware();
     if (hardware->mode == video_mode_unknown) return;
     terminal_take();
-    if (terminal_changed() || !geometry_known) read_geometry();
+    int changed = terminal_changed();
+    if (changed || !geometry_known) read_geometry(changed);
     if (too_small) {
         if (!message_shown) show_enlarge_message();
         return;
@@ -85,6 +97,12 @@ void presenter_tick() {
 
 void presenter_invalidate() {
     geometry_known = 0;
+}
+
+void presenter_hand_over(render_state* screen) {
+    presenter_show();
+    *screen = state;
+    if (!geometry_known || too_small) screen->valid = 0;
 }
 
 int presenter_screen_hidden() {

@@ -7,6 +7,9 @@
 // screen repainted. Work that must not be cut short (a save) holds the
 // signals back meanwhile. A program whose standard input or output is not a
 // terminal is refused at the take-over.
+// A program that replaces another of the suite takes the terminal over as the
+// other left it (raw, on the alternate screen) and puts it back with the
+// modes the user had before the chain began, which the other handed on.
 #include "pc/linux/linux_parts.h"
 #include "pc/linux/sound.h"
 
@@ -78,6 +81,9 @@ void held_signal_set(sigset_t* set) {
     sigaddset(set, SIGTSTP);
     sigaddset(set, SIGCONT);
 }
+
+// Signal numbers as bits of a hand-over record: bit n - 1 for signal n.
+constexpr int most_signals = 64;
 
 std::string terminfo_string(const char* name) {
     char* value = tigetstr(const_cast<char*>(name));
@@ -265,6 +271,23 @@ void hold_signals(int hold, sigset_t* old) {
     pthread_sigmask(hold ? SIG_BLOCK : SIG_SETMASK, hold ? &set : old, hold ? old : nullptr);
 }
 
+// Held across a replacement, until the next program has taken the terminal
+// over and lets them through to its handlers: those held while a frame is
+// written, and a resize, which the next program must repaint for.
+void hand_over_signal_set(sigset_t* set) {
+    held_signal_set(set);
+    sigaddset(set, SIGWINCH);
+}
+
+// Unblocks the signals held for a replacement.
+void let_through(uint64_t held_bits) {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int s = 1; s <= most_signals; s++)
+        if (held_bits & (uint64_t{1} << (s - 1))) sigaddset(&held, s);
+    pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+}
+
 // Both standard input and output must be the terminal: the screen is drawn
 // on one and the keys read from the other.
 void refuse_without_terminal() {
@@ -301,16 +324,60 @@ void terminal_take() {
     install(SIGTSTP, on_stop_signal, 0);
     install(SIGCONT, on_continue_signal, 0);
 
-    if (tcgetattr(STDIN_FILENO, &saved_modes) == 0) {
+    // A program that replaced another finds the terminal raw: the modes to
+    // put back are the user's, handed on from the start of the chain.
+    const hand_over_record* inherited = chain_inherited();
+    if (inherited != nullptr) {
+        std::memcpy(&saved_modes, inherited->modes.data(), sizeof saved_modes);
         modes_saved = 1;
+    } else if (tcgetattr(STDIN_FILENO, &saved_modes) == 0) {
+        modes_saved = 1;
+    }
+    if (modes_saved) {
         raw_modes = saved_modes;
         cfmakeraw(&raw_modes);
         raw_modes.c_cc[VMIN] = 1;
         raw_modes.c_cc[VTIME] = 0;
     }
-    take_now();
+    if (inherited != nullptr) {
+        // Already on the alternate screen, which keeps the last picture.
+        set_modes(&raw_modes);
+        restore_pending = 1;
+    } else {
+        take_now();
+    }
     std::atexit(terminal_restore);
     hold_signals(0, &old);
+    // What arrived during the replacement is delivered now, to the handlers
+    // above.
+    if (inherited != nullptr) let_through(inherited->held_signals);
+}
+
+int terminal_hand_over(hand_over_record* record) {
+    if (!restore_pending || !modes_saved || suspended) return -1;
+    uint64_t terminal = chain_terminal_id();
+    if (terminal == 0) return -1;
+    record->process = getpid();
+    record->terminal = terminal;
+    record->modes.assign(reinterpret_cast<const char*>(&saved_modes), sizeof saved_modes);
+    // Only the signals that were not blocked already are held, and only
+    // those are let through again.
+    sigset_t current, wanted, hold;
+    pthread_sigmask(SIG_SETMASK, nullptr, &current);
+    hand_over_signal_set(&wanted);
+    sigemptyset(&hold);
+    record->held_signals = 0;
+    for (int s = 1; s <= most_signals; s++) {
+        if (sigismember(&wanted, s) != 1 || sigismember(&current, s) == 1) continue;
+        sigaddset(&hold, s);
+        record->held_signals |= uint64_t{1} << (s - 1);
+    }
+    pthread_sigmask(SIG_BLOCK, &hold, nullptr);
+    return 0;
+}
+
+void terminal_hand_over_failed(const hand_over_record* record) {
+    let_through(record->held_signals);
 }
 
 void terminal_restore() {
@@ -318,17 +385,6 @@ void terminal_restore() {
     hold_signals(1, &old);
     restore_now();
     suspended = 0;
-    hold_signals(0, &old);
-}
-
-// Takes the terminal over again after terminal_restore, when a program that
-// was to replace this one could not be started: raw input and the alternate
-// screen as at the first take-over. Does nothing before the first one.
-void terminal_retake() {
-    if (!taken || restore_pending) return;
-    sigset_t old;
-    hold_signals(1, &old);
-    take_now();
     hold_signals(0, &old);
 }
 

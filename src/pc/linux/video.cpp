@@ -1,6 +1,8 @@
 // Video memory and the video BIOS on a terminal: the colour and monochrome
 // buffers, video_ptr, the hardware cursor, the blink bit, the equipment word
-// and the video configuration, all as the terminal's display gives them.
+// and the video configuration, all as the terminal's display gives them. As
+// on the PC, video memory, the cursor and the blink bit outlive a program:
+// the program that replaced another starts with the picture the other left.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -43,6 +45,16 @@ uint16_t bios_equipment_word() {
 void video_reset_mode() {
     terminal_take();
     presenter_invalidate();
+}
+
+void video_inherit(const render_state* screen) {
+    if (!screen->valid) return;
+    for (int i = 0; i < screen_cells; i++)
+        video_colour_memory[i] = video_mono_memory[i] = screen->cells[i];
+    if (screen->cursor_row >= 0 && screen->cursor_col >= 0)
+        bios_set_cursor(static_cast<int16_t>(screen->cursor_row),
+                        static_cast<int16_t>(screen->cursor_col));
+    blink_bit = screen->style.blink ? 1 : 0;
 }
 
 void video_get_config(video_config* config) {

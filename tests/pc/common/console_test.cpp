@@ -91,6 +91,10 @@ TEST(Console, BellLastsItsTenthOfASecondLongAfterTheClockStarted) {
     ASSERT_EQ(fake_tones().size(), 1u);
     EXPECT_GE(fake_tones()[0].length_ms, 100);
     EXPECT_LT(fake_tones()[0].length_ms, 110);
+    // The clock is told when the tenth of a second is over: the tone ends at
+    // the first reading at that time.
+    ASSERT_EQ(fake_wakes().size(), 1u);
+    EXPECT_EQ(fake_wakes()[0], fake_tones()[0].start_ms + fake_tones()[0].length_ms);
 }
 
 TEST(Console, LongOutput) {
