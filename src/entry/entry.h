@@ -30,6 +30,11 @@ extern void (*hot_key_scores)();
 // and Alt+F8 here.
 extern int16_t (*hot_key_program)(int16_t scan);
 
+// Called again and again while a field waits for its next key, for a program
+// that keeps something on the screen up to date meanwhile (a drill's clock).
+// While it is null the editor simply waits for the key.
+extern void (*field_waiting)();
+
 // The most characters a field holds, and the size of a buffer that holds them.
 constexpr int16_t field_max = 94;
 constexpr int16_t field_text_size = field_max + 1;
@@ -137,8 +142,7 @@ int16_t percent_text(double fraction, char* text);           // 7 columns and "%
 // right-aligned in attribute, then stored. A number too long for the field is
 // reported and the editing starts over from the stored value. Returns the exit
 // code of the field; F10 ends the program with nothing stored.
-int16_t go_double(double* value, int16_t row, int16_t column, int16_t decimals,
-                  uint16_t attribute);
+int16_t go_double(double* value, int16_t row, int16_t column, int16_t decimals, uint16_t attribute);
 // The editable text of a stored value (row and column are not used), in
 // work_str[0]: empty for 0; below 1 a point, the zeros and the first 6
 // significant digits (.05, -.25, .123456); from 1 on the value to 12

@@ -13,6 +13,7 @@
 
 void (*hot_key_scores)() = nullptr;
 int16_t (*hot_key_program)(int16_t scan) = nullptr;
+void (*field_waiting)() = nullptr;
 
 namespace {
 
@@ -287,6 +288,9 @@ int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int1
     for (;;) {
         f.work[f.len] = '\0';
         set_cursor(f.row, f.col);
+        if (field_waiting != nullptr)
+            while (kb_hit() == 0)
+                field_waiting();
         int16_t key = kb_read();
         if (key == key_extended) {
             int16_t scan = kb_read();

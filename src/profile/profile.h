@@ -84,9 +84,11 @@ void set_check_word(profile_record& r, int16_t value);
 // ---- profile_record.cpp: the fields the drill programs keep ----
 
 // Besides module_mark (the level last used), module_count (the set size) and
-// the lifetime scores, a drill keeps per module whether its timer is on and
-// its best time, and for the whole profile the last 15 sets, newest first.
+// the lifetime scores, a drill keeps per module whether its timer is on, its
+// best time and the speed of a count that runs on the screen, and for the
+// whole profile the last 15 sets, newest first.
 constexpr int offset_drill_timer = 3682;    // 445 x int16: 0 off, 1 on
+constexpr int offset_drill_speed = 4572;    // 445 x int16: a count's speed, 1..3; 0 = 2
 constexpr int offset_best_time = 6352;      // 445 x double: seconds of the best 100% set
 constexpr int offset_history_scores = 1092; // 45 x int16: per set module, right, wrong
 constexpr int offset_history_times = 372;   // 45 x double: per set date, time, seconds
@@ -94,6 +96,8 @@ constexpr int history_size = 15;
 
 int16_t drill_timer(const profile_record& r, int module);
 int16_t set_drill_timer(profile_record& r, int module, int16_t value);
+int16_t drill_speed(const profile_record& r, int module);
+int16_t set_drill_speed(profile_record& r, int module, int16_t value);
 double best_time(const profile_record& r, int module);
 int16_t set_best_time(profile_record& r, int module, double value);
 

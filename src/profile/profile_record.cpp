@@ -171,6 +171,12 @@ int16_t drill_timer(const profile_record& r, int module) {
 int16_t set_drill_timer(profile_record& r, int module, int16_t value) {
     return put_word(r, offset_drill_timer, module, module_slots, value);
 }
+int16_t drill_speed(const profile_record& r, int module) {
+    return get_word(r, offset_drill_speed, module, module_slots);
+}
+int16_t set_drill_speed(profile_record& r, int module, int16_t value) {
+    return put_word(r, offset_drill_speed, module, module_slots, value);
+}
 double best_time(const profile_record& r, int module) {
     return get_double(r, offset_best_time, module);
 }

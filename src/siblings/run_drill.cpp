@@ -45,6 +45,7 @@ struct field_place {
 struct drill_set {
     const drill_info* info;
     int16_t level, count, timer;
+    int16_t speed; // of the count of Watch, speed_slow..speed_fast
     drill_problem problem[drill_max_set];
     int16_t done, right, missed;
     int16_t missed_index[drill_max_set];
@@ -52,8 +53,9 @@ struct drill_set {
     int32_t start_seconds;
     int16_t practice; // the missed problems again, not scored
     int16_t current, field, tries, shown, first_try;
-    int16_t answering; // 1 while a problem's field is being edited
-    int16_t cell;      // the digit cell in hand, 0 the ones
+    int16_t answering;   // 1 while a problem's field is being edited
+    int16_t cell;        // the digit cell in hand, 0 the ones
+    int32_t clock_shown; // the seconds on the clock of row 20
     field_place place[drill_max_fields];
 };
 
@@ -119,11 +121,43 @@ void draw_frame() {
     std::snprintf(score, sizeof score, "Right %d   Missed %d", set.right, set.missed);
     put_text(score, theme_body, score_row, static_cast<int16_t>(79 - std::strlen(score)));
     if (set.problem[set.current].form == form_digits)
-        put_text("Digits from the right  F5=show the digit  F9=end set  F1=help  F10=quit",
-                 col_07, legend_row, 1);
-    else
-        put_text("Enter=check  Esc=clear  F5=show answer  F9=end set  F1=help  F10=quit", col_07,
+        put_text("Digits from the right  F5=show the digit  F9=menu  F1=help  F10=quit", col_07,
                  legend_row, 1);
+    else
+        put_text("Enter=check  Esc=clear  F5=show answer  F9=menu  F1=help  F10=quit", col_07,
+                 legend_row, 1);
+}
+
+// The set's time so far at the right of row 20, when the settings ask for it.
+constexpr int16_t clock_col = 58;
+
+void show_clock(int32_t seconds) {
+    char time[32], text[40];
+    minutes_text(seconds, time, sizeof time);
+    std::snprintf(text, sizeof text, "Time %s", time);
+    put_repeat(static_cast<int16_t>(screen_cols - clock_col), ' ', theme_body, try_row, clock_col);
+    put_text(text, theme_body, try_row, clock_col);
+    set.clock_shown = seconds;
+}
+
+// The clock is shown while a timed set is worked; the missed problems
+// practised again afterwards are not timed.
+bool clock_on() {
+    return set.timer && !set.practice;
+}
+
+// While a problem waits for a key: the clock goes on, a second at a time.
+void tick_clock() {
+    int32_t seconds = seconds_now() - set.start_seconds;
+    if (seconds != set.clock_shown) show_clock(seconds);
+}
+
+// The next key of a digit cell, the clock going on meanwhile.
+int16_t cell_key() {
+    if (clock_on())
+        while (kb_hit() == 0)
+            tick_clock();
+    return kb_read();
 }
 
 void show_try() {
@@ -132,11 +166,7 @@ void show_try() {
                   max_tries);
     put_repeat(40, ' ', theme_body, try_row, 0);
     put_text(text, theme_body, try_row, 1);
-    if (set.timer) {
-        char time[32];
-        minutes_text(seconds_now() - set.start_seconds, time, sizeof time);
-        put_text(time, theme_body, try_row, 60);
-    }
+    if (clock_on()) show_clock(seconds_now() - set.start_seconds);
 }
 
 int16_t field_length(const drill_problem& p) {
@@ -201,7 +231,10 @@ void draw_problem(const drill_problem& p, int upto) {
 // places, above the problem.
 constexpr int16_t counter_row = 7;
 constexpr int16_t counter_col = 33;
-constexpr int32_t counter_step = 50; // two numbers a second
+// The pause after each number of the count, at the speeds 1 (slow) to 3
+// (fast): one, two and four numbers a second.
+constexpr int16_t speed_slow = 1, speed_normal = 2, speed_fast = 3;
+constexpr int32_t counter_steps[] = {100, 50, 25};
 
 void draw_counter(int32_t n) {
     put_text("TH   H   T   O", theme_body, counter_row, counter_col);
@@ -211,14 +244,39 @@ void draw_counter(int32_t n) {
     put_text(digits, col_07, static_cast<int16_t>(counter_row + 1), counter_col + 1);
 }
 
-// The count runs up to the stop, two numbers a second: the space bar cuts
-// each pause short, F8 freezes it.
-void watch_count(const drill_problem& p) {
+// A key pressed while the count runs: F10 ends the program, F9 the set (-1),
+// F8 freezes the count until the next key, the space bar goes on at once (1);
+// any other key is let go (0).
+int16_t watch_key() {
+    int16_t key = kb_read();
+    if (key == key_space) return 1;
+    if (key != key_extended) return 0;
+    int16_t scan = kb_read();
+    if (scan == scan_f10) exit_program();
+    if (scan == scan_f9) return -1;
+    if (scan != scan_f8) return 0;
+    int16_t next = kb_read();
+    if (next != key_extended) return 0;
+    scan = kb_read();
+    if (scan == scan_f10) exit_program();
+    return scan == scan_f9 ? -1 : 0;
+}
+
+// The count runs up to the stop at the student's speed: the space bar cuts
+// each pause short, F8 freezes it. -1 when F9 ended the set.
+int16_t watch_count(const drill_problem& p) {
     int32_t from = p.a >= 9 ? p.a - 9 : 0;
     for (int32_t n = from; n <= p.a; n++) {
         draw_counter(n);
-        timed_pause(counter_step);
+        timer_start(counter_steps[set.speed - speed_slow]);
+        while (!timer_done()) {
+            if (!kb_hit()) continue;
+            int16_t key = watch_key();
+            if (key < 0) return -1;
+            if (key > 0) break;
+        }
     }
+    return 0;
 }
 
 // ---- the hot keys of a drill ----
@@ -300,7 +358,9 @@ int16_t work_field(int f) {
     for (;;) {
         show_field(text, at.row, at.column, at.length);
         set.answering = 1;
+        field_waiting = clock_on() ? tick_clock : nullptr;
         int16_t code = l2r_get_ch(text, at.row, at.column, at.length, kind_text);
+        field_waiting = nullptr;
         set.answering = 0;
         if (code == exit_f9) return -1;
         if (code != exit_enter) continue;
@@ -374,7 +434,7 @@ int16_t work_cells(int f) {
         for (;;) {
             set_cursor(at.row, col);
             set.answering = 1;
-            int16_t key = kb_read();
+            int16_t key = cell_key();
             if (key == key_extended) {
                 int16_t scan = kb_read();
                 if (scan == scan_f10) exit_program();
@@ -422,7 +482,7 @@ int16_t work_cells(int f) {
 int16_t work_problem() {
     set.first_try = 1;
     draw_frame();
-    if (set.info->family == fam_watch) watch_count(set.problem[set.current]);
+    if (set.info->family == fam_watch && watch_count(set.problem[set.current]) < 0) return -1;
     const drill_problem& p = set.problem[set.current];
     for (int f = 0; f < p.fields; f++)
         if ((p.form == form_digits ? work_cells(f) : work_field(f)) < 0) return -1;
@@ -487,6 +547,7 @@ void keep_set(int32_t seconds) {
     set_module_mark(profile_rec, m, set.level);
     if (!in_pre_program()) set_module_count(profile_rec, m, set.count);
     set_drill_timer(profile_rec, m, set.timer);
+    if (set.info->family == fam_watch) set_drill_speed(profile_rec, m, set.speed);
     if (set.done > 0) {
         int32_t date;
         int16_t hhmm;
@@ -648,6 +709,17 @@ int32_t field_number(const char* text) {
     return value.value;
 }
 
+// A number field of the settings: its row, the values it takes and what the
+// error line says of any other.
+struct setting_field {
+    int16_t row;
+    int32_t lowest, highest;
+    const char* refusal;
+    char text[field_text_size];
+};
+
+constexpr int16_t setting_col = 40, setting_length = 2;
+
 // 0 to start the set, -1 for the menu (F9).
 int16_t settings_screen() {
     scr_2ptr(theme_body);
@@ -660,18 +732,27 @@ int16_t settings_screen() {
     draw_levels();
     put_text("Problems in a set (3 to 50):", theme_body, 14, 10);
     put_text("Show the time (1 yes, 0 no):", theme_body, 16, 10);
+    // Only a drill whose count runs on the screen asks how fast.
+    int count = set.info->family == fam_watch ? 3 : 2;
+    if (count == 3) put_text("Count speed (1 slow, 3 fast):", theme_body, 18, 10);
     put_text("Up/Down=level  Enter=next  F9=menu  F1=help  F10=quit", col_07, legend_row, 1);
-    char size_text[field_text_size], timer_text[field_text_size];
-    std::snprintf(size_text, sizeof size_text, "%d", set.count);
-    std::snprintf(timer_text, sizeof timer_text, "%d", set.timer);
-    const int16_t rows[2] = {14, 16};
-    char* texts[2] = {size_text, timer_text};
-    reshow_field(timer_text, rows[1], 40, 2, theme_body);
+    setting_field fields[3] = {
+        {14, set_size_min, set_size_max, "The set has 3 to 50 problems.", ""},
+        {16, 0, 1, "Type 1 to show the time, 0 not to.", ""},
+        {18, speed_slow, speed_fast, "Type 1, 2 or 3: the count runs slow, in between or fast.",
+         ""},
+    };
+    const int16_t values[3] = {set.count, set.timer, set.speed};
+    for (int i = 0; i < count; i++) {
+        std::snprintf(fields[i].text, sizeof fields[i].text, "%d", values[i]);
+        reshow_field(fields[i].text, fields[i].row, setting_col, setting_length, theme_body);
+    }
     int field = 0;
     for (;;) {
-        show_field(texts[field], rows[field], 40, 2);
-        int16_t code = l2r_get_ch(texts[field], rows[field], 40, 2, 0);
-        reshow_field(texts[field], rows[field], 40, 2, theme_body);
+        setting_field& f = fields[field];
+        show_field(f.text, f.row, setting_col, setting_length);
+        int16_t code = l2r_get_ch(f.text, f.row, setting_col, setting_length, 0);
+        reshow_field(f.text, f.row, setting_col, setting_length, theme_body);
         if (code == exit_f9) return -1;
         if (code == exit_up || code == exit_down) {
             int16_t level = static_cast<int16_t>(set.level + (code == exit_up ? -1 : 1));
@@ -684,24 +765,25 @@ int16_t settings_screen() {
             continue;
         }
         if (code == exit_pgdn || code == exit_ctrl_end) {
-            field = 1;
+            field = count - 1;
             continue;
         }
-        int32_t size = field_number(size_text), timer = field_number(timer_text);
-        if (size < set_size_min || size > set_size_max) {
-            err_line("The set has 3 to 50 problems.");
-            field = 0;
+        int32_t typed[3] = {0, 0, 0};
+        int refused = -1;
+        for (int i = 0; i < count && refused < 0; i++) {
+            typed[i] = field_number(fields[i].text);
+            if (typed[i] < fields[i].lowest || typed[i] > fields[i].highest) refused = i;
+        }
+        if (refused >= 0) {
+            err_line(fields[refused].refusal);
+            field = refused;
             continue;
         }
-        if (timer != 0 && timer != 1) {
-            err_line("Type 1 to show the time, 0 not to.");
-            field = 1;
-            continue;
-        }
-        set.count = static_cast<int16_t>(size);
-        set.timer = static_cast<int16_t>(timer);
-        if (field == 0) {
-            field = 1;
+        set.count = static_cast<int16_t>(typed[0]);
+        set.timer = static_cast<int16_t>(typed[1]);
+        if (count == 3) set.speed = static_cast<int16_t>(typed[2]);
+        if (field + 1 < count) {
+            field++;
             continue;
         }
         return 0;
@@ -730,13 +812,18 @@ void run_drill() {
     int16_t stored = module_count(profile_rec, m);
     set.count = in_pre_program() && stored > set_size_max ? set_size_max : drill_set_size(stored);
     set.timer = drill_timer(profile_rec, m) == 1;
+    set.speed = drill_speed(profile_rec, m);
+    if (set.speed < speed_slow || set.speed > speed_fast) set.speed = speed_normal;
     bool ask = !in_pre_program() && sibling_run_code != run_start_used_module;
     for (;;) {
         if (ask && settings_screen() < 0) back_to_driver(1, 1);
         ask = false;
-        work_set();
+        int16_t ended = work_set();
         int32_t taken = seconds_now() - set.start_seconds;
         keep_set(taken);
+        // F9 in a problem leaves for the menu, the problems answered so far
+        // kept; during a pre-program the runner goes on with its next set.
+        if (ended < 0) back_to_driver(in_pre_program() ? sibling_flag : 1, 0);
         int16_t practised = 0;
         summary_choice choice;
         while ((choice = summary(taken, practised)) == choose_practice) {

@@ -1,6 +1,6 @@
-// The profile fields the drill programs keep: the timer and the best time of
-// each module, and the history of the last 15 sets, at their offsets, bounds
-// checked, the newest set first.
+// The profile fields the drill programs keep: the timer, the best time and
+// the speed of a count of each module, and the history of the last 15 sets,
+// at their offsets, bounds checked, the newest set first.
 #include "profile/profile.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +16,14 @@ std::string bytes_at(int offset, int size) {
     return std::string(reinterpret_cast<const char*>(&record.bytes[offset]), size);
 }
 
-TEST(DrillFields, TimerAndBestTimeAtTheirOffsets) {
+TEST(DrillFields, TimerBestTimeAndSpeedAtTheirOffsets) {
     std::memset(record.bytes, 0, profile_size);
     EXPECT_EQ(set_drill_timer(record, 123, 1), 0);
     EXPECT_EQ(set_best_time(record, 123, 2.0), 0);
+    EXPECT_EQ(set_drill_speed(record, 7, 3), 0);
     EXPECT_EQ(bytes_at(3682 + 2 * 123, 2), std::string("\x01\x00", 2));
+    EXPECT_EQ(bytes_at(4572 + 2 * 7, 2), std::string("\x03\x00", 2));
+    EXPECT_EQ(drill_speed(record, 7), 3);
     EXPECT_EQ(bytes_at(6352 + 8 * 123, 8), std::string("\0\0\0\0\0\0\0\x40", 8));
     EXPECT_EQ(drill_timer(record, 123), 1);
     EXPECT_EQ(best_time(record, 123), 2.0);
@@ -32,7 +35,7 @@ TEST(DrillFields, TimerAndBestTimeAtTheirOffsets) {
     int nonzero = 0;
     for (uint8_t b : record.bytes)
         nonzero += b != 0;
-    EXPECT_EQ(nonzero, 2);
+    EXPECT_EQ(nonzero, 3);
 }
 
 TEST(DrillFields, HistoryEntriesLieInTwoArrays) {

@@ -5,6 +5,7 @@
 #include "sibling_support.h"
 
 #include "../support/error_line_watch.h"
+#include "../support/screen_rows.h"
 
 namespace {
 
@@ -146,6 +147,105 @@ TEST_F(RunDrill, WatchCountsUpToTheStopAndAsksWhatComesNext) {
     EXPECT_NE(fake_row(2).find("Problem 3 of 3"), std::string::npos);
 }
 
+// The moments at which the counter of Watch showed a new number.
+namespace counter_watch {
+std::vector<int64_t> at;
+std::string last;
+void look() {
+    std::string digits = fake_row(8).substr(34, 14);
+    if (fake_row(7).find("TH   H   T   O") == std::string::npos || digits == last) return;
+    last = digits;
+    at.push_back(fake_now_ms());
+}
+} // namespace counter_watch
+
+TEST_F(RunDrill, WatchCountsAtTheSpeedOfTheSettings) {
+    // Speed 1, 2 and 3: one, two and four numbers a second; none saved yet is 2.
+    const struct {
+        int16_t saved;
+        int64_t step_ms;
+    } speeds[] = {{1, 1000}, {2, 500}, {3, 250}, {0, 500}};
+    for (const auto& speed : speeds) {
+        SCOPED_TRACE(speed.saved);
+        reset_keys();
+        write_bytes("JOHN.PRO", fixture_profile());
+        profile_record p = saved();
+        set_module_mark(p, 7, 2);
+        set_module_count(p, 7, 3);
+        set_drill_speed(p, 7, speed.saved);
+        write_bytes("JOHN.PRO", bytes_of(p));
+        counter_watch::at.clear();
+        counter_watch::last.clear();
+        fake_set_wait_hook(counter_watch::look);
+        ASSERT_EQ(run(sibling_elm, {"john", "7", "8888", "0"}).how, waiting_for_key);
+        // Ten numbers up to the stop, each shown for the step (the clock is
+        // read a few times a step).
+        ASSERT_EQ(counter_watch::at.size(), 10u);
+        for (size_t i = 1; i < counter_watch::at.size(); i++) {
+            int64_t shown = counter_watch::at[i] - counter_watch::at[i - 1];
+            EXPECT_GE(shown, speed.step_ms) << i;
+            EXPECT_LE(shown, speed.step_ms + 30) << i;
+        }
+    }
+}
+
+TEST_F(RunDrill, WatchSpeedChosenOnTheSettingsAndKept) {
+    std::vector<drill_problem> set = first_set(7, 2, 3);
+    watch_error_line();
+    press({esc});
+    press(typed("3") + key_list{enter, enter}); // three problems, no timer
+    press({esc});
+    press(typed("4") + key_list{enter}); // no such speed
+    press({esc});
+    press(typed("3") + key_list{enter});
+    for (const drill_problem& q : set)
+        press(typed(answer_of(q).c_str()) + key_list{enter});
+    press({'M'});
+    run_result r = run(sibling_elm, {"john", "7", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(
+        error_line_watch::seen,
+        (std::vector<std::string>{"Type 1, 2 or 3: the count runs slow, in between or fast."}));
+    profile_record p = saved();
+    EXPECT_EQ(drill_speed(p, 7), 3);
+    EXPECT_EQ(life_right(p, 7), 3.0);
+    // Other drills have no speed to ask for, and keep none.
+    EXPECT_EQ(drill_speed(p, 123), 0);
+    reset_keys();
+    ASSERT_EQ(run(sibling_elm, {"john", "123", "0", "0"}).how, waiting_for_key);
+    EXPECT_EQ(trim_right(fake_row(18)), "");
+    EXPECT_NE(fake_row(16).find("Show the time"), std::string::npos);
+}
+
+TEST_F(RunDrill, WatchCountLeftWithF10OrF9WhileItRuns) {
+    // The count of the first problem takes five seconds; the key comes after
+    // one.
+    saved_settings(7, 2, 3);
+    bytes before = read_bytes("JOHN.PRO");
+    fake_key_ext(1000, scan_f10);
+    run_result r = run(sibling_elm, {"john", "7", "8888", "0"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(read_bytes("JOHN.PRO"), before);
+
+    // F8 freezes the count; F10 still ends it.
+    reset_keys();
+    fake_key_ext(1000, scan_f8);
+    fake_key_ext(60000, scan_f10);
+    r = run(sibling_elm, {"john", "7", "8888", "0"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_GE(fake_now_ms(), 60000);
+
+    // F9: the menu, nothing scored.
+    reset_keys();
+    fake_key_ext(1000, scan_f9);
+    r = run(sibling_elm, {"john", "7", "8888", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "7", "0", "1"}));
+    EXPECT_EQ(life_right(saved(), 7) + life_wrong(saved(), 7), 0.0);
+    EXPECT_EQ(history_entry(saved(), 0).module, 0);
+}
+
 TEST_F(RunDrill, MissedProblemsPractisedAgainNotScored) {
     std::vector<drill_problem> set = first_set(123, 2, 3);
     press({esc});
@@ -189,6 +289,94 @@ TEST_F(RunDrill, TimerKeepsTheBestTimeOfAHundredPerCentSet) {
     EXPECT_EQ(best, history_entry(p, 0).seconds);
 }
 
+// The clock at the right of row 20 of the first problem, each time it
+// changes, read while the program waits for a key.
+namespace clock_watch {
+std::vector<std::string> seen;
+void look() {
+    if (fake_row(2).find("Problem 1 of") == std::string::npos) return;
+    std::string text = fake_row(20).substr(58);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    if (!text.empty() && (seen.empty() || seen.back() != text)) seen.push_back(text);
+}
+} // namespace clock_watch
+
+// "Time 0 min 00 s", "Time 0 min 01 s", ... up to the given second.
+std::vector<std::string> every_second_to(int last) {
+    std::vector<std::string> out;
+    for (int s = 0; s <= last; s++) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Time %d min %02d s", s / 60, s % 60);
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST_F(RunDrill, ClockOfATimedSetGoesOnWhileAProblemWaits) {
+    // A field (123) and digit cells (153): each key is pressed 10 seconds
+    // after the one before, and the clock shows every second meanwhile, from
+    // the problem's first moment on.
+    struct timed_case {
+        int16_t module;
+        key_list first_keys;
+    };
+    std::vector<drill_problem> facts = first_set(123, 2, 3);
+    std::vector<drill_problem> products = first_set(153, 2, 3);
+    const timed_case cases[] = {
+        {123, typed(answer_of(facts[0]).c_str()) + key_list{enter}},
+        {153, {'0' + cell_digit(products[0], 0, 0), '0' + cell_digit(products[0], 0, 1)}},
+    };
+    for (const timed_case& t : cases) {
+        SCOPED_TRACE(t.module);
+        reset_keys();
+        write_bytes("JOHN.PRO", fixture_profile());
+        profile_record p = saved();
+        set_module_mark(p, t.module, 2);
+        set_module_count(p, t.module, 3);
+        set_drill_timer(p, t.module, 1);
+        write_bytes("JOHN.PRO", bytes_of(p));
+        clock_watch::seen.clear();
+        fake_set_wait_hook(clock_watch::look);
+        // A timed problem waits for its key however long it takes: F10 ends
+        // the run.
+        press(t.first_keys + key_list{ext(scan_f10)});
+        run_result r = run(sibling_elm, {"john", std::to_string(t.module), "8888", "0"});
+        ASSERT_EQ(r.how, ended);
+        int last = static_cast<int>(10 * t.first_keys.size()) - 1;
+        ASSERT_GE(clock_watch::seen.size(), static_cast<size_t>(last + 1));
+        std::vector<std::string> first(clock_watch::seen.begin(),
+                                       clock_watch::seen.begin() + last + 1);
+        EXPECT_EQ(first, every_second_to(last));
+    }
+    // Without the timer nothing is timed on the screen.
+    reset_keys();
+    write_bytes("JOHN.PRO", fixture_profile());
+    saved_settings(123, 2, 3);
+    clock_watch::seen.clear();
+    fake_set_wait_hook(clock_watch::look);
+    press(typed(answer_of(facts[0]).c_str()) + key_list{enter});
+    ASSERT_EQ(run(sibling_elm, {"john", "123", "8888", "0"}).how, waiting_for_key);
+    EXPECT_TRUE(clock_watch::seen.empty()) << clock_watch::seen.front();
+    EXPECT_EQ(fake_row(2).find("Problem 2 of 3"), 65u) << fake_row(2);
+}
+
+TEST_F(RunDrill, MissedProblemsPractisedAgainAreNotTimed) {
+    saved_settings(123, 2, 3);
+    profile_record p = saved();
+    set_drill_timer(p, 123, 1);
+    write_bytes("JOHN.PRO", bytes_of(p));
+    std::vector<drill_problem> set = first_set(123, 2, 3);
+    press(typed("1000") + key_list{enter} + typed(answer_of(set[0]).c_str()) + key_list{enter});
+    press(typed(answer_of(set[1]).c_str()) + key_list{enter});
+    press(typed(answer_of(set[2]).c_str()) + key_list{enter});
+    press({'r', ext(scan_f10)});
+    run_result r = run(sibling_elm, {"john", "123", "8888", "0"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_NE(fake_row(2).find("Practice 1 of 1"), std::string::npos) << fake_row(2);
+    EXPECT_EQ(trim_right(fake_row(20)), " Try 1 of 3");
+}
+
 TEST_F(RunDrill, AgainStartsANewSetInTheSameProgram) {
     press({esc});
     press(typed("3") + key_list{enter, enter});
@@ -203,17 +391,31 @@ TEST_F(RunDrill, AgainStartsANewSetInTheSameProgram) {
     EXPECT_NE(fake_row(2).find("Problem 1 of 3"), std::string::npos) << fake_row(2);
 }
 
-TEST_F(RunDrill, F9EndsTheSetAndF10EndsTheProgramUnsaved) {
+TEST_F(RunDrill, F9GoesToTheMenuAndF10EndsTheProgramUnsaved) {
     std::vector<drill_problem> set = first_set(123, 2, 10);
     press(key_list{enter, enter});
     press(typed(answer_of(set[0]).c_str()) + key_list{enter});
     press({ext(scan_f9)});
-    press({ext(scan_f9)});
     run_result r = run(sibling_elm, {"john", "123", "0", "0"});
     ASSERT_EQ(r.how, replaced);
     EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", "0", "1"}));
+    // The problem answered before F9 is kept, as a set of one.
     EXPECT_EQ(life_right(saved(), 123), 1.0);
     EXPECT_EQ(history_entry(saved(), 0).right, 1);
+    EXPECT_EQ(history_entry(saved(), 0).wrong, 0);
+
+    // During a pre-program F9 goes on with the runner's next set; with 8888
+    // it goes back as 0.
+    for (const char* code : {"9004", "8888"}) {
+        reset_keys();
+        saved_settings(123, 2, 5);
+        press({ext(scan_f9)});
+        r = run(sibling_elm, {"john", "123", code, "0"});
+        ASSERT_EQ(r.how, replaced);
+        std::string back = std::string(code) == "8888" ? "0" : code;
+        std::string flag = std::string(code) == "8888" ? "1" : "0";
+        EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", back, flag}));
+    }
 
     fake_reset();
     scripted::next_at = 0;
@@ -304,6 +506,24 @@ TEST_F(RunDrill, ModulesOfAnotherProgramAndMissingProfiles) {
     r = run(sibling_elm, {"mary", "123", "0", "0"});
     ASSERT_EQ(r.how, replaced);
     EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums"}));
+}
+
+TEST_F(RunDrill, DamagedProfileGetsTheDriversMessagesAndEnds) {
+    bytes damaged = fixture_profile();
+    damaged[29504] = 0x60; // the check word is no longer 351
+    write_bytes("JOHN.PRO", damaged);
+    for (int16_t kind : {sibling_elm, sibling_hlp}) {
+        reset_keys();
+        watch_error_line();
+        press({' ', ' '});
+        run_result r = run(kind, {"john", kind == sibling_elm ? "123" : "390", "0", "0"});
+        ASSERT_EQ(r.how, ended);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(error_line_watch::seen,
+                  (std::vector<std::string>{
+                      "TERMINAL ERROR - File DAMAGED - Probably by FREE Memory ERROR!"}));
+        EXPECT_EQ(read_bytes("JOHN.PRO"), damaged);
+    }
 }
 
 } // namespace

@@ -39,6 +39,7 @@ class sibling_run : public temp_folder_test {
         fake_reset();
         attach_messages();
         hot_key_program = nullptr;
+        field_waiting = nullptr;
         insert_on = 1;
         scripted::next_at = 0;
         drill_fixed_seed = seed;
@@ -46,6 +47,7 @@ class sibling_run : public temp_folder_test {
     }
     void TearDown() override {
         hot_key_program = nullptr;
+        field_waiting = nullptr;
         drill_fixed_seed = 0;
         leave_temp_folder();
     }

@@ -32,6 +32,7 @@ inline void reset_system() {
     // entry: no program has pointed Alt+F9 at its scores yet.
     hot_key_scores = nullptr;
     hot_key_program = nullptr;
+    field_waiting = nullptr;
     // menu: no theme selected yet.
     theme_body = theme_field = theme_note = 0;
     // profile: no profile read.

@@ -213,6 +213,90 @@ TEST_F(DriverEndToEnd, F10InADrillEndsEverythingAndPutsTheTerminalBack) {
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
 }
 
+TEST_F(DriverEndToEnd, F9InAProblemGoesBackToTheMenuOnTheModule) {
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    start({"john", "123"});
+    pass_title(screen);
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
+    screen.send_keys({"Enter", "Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 1 of 10")) << screen.screen_text();
+    screen.send_keys({"F9"});
+    // Back in tv_sums, on the module's group, without the title screen.
+    expect_menu(7);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+TEST_F(DriverEndToEnd, ClockOfATimedSetGoesOnOnTheScreen) {
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    profile_record r;
+    bytes data = fixture_profile();
+    std::memcpy(r.bytes, data.data(), profile_size);
+    set_drill_timer(r, 123, 1);
+    write_bytes(profiles / "JOHN.PRO", bytes(r.bytes, r.bytes + profile_size));
+    start({"john", "123"});
+    pass_title(screen);
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
+    EXPECT_EQ(row_text(screen.capture(), 16, 40, 1), "1");
+    screen.send_keys({"Enter", "Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 1 of 10")) << screen.screen_text();
+    // Nothing typed: the clock on row 20 still counts the seconds.
+    static const std::regex clock(R"(Time 0 min (\d\d) s)");
+    auto seconds_shown = [](const tmux_capture& c) {
+        std::string text = c.row_text(20);
+        std::smatch m;
+        return std::regex_search(text, m, clock) ? std::stoi(m[1]) : -1;
+    };
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return seconds_shown(c) >= 0; }))
+        << screen.screen_text();
+    int first = seconds_shown(screen.capture());
+    EXPECT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+        return seconds_shown(c) >= first + 2;
+    })) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+TEST_F(DriverEndToEnd, WatchCountRunsToItsStopAndAsksWhatComesNext) {
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    start({"john", "7"});
+    pass_title(screen);
+    ASSERT_TRUE(screen.wait_for_text("Count speed (1 slow, 3 fast):")) << screen.screen_text();
+    EXPECT_EQ(row_text(screen.capture(), 18, 40, 1), "2");
+    screen.send_keys({"Enter", "Enter", "Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 1 of 10")) << screen.screen_text();
+    // The counter under its place names, and then the question on the stop.
+    ASSERT_TRUE(screen.wait_for_text("TH   H   T   O")) << screen.screen_text();
+    static const std::regex question(R"((\d[\d,]*) -> )");
+    std::smatch m;
+    std::string stop;
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+        for (int row = 9; row <= 18; row++) {
+            std::string text = c.row_text(row);
+            if (std::regex_search(text, m, question)) {
+                stop = m[1];
+                return true;
+            }
+        }
+        return false;
+    })) << screen.screen_text();
+    // The counter stands on the stop, its digits under TH H T O.
+    tmux_capture c = screen.capture();
+    long n = std::stol(std::regex_replace(stop, std::regex(","), ""));
+    EXPECT_EQ(n % 10, 9) << stop;
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%ld    %ld   %ld   %ld", n / 1000 % 10, n / 100 % 10,
+                  n / 10 % 10, n % 10);
+    EXPECT_EQ(row_text(c, 8, 34, static_cast<int>(std::strlen(digits))), digits);
+    screen.send_text(std::to_string(n + 1));
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 2 of 10")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
 namespace {
 
 // The profile with one set in the history, a pre-program of one set and a
