@@ -87,13 +87,11 @@ TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenuOnAModule) {
         start_on(one, c.args);
         if (HasFatalFailure()) return;
         if (c.title) pass_title(one);
-        int group = c.group;
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return menu_shows(cap, group); }))
-            << one.screen_text();
+        expect_menu_on(one, c.group);
+        if (HasFatalFailure()) return;
         one.send_keys({"Enter"});
-        std::string module = menu_label("Module #", c.opens_on);
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return label_shows(cap, module); }))
-            << one.screen_text();
+        expect_label_on(one, "Module #", c.opens_on);
+        if (HasFatalFailure()) return;
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
         std::string output = one.read_file("output");
@@ -348,13 +346,11 @@ class PreProgramEndToEnd : public DriverEndToEnd {
             return box_shows(c, "End of Pre-Program", line2);
         })) << one.screen_text();
         one.send_keys({"Space"});
-        int group = j.group;
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return menu_shows(c, group); }))
-            << one.screen_text();
+        expect_menu_on(one, j.group);
+        if (HasFatalFailure()) return;
         one.send_keys({"Enter"});
-        std::string label = menu_label("Module #", j.opens_on);
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return label_shows(c, label); }))
-            << one.screen_text();
+        expect_label_on(one, "Module #", j.opens_on);
+        if (HasFatalFailure()) return;
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
         // The title screen only at the first start: neither 389 nor a
