@@ -11,6 +11,7 @@
 #include "screen/program_state.h"
 #include "screen/screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -101,6 +102,23 @@ void minutes_text(int32_t seconds, char* out, int size) {
     std::snprintf(out, static_cast<size_t>(size), "%d min %02d s", seconds / 60, seconds % 60);
 }
 
+// The level's text on the title row, after the module's title and before the
+// text that ends at the right from right_column: from column 36, or further
+// left when it is long, so that a blank stays on each side; what still does
+// not fit is cut.
+void put_level(const char* title, const char* level, int right_column) {
+    constexpr int level_column = 36;
+    int first = 1 + static_cast<int>(std::strlen(title)) + 1;
+    int room = right_column - 1 - first;
+    if (room <= 0) return;
+    int length = static_cast<int>(std::strlen(level));
+    if (length > room) length = room;
+    int column = std::min(level_column, right_column - 1 - length);
+    char shown[48];
+    std::snprintf(shown, sizeof shown, "%.*s", length, level);
+    put_text(shown, theme_body, title_row, static_cast<int16_t>(column));
+}
+
 // ---- the problem screen ----
 
 void draw_frame() {
@@ -111,12 +129,13 @@ void draw_frame() {
     module_text(set.info->module, title, sizeof title);
     drill_level_text(set.info->module, set.level, level, sizeof level);
     put_text(title, col_07, title_row, 1);
-    put_text(level, theme_body, title_row, 36);
     if (set.practice)
         std::snprintf(of, sizeof of, "Practice %d of %d", set.current + 1, set.missed);
     else
         std::snprintf(of, sizeof of, "Problem %d of %d", set.current + 1, set.count);
-    put_text(of, theme_body, title_row, static_cast<int16_t>(79 - std::strlen(of)));
+    int of_column = 79 - static_cast<int>(std::strlen(of));
+    put_level(title, level, of_column);
+    put_text(of, theme_body, title_row, static_cast<int16_t>(of_column));
     char score[32];
     std::snprintf(score, sizeof score, "Right %d   Missed %d", set.right, set.missed);
     put_text(score, theme_body, score_row, static_cast<int16_t>(79 - std::strlen(score)));
@@ -600,8 +619,9 @@ summary_choice summary(int32_t seconds, int16_t practised) {
     module_text(m, title, sizeof title);
     drill_level_text(m, set.level, level, sizeof level);
     put_text(title, col_07, title_row, 1);
-    put_text(level, theme_body, title_row, 36);
-    put_text("Set finished", theme_body, title_row, 67);
+    constexpr int finished_column = 67;
+    put_level(title, level, finished_column);
+    put_text("Set finished", theme_body, title_row, finished_column);
     double fraction = set.done > 0 ? static_cast<double>(set.right) / set.done : 0.0;
     std::snprintf(line, sizeof line, "Right at the first try:    %d of %d      %.3f%%    Grade %s",
                   set.right, set.done, 100.0 * fraction, grade_text(fraction, set.done));

@@ -135,6 +135,39 @@ TEST_F(RunDrill, TuneOfADamagedProfilePlaysOnlyTheNotesTheEditorAccepts) {
     EXPECT_NEAR(static_cast<double>(played[4].length_ms), 3000.0, 15.0);
 }
 
+// The longest level text stands whole on the title row, a blank on each side,
+// between the module's title and "Problem 1 of 10" on the problem screen, and
+// "Set finished" on the summary.
+TEST_F(RunDrill, LongLevelTextStaysClearOfTheTitleRowsOtherTexts) {
+    const char* level = "Level 1: 2 - 2 digits, no regrouping";
+    saved_settings(110, 1, 10);
+    press({enter, enter});
+    run_result r = run(sibling_elm, {"john", "110", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    std::string row = fake_row(2);
+    size_t at = row.find(level);
+    ASSERT_NE(at, std::string::npos) << row;
+    EXPECT_EQ(row.substr(0, at),
+              std::string(" 110 Two Step Subtraction ") + std::string(at - 26, ' '));
+    EXPECT_EQ(trim_right(row.substr(at + std::strlen(level))), " Problem 1 of 10") << row;
+
+    reset_keys();
+    saved_settings(110, 1, 3);
+    std::vector<drill_problem> set = first_set(110, 1, 3);
+    key_list keys = {enter, enter};
+    for (const drill_problem& q : set)
+        for (int f = 0; f < q.fields; f++)
+            keys = keys + typed(answer_of(q, f).c_str()) + key_list{enter};
+    press(keys);
+    r = run(sibling_elm, {"john", "110", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    row = fake_row(2);
+    at = row.find(level);
+    ASSERT_NE(at, std::string::npos) << row;
+    EXPECT_EQ(row.substr(at + std::strlen(level), 1), " ") << row;
+    EXPECT_NE(row.find("Set finished"), std::string::npos) << row;
+}
+
 TEST_F(RunDrill, PreProgramTakesTheStoredCountAndGoesBackAtOnce) {
     saved_settings(123, 1, 3);
     std::vector<drill_problem> set = first_set(123, 1, 3);
