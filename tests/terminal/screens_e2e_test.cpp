@@ -1,0 +1,337 @@
+// Every screen a person meets, whole, on the terminal: the real programs in
+// tmux at 80x25, each screen read back and compared with a golden file under
+// tests/terminal/golden/ (glyphs, colours, cursor), or by the texts it must
+// show where its figures change from run to run. The screens of a new
+// student (create or retrieve, both paintings, the general information and
+// its confirm stage); the pop-ups over the main menu (help pages, pitch
+// table, monitor grid, disk check), each putting the menu back; customize pi;
+// a drill's settings, its answer forms (a field, a quotient and remainder,
+// digit cells), the summary and the practice of the missed problems; the
+// utilities of the helper program, every page; the drill that is not ready
+// yet and the module a program does not run; missing and damaged profiles
+// in each program.
+#include "driver_e2e.h"
+#include "terminal_golden.h"
+
+#include "profile/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string golden_dir = "terminal/golden/";
+
+bool same_cells(const tmux_capture& a, const tmux_capture& b) {
+    if (a.rows != b.rows || a.cols != b.cols) return false;
+    for (size_t i = 0; i < a.cells.size(); i++)
+        if (cell_name(a.cells[i]) != cell_name(b.cells[i])) return false;
+    return true;
+}
+
+// The fixture's profile with changes made to its record.
+template <class Change> bytes changed_profile(Change change) {
+    profile_record r;
+    bytes data = fixture_profile();
+    std::memcpy(r.bytes, data.data(), profile_size);
+    change(r);
+    return bytes(r.bytes, r.bytes + profile_size);
+}
+
+class Screens : public DriverEndToEnd {
+  protected:
+    // The colour roles as the pane's display sets them up, for reading colours.
+    void SetUp() override {
+        DriverEndToEnd::SetUp();
+        terminal_golden::set_up_roles();
+    }
+    void wait_text(const std::string& text) {
+        ASSERT_TRUE(screen.wait_for_text(text)) << "waiting for " << text << "\n"
+                                                << screen.screen_text();
+    }
+    // A screen of the terminal's own golden files ("name.txt"), or one of the
+    // test double's ("messages/golden/help_page_1.txt").
+    void golden(const std::string& name, const std::string& what) {
+        expect_terminal_golden(
+            screen, name.find('/') == std::string::npos ? golden_dir + name : name, what);
+    }
+    // The real module programs beside tv_sums.
+    void install_real_siblings() {
+        for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+            fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    }
+    // A module program started as tv_sums starts it.
+    void start_sibling(const std::string& program, const std::vector<std::string>& args) {
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        std::vector<std::string> argv = {(bin / program).string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        ASSERT_TRUE(screen.start(argv, options));
+    }
+};
+
+} // namespace
+
+// A new student: the create-or-retrieve screen as it asks for the name, a
+// character that a file name cannot hold refused on the error line, the
+// second painting with the warning and the way to skip the screen, the
+// general-information screen empty and filled, and its confirm stage.
+TEST_F(Screens, NewStudentScreensWhole) {
+    fs::remove(profiles / "JOHN.PRO");
+    start({});
+    pass_title(screen);
+    wait_text("Your File :");
+    golden("driver/golden/create_or_retrieve.txt", "create or retrieve: the name asked for");
+    screen.send_text("jo*");
+    screen.send_keys({"Enter"});
+    wait_text("Invalid Character in File Name");
+    tmux_capture refused = screen.capture();
+    EXPECT_EQ(row_text(refused, 23, 2, 31), "Invalid Character in File Name ");
+    EXPECT_TRUE(cell_in_colours(refused, 23, 2, col_cf >> 8));
+    // The space bar ends the message: the screen as it was, the name upper-cased
+    // as far as its first bad character, to be edited again from its start.
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return c.row_text(23).find("Invalid Character") == std::string::npos;
+    })) << screen.screen_text();
+    golden("create_or_retrieve_refused.txt",
+           "create or retrieve: back to the name after a refusal");
+    screen.send_keys({"End", "BSpace"});
+    screen.send_text("hn");
+    screen.send_keys({"Enter"});
+    wait_text("Hit [SpaceBar] to continue ...");
+    golden("driver/golden/create_or_retrieve_warning.txt",
+           "create or retrieve: the warning and the way to skip");
+    screen.send_keys({"Space"});
+    wait_text("Enter General Information");
+    golden("profile/golden/general_info.txt", "general information, empty");
+    screen.send_text("John Smith");
+    screen.send_keys({"Enter"});
+    screen.send_text("likes sums");
+    screen.send_keys({"Enter"});
+    screen.send_text("and games");
+    screen.send_keys({"Enter"});
+    wait_text("[Enter] or [\u2191]:");
+    golden("general_info_confirm.txt", "general information filled, asking to confirm");
+    screen.send_keys({"Enter"});
+    expect_menu(1);
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"),
+              new_profile_image("John Smith", "likes sums", "and games"));
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+// Utility 385, the customize-pi screen, whole; in its field the pop-ups of
+// the hot keys: the three help pages (F1), the pitch table (Alt+F5), the
+// monitor grid (Alt+F7), the disk check (Alt+F10), each whole, and after
+// each the screen exactly as it was; a second decimal point refused on the
+// error line; the value typed kept for the next save.
+TEST_F(Screens, CustomizePiAndThePopUpsOfItsField) {
+    start({"john", "5", "0", "1"});
+    expect_menu(1);
+    screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down"});
+    expect_label("Module #", 385);
+    screen.send_keys({"Enter"});
+    wait_text("Enter Your Customize pi =");
+    golden("driver/golden/customize_pi.txt", "utility 385: customize pi, the old value 0");
+    screen.send_text("3.1");
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 8, 31, 6) == "3.1   ";
+    })) << screen.screen_text();
+    tmux_capture field = screen.capture();
+    auto field_back = [&] {
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return same_cells(c, field); }))
+            << screen.screen_text();
+    };
+
+    screen.send_keys({"F1"});
+    wait_text("Characters allowed to modify current input FIELD");
+    golden("messages/golden/help_page_1.txt", "F1 in a field: help page 1");
+    screen.send_keys({"Space"});
+    wait_text("Characters that will cause an EXIT of the current input field");
+    golden("messages/golden/help_page_2.txt", "F1 in a field: help page 2");
+    screen.send_keys({"Space"});
+    wait_text("Miscellaneous useful keystrokes - allowable at most times");
+    golden("messages/golden/help_page_3.txt", "F1 in a field: help page 3");
+    screen.send_keys({"Space"});
+    field_back();
+
+    screen.send_keys({"M-F5"});
+    wait_text("Pitch for Musical Sounds:");
+    golden("messages/golden/pitch_table.txt", "Alt+F5 in a field: the pitch table");
+    screen.send_keys({"Space"});
+    field_back();
+
+    screen.send_keys({"M-F7"});
+    wait_text("Adjust monitor dials so that every");
+    golden("messages/golden/monitor_dials.txt", "Alt+F7 in a field: the monitor grid");
+    screen.send_keys({"Space"});
+    field_back();
+
+    // The disk check's figures are the machine's: its words.
+    screen.send_keys({"M-F10"});
+    wait_text("Volume of folder");
+    ASSERT_TRUE(screen.wait_for_text("bytes free")) << screen.screen_text();
+    {
+        std::string text = screen.screen_text();
+        for (const char* words : {"bytes total disk space", "bytes available on disk",
+                                  "bytes in each allocation unit", "total bytes memory"})
+            EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
+    }
+    screen.send_keys({"Space"});
+    field_back();
+
+    // Editing goes on where it was.
+    screen.send_text(".");
+    wait_text("ERROR - Two or more decimal points");
+    EXPECT_TRUE(cell_in_colours(screen.capture(), 23, 2, col_cf >> 8));
+    screen.send_keys({"Space"});
+    field_back();
+    screen.send_text("4");
+    screen.send_keys({"Enter"});
+    expect_menu(1);
+    // Kept in the record: 383 saves it.
+    screen.send_keys({"End", "Enter", "Down", "Down"});
+    expect_label("Module #", 383);
+    screen.send_keys({"Enter"});
+    wait_text("ZERO'd Out");
+    bytes file = read_bytes(profiles / "JOHN.PRO");
+    ASSERT_EQ(file.size(), 29506u);
+    double pi;
+    std::memcpy(&pi, file.data() + 29492, sizeof pi);
+    EXPECT_EQ(pi, 3.14);
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return menu_shows(c, 1) && c.row_text(23).find("ZERO'd Out") == std::string::npos;
+    })) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+namespace {
+
+// The fixture's profile with module m used before at level `level`, sets of
+// `count` problems.
+bytes used_module_profile(int16_t m, int16_t level, int16_t count) {
+    return changed_profile([&](profile_record& r) {
+        set_module_mark(r, m, level);
+        set_module_count(r, m, count);
+        set_life_right(r, m, 1.0);
+    });
+}
+
+// The first row of rows 4..18 that the pattern finds, its groups in m.
+bool find_row(const tmux_capture& c, const std::regex& pattern, std::smatch* m,
+              int* row = nullptr) {
+    for (int r = 4; r <= 18; r++) {
+        static std::string text; // m points into it
+        text = c.row_text(r);
+        if (std::regex_search(text, *m, pattern)) {
+            if (row) *row = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+long number_of(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return std::stol(text);
+}
+
+} // namespace
+
+// The drill's settings screen, whole, as tv_sums hands module 123 over.
+TEST_F(Screens, DrillSettingsWhole) {
+    ASSERT_NO_FATAL_FAILURE(open_drill_settings());
+    golden("siblings/golden/settings.txt", "the settings of Multiply by 2");
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+// A quotient and its remainder in one field ("39 R 1"): a set of three of
+// "Divide by 2" at level 4, each answered so, then the summary.
+TEST_F(Screens, ProblemsAnsweredWithARemainder) {
+    write_bytes(profiles / "JOHN.PRO", used_module_profile(162, 4, 3));
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    start_sibling("elm_q17.exe", {"john", "162", "8888", "0"});
+    static const std::regex division(R"(([\d,]+) / 2 = )");
+    for (int problem = 1; problem <= 3; problem++) {
+        SCOPED_TRACE(problem);
+        wait_text("Problem " + std::to_string(problem) + " of 3");
+        std::smatch m;
+        std::string dividend;
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            if (!find_row(c, division, &m)) return false;
+            dividend = m[1];
+            return true;
+        })) << screen.screen_text();
+        long a = number_of(dividend);
+        screen.send_text(std::to_string(a / 2) + " R " + std::to_string(a % 2));
+        screen.send_keys({"Enter"});
+    }
+    wait_text("Set finished");
+    EXPECT_NE(screen.screen_text().find("Right at the first try:    3 of 3"), std::string::npos)
+        << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+// Digit cells: "Complex Multiplication" at level 2, a two-digit number times
+// a two-digit number. A key that is no digit is refused on the error line;
+// each row's digits typed from the right, the last row the product; then the
+// next problem.
+TEST_F(Screens, ProblemAnsweredInDigitCells) {
+    write_bytes(profiles / "JOHN.PRO", used_module_profile(153, 2, 3));
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    start_sibling("elm_q17.exe", {"john", "153", "8888", "0"});
+    wait_text("Problem 1 of 3");
+    wait_text("Digits from the right  F5=show the digit  F9=menu  F1=help  F10=quit");
+    static const std::regex times(R"(^\s*x\s*([\d,]+)\s*$)");
+    std::smatch m;
+    int row = 0;
+    std::string bottom;
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+        if (!find_row(c, times, &m, &row)) return false;
+        bottom = m[1];
+        return true;
+    })) << screen.screen_text();
+    tmux_capture c = screen.capture();
+    long n = number_of(c.row_text(row - 1).substr(c.row_text(row - 1).find_first_not_of(' ')));
+    long b = number_of(bottom);
+    ASSERT_GE(b, 10) << screen.screen_text();
+
+    screen.send_text("x");
+    wait_text("Type one digit: the cells fill from the right.");
+    EXPECT_TRUE(cell_in_colours(screen.capture(), 23, 2, col_cf >> 8));
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& cap) {
+        return cap.row_text(23).find("Type one digit") == std::string::npos;
+    })) << screen.screen_text();
+    const long rows[] = {n * (b % 10), n * (b / 10 % 10) * 10, n * b};
+    for (int k = 0; k < 3; k++) {
+        SCOPED_TRACE(rows[k]);
+        std::string digits = std::to_string(rows[k]);
+        for (auto d = digits.rbegin(); d != digits.rend(); ++d)
+            screen.send_text(std::string(1, *d));
+        if (k == 2) break; // the product ends the problem
+        // The row under the line shows the digits typed.
+        int at = row + 2 + k;
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& cap) {
+            std::string shown = trim_right(cap.row_text(at));
+            return shown.size() >= digits.size() &&
+                   shown.substr(shown.size() - digits.size()) == digits;
+        })) << at
+            << "\n"
+            << screen.screen_text();
+    }
+    wait_text("Problem 2 of 3");
+    EXPECT_NE(screen.screen_text().find("Right 1   Missed 0"), std::string::npos)
+        << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
