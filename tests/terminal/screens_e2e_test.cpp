@@ -335,3 +335,269 @@ TEST_F(Screens, ProblemAnsweredInDigitCells) {
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 }
+
+// A set of three with the first problem missed at the first try: the summary
+// offers the missed problem again; R practises it, not scored, and the
+// summary comes back without the offer and with the same scores.
+TEST_F(Screens, MissedProblemPractisedFromTheSummary) {
+    write_bytes(profiles / "JOHN.PRO", used_module_profile(123, 2, 3));
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    start_sibling("elm_q17.exe", {"john", "123", "8888", "0"});
+    static const std::regex product(R"((\d+) x (\d+) =)");
+    auto answer = [&] {
+        std::smatch m;
+        long a = 0, b = 0;
+        EXPECT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            if (!find_row(c, product, &m)) return false;
+            a = std::stol(m[1]);
+            b = std::stol(m[2]);
+            return true;
+        })) << screen.screen_text();
+        return std::to_string(a * b);
+    };
+    std::string first;
+    for (int problem = 1; problem <= 3; problem++) {
+        SCOPED_TRACE(problem);
+        wait_text("Problem " + std::to_string(problem) + " of 3");
+        std::string right = answer();
+        if (problem == 1) {
+            first = right;
+            screen.send_text("1000");
+            screen.send_keys({"Enter"});
+            wait_text("Try 2 of 3");
+        }
+        screen.send_text(right);
+        screen.send_keys({"Enter"});
+    }
+    const std::string offer = "R = try the 1 missed problem again   (practice, not scored)";
+    wait_text("Set finished");
+    {
+        tmux_capture c = screen.capture();
+        EXPECT_EQ(row_text(c, 0, 68, 11), " [ DR 02 ] ");
+        EXPECT_EQ(row_text(c, 4, 5, 44), "Right at the first try:    2 of 3      66.66");
+        EXPECT_NE(screen.screen_text().find("Missed                    You typed             "
+                                            "Right answer"),
+                  std::string::npos)
+            << screen.screen_text();
+        EXPECT_EQ(row_text(c, 20, 5, static_cast<int>(offer.size())), offer);
+        const std::string choices = "N = new set      L = change level      M = back to the menu";
+        EXPECT_EQ(row_text(c, 21, 5, static_cast<int>(choices.size())), choices);
+    }
+    screen.send_keys({"r"});
+    wait_text("Practice 1 of 1");
+    EXPECT_EQ(answer(), first);
+    screen.send_text(first);
+    screen.send_keys({"Enter"});
+    wait_text("Set finished");
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+        return c.row_text(20).find("R = try") == std::string::npos &&
+               row_text(c, 21, 5, 10) == "N = new se";
+    })) << screen.screen_text();
+    EXPECT_EQ(row_text(screen.capture(), 4, 5, 44), "Right at the first try:    2 of 3      66.66");
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+// A module of the menu whose drill is not written yet, in either drill
+// program: the notice, then the menu on the module.
+TEST_F(Screens, DrillNotReadyYet) {
+    install_real_siblings();
+    const struct {
+        const char* module;
+        int group;
+    } cases[] = {{"181", 10}, {"201", 11}, {"361", 19}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        start_on(one, {"john", c.module});
+        pass_title(one);
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) {
+            return box_shows(cap, "This drill is not ready yet:", "back to the Main Menu");
+        })) << one.screen_text();
+        one.send_keys({"Space"});
+        int group = c.group;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return menu_shows(cap, group); }))
+            << one.screen_text();
+        one.send_keys({"Enter"});
+        std::string label = menu_label("Module #", std::stoi(c.module));
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return label_shows(cap, label); }))
+            << one.screen_text();
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
+    }
+}
+
+// A module program started with a module of another program: the notice,
+// then tv_sums's menu.
+TEST_F(Screens, ModuleThatTheProgramDoesNotRun) {
+    install_real_siblings();
+    const struct {
+        const char* program;
+        const char* module;
+        int group;
+    } cases[] = {{"elm_q17.exe", "201", 11}, {"upr_q17.exe", "123", 7}, {"hlp_q17.exe", "5", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        ASSERT_TRUE(one.start({(bin / c.program).string(), "john", c.module, "0", "0"}, options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) {
+            return box_shows(cap, "This program does not run that",
+                             "module: back to the Main Menu");
+        })) << one.screen_text();
+        one.send_keys({"Space"});
+        int group = c.group;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return menu_shows(cap, group); }))
+            << one.screen_text();
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
+    }
+}
+
+// A profile that is not there, started in a module program: the notice, and
+// tv_sums from its start, which asks for the name.
+TEST_F(Screens, MissingProfileInEachModuleProgram) {
+    install_real_siblings();
+    for (const char* program : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"}) {
+        SCOPED_TRACE(program);
+        tmux_screen one;
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        const char* module = std::string(program) == "hlp_q17.exe" ? "390" : "201";
+        ASSERT_TRUE(one.start({(bin / program).string(), "nosuch", module, "0", "0"}, options));
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) {
+            return box_shows(cap, "The file name you entered has NOT", "been properly created YET");
+        })) << one.screen_text();
+        one.send_keys({"Space"});
+        pass_title(one);
+        ASSERT_TRUE(one.wait_for_text("Your File :")) << one.screen_text();
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        EXPECT_FALSE(fs::exists(fs::path(one.folder()) / "NOSUCH.PRO"));
+    }
+}
+
+// A damaged profile (shorter than the record, or one whose check word is
+// wrong) in each program: the error line, then the terminal-error screen,
+// whole, and the program ends with status 1, the file as it was.
+TEST_F(Screens, DamagedProfileInEachProgram) {
+    install_real_siblings();
+    bytes short_file = fixture_profile();
+    short_file.resize(1000);
+    bytes wrong_check = fixture_profile();
+    wrong_check[29504] ^= 0xFF;
+    const struct {
+        const char* program;
+        std::vector<std::string> args;
+        const bytes* file;
+    } cases[] = {
+        {"tv_sums", {"john"}, &short_file},
+        {"tv_sums", {"john", "123"}, &wrong_check},
+        {"elm_q17.exe", {"john", "123", "0", "0"}, &short_file},
+        {"upr_q17.exe", {"john", "201", "0", "0"}, &wrong_check},
+        {"hlp_q17.exe", {"john", "390", "0", "0"}, &short_file},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program + std::string(" ") + c.args[1 % c.args.size()]);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", *c.file);
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        std::vector<std::string> argv = {(bin / c.program).string()};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        ASSERT_TRUE(one.start(argv, options));
+        ASSERT_TRUE(
+            one.wait_for_text("TERMINAL ERROR - File DAMAGED - Probably by FREE Memory ERROR!"))
+            << one.screen_text();
+        EXPECT_TRUE(cell_in_colours(one.capture(), 23, 2, col_cf >> 8));
+        one.send_keys({"Space"});
+        ASSERT_TRUE(one.wait_for_text("There Has Been a TERMINAL ERROR: Hit Any Key"))
+            << one.screen_text();
+        expect_terminal_golden(one, golden_dir + "damaged_profile.txt",
+                               "the terminal-error screen of a damaged profile");
+        one.send_keys({"Space"});
+        EXPECT_EQ(one.wait_exit(), 1);
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), *c.file);
+        EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+    }
+}
+
+namespace {
+
+// A profile with one set in the history, a pre-program of one set and a
+// tune: the one the test double's screens of the utilities are taken with.
+bytes utilities_profile() {
+    return changed_profile([](profile_record& r) {
+        add_history(r, {123, 4, 1, 20261230.0, 1705.0, 80.0});
+        set_tune_100(r, 0, 1);
+        for (int k = 1; k <= 15; k++) {
+            set_tune_100(r, 2 * k - 1, static_cast<int16_t>(200 + 20 * k));
+            set_tune_100(r, 2 * k, 15);
+        }
+        set_pre_program(r, 1, 5);
+        set_pre_program(r, 2, 4);
+    });
+}
+
+} // namespace
+
+// The utilities of the helper program, whole: 384 the tune, 388 the
+// pre-program, 390 the last sets, each left for the menu unsaved.
+TEST_F(Screens, UtilitiesWhole) {
+    install_real_siblings();
+    const struct {
+        const char* module;
+        const char* golden;
+        const char* key;
+    } cases[] = {
+        {"384", "siblings/golden/tune.txt", "F9"},
+        {"388", "siblings/golden/pre_program.txt", "F9"},
+        {"390", "siblings/golden/last_sets.txt", "Space"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", utilities_profile());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        ASSERT_TRUE(
+            one.start({(bin / "hlp_q17.exe").string(), "john", c.module, "0", "0"}, options));
+        expect_terminal_golden(one, c.golden, std::string("utility ") + c.module);
+        one.send_keys({c.key});
+        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+            << one.screen_text();
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), utilities_profile());
+    }
+}
+
+// Utility 386, every page whole: forward with PgDn, Enter and the space bar,
+// back with PgUp, and on from the last page to the menu.
+TEST_F(Screens, TutorialEveryPage) {
+    install_real_siblings();
+    write_bytes(profiles / "JOHN.PRO", utilities_profile());
+    start_sibling("hlp_q17.exe", {"john", "386", "0", "0"});
+    golden("siblings/golden/tutorial.txt", "386: page 1");
+    const char* forward[] = {"NPage", "Enter", "Space", "NPage"};
+    for (int page = 2; page <= 5; page++) {
+        SCOPED_TRACE(page);
+        screen.send_keys({forward[page - 2]});
+        wait_text("Page " + std::to_string(page) + " of 5");
+        golden("tutorial_" + std::to_string(page) + ".txt", "386: page " + std::to_string(page));
+    }
+    screen.send_keys({"PPage"});
+    golden("tutorial_4.txt", "386: page 4");
+    screen.send_keys({"NPage"});
+    golden("tutorial_5.txt", "386: page 5");
+    screen.send_keys({"Enter"});
+    expect_menu(1);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), utilities_profile());
+}

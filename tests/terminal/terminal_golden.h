@@ -164,5 +164,6 @@ inline void expect_terminal_golden(tmux_screen& on, const std::string& path,
     std::ofstream(seen, std::ios::binary) << "# " << what << "\n" << actual;
     ADD_FAILURE() << "the terminal differs from " << file << " (" << what
                   << "); the screen seen is in " << seen << "\n"
-                  << golden::differences(expected, actual);
+                  << golden::differences(terminal_golden::without_role_names(expected),
+                                         terminal_golden::without_role_names(actual));
 }
