@@ -601,3 +601,27 @@ TEST_F(Screens, TutorialEveryPage) {
     EXPECT_EQ(screen.wait_exit(), 0);
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), utilities_profile());
 }
+
+// Alt+F6 in a problem: both pages of the primes below 4,000, whole, then the
+// problem as it was.
+TEST_F(Screens, PrimesWholeOverAProblem) {
+    write_bytes(profiles / "JOHN.PRO", used_module_profile(123, 2, 10));
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    start_sibling("elm_q17.exe", {"john", "123", "8888", "0"});
+    wait_text("Problem 1 of 10");
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return c.row_text(20).find("Try 1 of 3") != std::string::npos;
+    })) << screen.screen_text();
+    tmux_capture problem = screen.capture();
+    screen.send_keys({"M-F6"});
+    wait_text("Prime numbers below 4,000 - page 1 of 2");
+    golden("siblings/golden/primes_1.txt", "Alt+F6: the primes, first page");
+    screen.send_keys({"Space"});
+    wait_text("Prime numbers below 4,000 - page 2 of 2");
+    golden("primes_2.txt", "Alt+F6: the primes, second page");
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return same_cells(c, problem); }))
+        << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
