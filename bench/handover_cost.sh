@@ -21,8 +21,13 @@
 # reported apart: 0.2 s as the menu marks the chosen group and 0.2 s as it
 # marks the chosen module (timed waits that no key shortens), and the 0.4 s of
 # the hand-over notice. The wall time of a start holds the title screen's
-# reveal and the script's waits before each key. The bytes of the round trip
-# alone are the round trip's less those of a return.
+# reveal and the script's waits before each key. The processor time and the
+# bytes of the round trip alone are the round trip's less those of a return
+# in the same run; the processor time that the 0.8 s of pauses cost is what
+# bench/idle_cpu.sh measures for a pause (a share of a core), not taken out.
+# The chain's peak is that of its largest program, in the round trip the
+# test sibling's; tv_sums's own peak is read from /proc (VmHWM, which starts
+# afresh at every execvp) when the menu shows, the last one of the journey.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
@@ -80,6 +85,14 @@ wait_for_menu() {
     done
 }
 
+# The peak resident memory (KiB) of the program that measure runs, as it is
+# now: tv_sums, at its menu.
+program_peak() {
+    pane=$(tmux -L "$socket" display -p -t bench '#{pane_pid}')
+    parent=$(pgrep -P "$pane" -x measure)
+    awk '/^VmHWM:/ { print $2 }' "/proc/$(pgrep -P "$parent")/status"
+}
+
 # One journey: $1 label, then tv_sums's arguments; with trip=1 the module
 # is chosen from the menu and the test sibling goes back with "john 5 0 1".
 journey() {
@@ -111,6 +124,7 @@ journey() {
         t1=$(now)
         trip_ms=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
     fi
+    own_peak=$(program_peak)
     tmux -L "$socket" send-keys -t bench F10
     i=0
     until [ -f "$work/ended" ]; do
@@ -122,7 +136,7 @@ journey() {
     read -r _ wall _ user _ sys _ rss _ status < "$work/report"
     [ "$status" = 0 ] || { echo "handover_cost: $label ended with status $status" >&2; exit 1; }
     bytes=$(wc -c < "$work/out")
-    echo "$label $wall $user $sys $rss $bytes $trip_ms"
+    echo "$label $wall $user $sys $rss $bytes $trip_ms $own_peak"
 }
 
 summary() {
@@ -147,9 +161,13 @@ for label in start return roundtrip; do
         column "$label" '$7' | summary "wall, keys to menu back (ms)"
         column "$label" '$7 - 800' | summary "  less the 0.8 s of pauses"
     fi
-    column "$label" '$5' | summary "peak resident (KiB)"
+    column "$label" '$5' | summary "peak resident, chain (KiB)"
+    column "$label" '$8' | summary "peak resident, tv_sums (KiB)"
     column "$label" '$6' | summary "bytes to the terminal"
 done
-# The round trip's own bytes: each round trip less the return of its run.
+# The round trip's own processor time and bytes: each round trip less the
+# return of its run.
+awk '$1 == "return" { r = $3 + $4 } $1 == "roundtrip" { print ($3 + $4 - r) * 1000 }' \
+    "$work/results" | summary "cpu of the round trip alone (ms)"
 awk '$1 == "return" { r = $6 } $1 == "roundtrip" { print $6 - r }' "$work/results" |
     summary "bytes of the round trip alone"

@@ -61,8 +61,8 @@ TEST_F(PreProgram, RunnableSetIsHandedOverWithItsCount) {
         reset_system();
         run_result r = run({"john", "5", c.run_code, c.flag});
         ASSERT_EQ(r.how, replaced);
-        EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"elm_q17.exe", "john", "5",
-                                                         c.next_run_code, c.flag}));
+        EXPECT_EQ(r.exec.argv,
+                  (std::vector<std::string>{"elm_q17.exe", "john", "5", c.next_run_code, c.flag}));
         EXPECT_EQ(fs::file_size("JOHN.PRO"), 29506u);
         EXPECT_EQ(count_in_file(5), c.count);
     }
@@ -79,7 +79,7 @@ TEST_F(PreProgram, Utility389StartsWithSetOne) {
 }
 
 // Each set the runner refuses ends the whole pre-program with its reason,
-// changes nothing on disk, and the main menu follows on the set's module.
+// changes nothing on disk or in the record, and the main menu follows on the set's module.
 TEST_F(PreProgram, RefusedSetEndsThePreProgram) {
     struct stop_case {
         std::vector<set_entry> sets;
@@ -121,5 +121,11 @@ TEST_F(PreProgram, RefusedSetEndsThePreProgram) {
         EXPECT_EQ(current_module, c.module_after);
         EXPECT_EQ(fs::file_size("JOHN.PRO"), long_file);
         EXPECT_TRUE(fake_execs().empty());
+        // Nor in memory, where the next save would take it from: the refused
+        // set's count was not stored.
+        std::vector<uint8_t> record = profile_with_sets(c.sets);
+        record.resize(profile_size);
+        EXPECT_EQ(std::vector<uint8_t>(profile_rec.bytes, profile_rec.bytes + profile_size),
+                  record);
     }
 }

@@ -99,6 +99,20 @@ inline bool menu_shows(const tmux_capture& c, int group) {
            row_text(c, 1, 48, 28) == "Modules in Highlighted Group";
 }
 
+// The main menu in its group list, group highlighted.
+inline void expect_menu_on(tmux_screen& screen, int group) {
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return menu_shows(c, group); }))
+        << screen.screen_text();
+}
+
+// The main menu's label: "Group  #" or "Module #" and the number.
+inline void expect_label_on(tmux_screen& screen, const char* what, int number) {
+    std::string label = menu_label(what, number);
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return label_shows(c, label); }))
+        << label << "\n"
+        << screen.screen_text();
+}
+
 // The title screen, passed with the space bar: once the version page shows,
 // one space for each of its four pauses (the version page, the two in the
 // reveal, the greeting), which take them in turn.
@@ -193,18 +207,8 @@ class DriverEndToEnd : public ::testing::Test {
         screen.send_keys({"Space"});
     }
 
-    // The main menu in its group list, group highlighted.
-    void expect_menu(int group) {
-        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return menu_shows(c, group); }))
-            << screen.screen_text();
-    }
-    // The main menu's label: "Group  #" or "Module #" and the number.
-    void expect_label(const char* what, int number) {
-        std::string label = menu_label(what, number);
-        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return label_shows(c, label); }))
-            << label << "\n"
-            << screen.screen_text();
-    }
+    void expect_menu(int group) { expect_menu_on(screen, group); }
+    void expect_label(const char* what, int number) { expect_label_on(screen, what, number); }
 
     tmux_screen screen;
     fs::path root, bin, records, profiles;

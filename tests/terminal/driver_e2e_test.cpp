@@ -1,11 +1,11 @@
 // tv_sums end to end in tmux at 80x25: the command line and its warnings, the
-// main loop's own utilities, the hand-over to a sibling (a recording stand-in
-// installed beside a copy of tv_sums) and the way back, pre-programs run set
-// after set through it, and a sibling that cannot be started; the process
-// itself: stopped and continued, ended by every signal that ends a process
-// (during a save too), a save under a file size limit or by a student whose
-// folder it is not, terminals without a terminfo entry and a dumb one, --help
-// and --version, and refused without a terminal.
+// main loop's own utilities, the hand-over to a sibling (the recording test
+// sibling installed beside a copy of tv_sums) and the way back, pre-programs
+// run set after set through it, and a sibling that cannot be started; the
+// process itself: stopped and continued, ended by every signal that ends a
+// process (during a save too), a save under a file size limit or by a student
+// whose folder it is not, terminals without a terminfo entry and a dumb one,
+// --help and --version, and refused without a terminal.
 // Each run has a fresh folder of profiles.
 #include "driver_e2e.h"
 
@@ -57,6 +57,45 @@ TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
         // 65659 must not have wrapped into module 123: no sibling ever started.
+        EXPECT_FALSE(fs::exists(records / "run1.argv"));
+    }
+}
+
+// The menu without a warning: after the title screen with nothing selected,
+// or at once with the module selected when the flag is 1 (the list of its
+// group opens on it).
+TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenuOnAModule) {
+    struct {
+        std::vector<std::string> args;
+        bool title;
+        int group;
+        int opens_on;
+    } cases[] = {
+        {{"john"}, true, 1, 1},
+        {{"john", "5", "0", "1"}, false, 1, 5},
+        {{"john", "205", "0", "1"}, false, 11, 205},
+    };
+    install_siblings();
+    record_output = true;
+    for (auto& c : cases) {
+        std::string label;
+        for (auto& a : c.args)
+            label += a + " ";
+        SCOPED_TRACE(label);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+        start_on(one, c.args);
+        if (HasFatalFailure()) return;
+        if (c.title) pass_title(one);
+        expect_menu_on(one, c.group);
+        if (HasFatalFailure()) return;
+        one.send_keys({"Enter"});
+        expect_label_on(one, "Module #", c.opens_on);
+        if (HasFatalFailure()) return;
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        std::string output = one.read_file("output");
+        EXPECT_EQ(output.find("Version 2.2") != std::string::npos, c.title);
         EXPECT_FALSE(fs::exists(records / "run1.argv"));
     }
 }
@@ -267,6 +306,7 @@ class PreProgramEndToEnd : public DriverEndToEnd {
 
     void run_journeys(const std::vector<journey>& journeys) {
         install_siblings();
+        record_output = true;
         for (const journey& j : journeys) {
             SCOPED_TRACE(j.line2);
             SCOPED_TRACE(j.opens_on);
@@ -306,15 +346,19 @@ class PreProgramEndToEnd : public DriverEndToEnd {
             return box_shows(c, "End of Pre-Program", line2);
         })) << one.screen_text();
         one.send_keys({"Space"});
-        int group = j.group;
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return menu_shows(c, group); }))
-            << one.screen_text();
+        expect_menu_on(one, j.group);
+        if (HasFatalFailure()) return;
         one.send_keys({"Enter"});
-        std::string label = menu_label("Module #", j.opens_on);
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return label_shows(c, label); }))
-            << one.screen_text();
+        expect_label_on(one, "Module #", j.opens_on);
+        if (HasFatalFailure()) return;
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
+        // The title screen only at the first start: neither 389 nor a
+        // sibling's return with 9000 + k shows it.
+        std::string output = one.read_file("output");
+        size_t title = output.find("Version 2.2");
+        ASSERT_NE(title, std::string::npos);
+        EXPECT_EQ(output.find("Version 2.2", title + 1), std::string::npos);
 
         // Module 5 is the fixture's one used module.
         size_t runnable = 0;
