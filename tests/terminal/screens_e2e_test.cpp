@@ -87,6 +87,21 @@ TEST_F(Screens, NewStudentScreensWhole) {
     pass_title(screen);
     wait_text("Your File :");
     golden("driver/golden/create_or_retrieve.txt", "create or retrieve: the name asked for");
+    // An empty name, and a key that does not end the name, are refused.
+    const struct {
+        const char* key;
+        std::string message;
+    } refusals[] = {{"Enter", "Not a Valid File Name"},
+                    {"Down", "ERROR: Only [Enter] and [F10] are valid keys"}};
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.key);
+        screen.send_keys({r.key});
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            return row_text(c, 23, 2, static_cast<int>(r.message.size())) == r.message;
+        })) << screen.screen_text();
+        screen.send_keys({"Space"});
+        golden("driver/golden/create_or_retrieve.txt", "create or retrieve: the name asked for");
+    }
     screen.send_text("jo*");
     screen.send_keys({"Enter"});
     wait_text("Invalid Character in File Name");
@@ -117,6 +132,11 @@ TEST_F(Screens, NewStudentScreensWhole) {
     screen.send_text("and games");
     screen.send_keys({"Enter"});
     wait_text("[Enter] or [\u2191]:");
+    golden("general_info_confirm.txt", "general information filled, asking to confirm");
+    // Only Enter and Up answer the question.
+    screen.send_text("x");
+    wait_text("ERROR:  Not A Valid Response Key");
+    screen.send_keys({"Space"});
     golden("general_info_confirm.txt", "general information filled, asking to confirm");
     screen.send_keys({"Enter"});
     expect_menu(1);
@@ -624,4 +644,78 @@ TEST_F(Screens, PrimesWholeOverAProblem) {
         << screen.screen_text();
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+// The forms of the module programs refuse a value on the error line, and
+// after it the form is there again with the value as typed: a set of a drill
+// never used (388), a tune neither on nor off (384), a set of two problems
+// (a drill's settings).
+TEST_F(Screens, FormsOfTheModuleProgramsRefuseOnTheErrorLine) {
+    install_real_siblings();
+    const struct {
+        const char* program;
+        const char* module;
+        const char* ready;                // the form waits in its first field
+        std::vector<std::string> to_type; // keys, then the value typed
+        const char* value;
+        int row, col; // where the value shows
+        const char* message;
+    } cases[] = {
+        {"hlp_q17.exe",
+         "388",
+         "[ PP 15 ]",
+         {"DC"},
+         "6",
+         4,
+         9,
+         "Unused or Unscored Set Encountered"},
+        {"hlp_q17.exe",
+         "384",
+         "[ MU 15 ]",
+         {"DC"},
+         "2",
+         4,
+         50,
+         "Type 1 to play the tune, 0 not to."},
+        {"elm_q17.exe",
+         "123",
+         "[ DS 01 ]",
+         {"DC", "DC"},
+         "2",
+         14,
+         40,
+         "The set has 3 to 50 problems."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", utilities_profile());
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        ASSERT_TRUE(one.start({(bin / c.program).string(), "john", c.module, "0", "0"}, options));
+        ASSERT_TRUE(one.wait_for_text(c.ready)) << one.screen_text();
+        one.send_keys(c.to_type);
+        one.send_text(c.value);
+        std::string value = c.value;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) {
+            return row_text(cap, c.row, c.col, 2) == value + " ";
+        })) << one.screen_text();
+        tmux_capture typed = one.capture();
+        one.send_keys({"Enter"});
+        std::string message = c.message;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) {
+            return row_text(cap, 23, 2, static_cast<int>(message.size())) == message &&
+                   cell_in_colours(cap, 23, 2, col_cf >> 8);
+        })) << one.screen_text();
+        one.send_keys({"Space"});
+        // The form as it was, the value still there to be mended.
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) {
+            return row_text(cap, 23, 2, static_cast<int>(message.size())) != message &&
+                   row_text(cap, c.row, c.col, 2) == value + " " &&
+                   cap.row_text(0) == typed.row_text(0) && cap.row_text(2) == typed.row_text(2);
+        })) << one.screen_text();
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), utilities_profile());
+    }
 }
