@@ -622,9 +622,10 @@ TEST_F(Screens, TutorialEveryPage) {
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), utilities_profile());
 }
 
-// Alt+F6 in a problem: both pages of the primes below 4,000, whole, then the
-// problem as it was.
-TEST_F(Screens, PrimesWholeOverAProblem) {
+// The pop-ups over a problem: the help pages (F1) and both pages of the
+// primes below 4,000 (Alt+F6), whole; the set so far (Alt+F8), whose time
+// goes on; after each the problem as it was.
+TEST_F(Screens, PopUpsOverAProblem) {
     write_bytes(profiles / "JOHN.PRO", used_module_profile(123, 2, 10));
     fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     start_sibling("elm_q17.exe", {"john", "123", "8888", "0"});
@@ -633,6 +634,31 @@ TEST_F(Screens, PrimesWholeOverAProblem) {
         return c.row_text(20).find("Try 1 of 3") != std::string::npos;
     })) << screen.screen_text();
     tmux_capture problem = screen.capture();
+    auto problem_back = [&] {
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return same_cells(c, problem); }))
+            << screen.screen_text();
+    };
+    screen.send_keys({"F1"});
+    for (int page = 1; page <= 3; page++) {
+        SCOPED_TRACE(page);
+        std::string name = "messages/golden/help_page_" + std::to_string(page) + ".txt";
+        golden(name, "F1 in a problem: help page " + std::to_string(page));
+        screen.send_keys({"Space"});
+    }
+    problem_back();
+
+    screen.send_keys({"M-F8"});
+    wait_text("Right at the first try: 0");
+    {
+        std::string text = screen.screen_text();
+        for (const char* line :
+             {"\u2551 123 Multiply by 2 (x 2)", "\u2551 Level 2: 0-10", "\u2551 Problem 1 of 10",
+              "\u2551 Missed: 0", "\u2551 Time so far: 0 min", "\u2551 Hit any key"})
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    screen.send_keys({"Space"});
+    problem_back();
+
     screen.send_keys({"M-F6"});
     wait_text("Prime numbers below 4,000 - page 1 of 2");
     golden("siblings/golden/primes_1.txt", "Alt+F6: the primes, first page");
@@ -640,8 +666,7 @@ TEST_F(Screens, PrimesWholeOverAProblem) {
     wait_text("Prime numbers below 4,000 - page 2 of 2");
     golden("primes_2.txt", "Alt+F6: the primes, second page");
     screen.send_keys({"Space"});
-    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return same_cells(c, problem); }))
-        << screen.screen_text();
+    problem_back();
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 }
