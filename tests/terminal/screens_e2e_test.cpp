@@ -744,3 +744,53 @@ TEST_F(Screens, FormsOfTheModuleProgramsRefuseOnTheErrorLine) {
         EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), utilities_profile());
     }
 }
+
+// Three misses: each try counted on the screen, then the answer shown, to be
+// typed to go on; F5 shows the answer at once on the next problem; a key that
+// does nothing in a problem is refused on the error line.
+TEST_F(Screens, AnswerShownAfterThreeMissesAndWithF5) {
+    write_bytes(profiles / "JOHN.PRO", used_module_profile(123, 2, 3));
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    start_sibling("elm_q17.exe", {"john", "123", "8888", "0"});
+    static const std::regex product(R"((\d+) x (\d+) =)");
+    auto answer = [&] {
+        std::smatch m;
+        long a = 0, b = 0;
+        EXPECT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            if (!find_row(c, product, &m)) return false;
+            a = std::stol(m[1]);
+            b = std::stol(m[2]);
+            return true;
+        })) << screen.screen_text();
+        return std::to_string(a * b);
+    };
+    wait_text("Problem 1 of 3");
+    std::string right = answer();
+    for (int tries = 2; tries <= 3; tries++) {
+        screen.send_text("1000");
+        screen.send_keys({"Enter"});
+        wait_text("Try " + std::to_string(tries) + " of 3");
+    }
+    screen.send_text("1000");
+    screen.send_keys({"Enter"});
+    wait_text("The answer is " + right + ". Type it to go on.");
+    screen.send_text(right);
+    screen.send_keys({"Enter"});
+    wait_text("Problem 2 of 3");
+    EXPECT_NE(screen.screen_text().find("Right 0   Missed 1"), std::string::npos)
+        << screen.screen_text();
+
+    right = answer();
+    screen.send_keys({"F2"});
+    wait_text("Error - This Key is Not Active");
+    screen.send_keys({"Space"});
+    screen.send_keys({"F5"});
+    wait_text("The answer is " + right + ". Type it to go on.");
+    screen.send_text(right);
+    screen.send_keys({"Enter"});
+    wait_text("Problem 3 of 3");
+    EXPECT_NE(screen.screen_text().find("Right 0   Missed 2"), std::string::npos)
+        << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
