@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 inline std::vector<uint8_t> fixture_profile(size_t size = 29506) {
@@ -25,6 +26,15 @@ inline std::vector<uint8_t> fixture_profile(size_t size = 29506) {
     for (size_t i = 29506; i < size; i++)
         data[i] = 0xEE;
     return data;
+}
+
+// The fixture's profile with changes made to its record.
+template <class Change> std::vector<uint8_t> changed_profile(Change change) {
+    profile_record r;
+    std::vector<uint8_t> data = fixture_profile();
+    std::memcpy(r.bytes, data.data(), profile_size);
+    change(r);
+    return std::vector<uint8_t>(r.bytes, r.bytes + profile_size);
 }
 
 // What a new profile holds once written with these texts: the record of

@@ -121,15 +121,13 @@ TEST_F(DriverEndToEnd, PreProgramOfThreeSetsPreparedWith388AndRunWith389) {
     for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
         fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
     // Multiply by 2, 3 and 4, each used once before at level 2.
-    profile_record r;
-    bytes data = fixture_profile();
-    std::memcpy(r.bytes, data.data(), profile_size);
-    for (int16_t m : {123, 124, 125}) {
-        set_module_mark(r, m, 2);
-        set_module_count(r, m, 10);
-        set_life_right(r, m, 1.0);
-    }
-    write_bytes(profiles / "JOHN.PRO", bytes(r.bytes, r.bytes + profile_size));
+    write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
+                    for (int16_t m : {123, 124, 125}) {
+                        set_module_mark(r, m, 2);
+                        set_module_count(r, m, 10);
+                        set_life_right(r, m, 1.0);
+                    }
+                }));
     start({"john"});
     pass_title(screen);
     expect_menu(1);
@@ -186,6 +184,7 @@ TEST_F(DriverEndToEnd, PreProgramOfThreeSetsPreparedWith388AndRunWith389) {
     screen.send_keys({"Space"});
     ASSERT_TRUE(screen.wait_for_text("Modules in Highlighted Group")) << screen.screen_text();
     bytes saved = read_bytes(profiles / "JOHN.PRO");
+    profile_record r;
     std::memcpy(r.bytes, saved.data(), profile_size);
     for (int16_t m : {123, 124, 125}) {
         EXPECT_EQ(life_right(r, m), 4.0) << m;
@@ -230,11 +229,8 @@ TEST_F(DriverEndToEnd, F9InAProblemGoesBackToTheMenuOnTheModule) {
 
 TEST_F(DriverEndToEnd, ClockOfATimedSetGoesOnOnTheScreen) {
     fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
-    profile_record r;
-    bytes data = fixture_profile();
-    std::memcpy(r.bytes, data.data(), profile_size);
-    set_drill_timer(r, 123, 1);
-    write_bytes(profiles / "JOHN.PRO", bytes(r.bytes, r.bytes + profile_size));
+    write_bytes(profiles / "JOHN.PRO",
+                changed_profile([](profile_record& r) { set_drill_timer(r, 123, 1); }));
     start({"john", "123"});
     pass_title(screen);
     ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
@@ -297,27 +293,6 @@ TEST_F(DriverEndToEnd, WatchCountRunsToItsStopAndAsksWhatComesNext) {
     EXPECT_EQ(screen.wait_exit(), 0);
 }
 
-namespace {
-
-// The profile with one set in the history, a pre-program of one set and a
-// tune.
-bytes utility_profile() {
-    profile_record r;
-    bytes data = fixture_profile();
-    std::memcpy(r.bytes, data.data(), profile_size);
-    add_history(r, {123, 4, 1, 20261230.0, 1705.0, 80.0});
-    set_pre_program(r, 1, 5);
-    set_pre_program(r, 2, 4);
-    set_tune_100(r, 0, 1);
-    for (int k = 1; k <= 15; k++) {
-        set_tune_100(r, 2 * k - 1, static_cast<int16_t>(200 + 20 * k));
-        set_tune_100(r, 2 * k, 15);
-    }
-    return bytes(r.bytes, r.bytes + profile_size);
-}
-
-} // namespace
-
 TEST_F(DriverEndToEnd, UtilitiesOfTheHelperProgramOnTheTerminal) {
     for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
         fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
@@ -336,7 +311,7 @@ TEST_F(DriverEndToEnd, UtilitiesOfTheHelperProgramOnTheTerminal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.module);
         tmux_screen one;
-        write_bytes(fs::path(one.folder()) / "JOHN.PRO", utility_profile());
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", utilities_profile());
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}};
         ASSERT_TRUE(
@@ -351,7 +326,7 @@ TEST_F(DriverEndToEnd, UtilitiesOfTheHelperProgramOnTheTerminal) {
             << one.screen_text();
         one.send_keys({"F10"});
         EXPECT_EQ(one.wait_exit(), 0);
-        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), utility_profile());
+        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), utilities_profile());
     }
 }
 

@@ -99,6 +99,21 @@ inline bool menu_shows(const tmux_capture& c, int group) {
            row_text(c, 1, 48, 28) == "Modules in Highlighted Group";
 }
 
+// A profile with one set in the history, a pre-program of one set and a
+// tune: the one the test double's screens of the utilities are taken with.
+inline bytes utilities_profile() {
+    return changed_profile([](profile_record& r) {
+        add_history(r, {123, 4, 1, 20261230.0, 1705.0, 80.0});
+        set_tune_100(r, 0, 1);
+        for (int k = 1; k <= 15; k++) {
+            set_tune_100(r, 2 * k - 1, static_cast<int16_t>(200 + 20 * k));
+            set_tune_100(r, 2 * k, 15);
+        }
+        set_pre_program(r, 1, 5);
+        set_pre_program(r, 2, 4);
+    });
+}
+
 // The main menu in its group list, group highlighted.
 inline void expect_menu_on(tmux_screen& screen, int group) {
     ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return menu_shows(c, group); }))

@@ -60,15 +60,13 @@ std::vector<uint16_t> fake_score_page(const bytes& profile, int page) {
 
 // A profile with lifetime scores on the first and the last page.
 bytes scored_profile() {
-    profile_record r;
-    bytes data = fixture_profile();
-    std::memcpy(r.bytes, data.data(), profile_size);
-    set_life_right(r, 1, 9);
-    set_life_wrong(r, 1, 1);
-    set_life_right(r, 123, 59);
-    set_life_wrong(r, 123, 41);
-    set_life_right(r, 363, 12);
-    return bytes(r.bytes, r.bytes + profile_size);
+    return changed_profile([](profile_record& r) {
+        set_life_right(r, 1, 9);
+        set_life_wrong(r, 1, 1);
+        set_life_right(r, 123, 59);
+        set_life_wrong(r, 123, 41);
+        set_life_right(r, 363, 12);
+    });
 }
 
 constexpr int ext_key = 256;
@@ -239,14 +237,12 @@ TEST_F(DriverEndToEnd, ScoresASiblingSavedShownBy387) {
     EXPECT_EQ(read_bytes(records / "run1.pro"), fixture_profile());
 
     // The whole record on the disk as the sibling left it.
-    profile_record r;
-    bytes data = fixture_profile();
-    std::memcpy(r.bytes, data.data(), profile_size);
-    set_life_right(r, 123, 7);
-    set_life_wrong(r, 123, 2);
-    set_module_mark(r, 123, 1);
-    set_module_count(r, 123, 10);
-    bytes changed(r.bytes, r.bytes + profile_size);
+    bytes changed = changed_profile([](profile_record& r) {
+        set_life_right(r, 123, 7);
+        set_life_wrong(r, 123, 2);
+        set_module_mark(r, 123, 1);
+        set_module_count(r, 123, 10);
+    });
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), changed);
 
     page_through_387(screen, [&](int page, const tmux_capture& c) {

@@ -34,15 +34,6 @@ bool same_cells(const tmux_capture& a, const tmux_capture& b) {
     return true;
 }
 
-// The fixture's profile with changes made to its record.
-template <class Change> bytes changed_profile(Change change) {
-    profile_record r;
-    bytes data = fixture_profile();
-    std::memcpy(r.bytes, data.data(), profile_size);
-    change(r);
-    return bytes(r.bytes, r.bytes + profile_size);
-}
-
 class Screens : public DriverEndToEnd {
   protected:
     // The colour roles as the pane's display sets them up, for reading colours.
@@ -546,25 +537,6 @@ TEST_F(Screens, DamagedProfileInEachProgram) {
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
     }
 }
-
-namespace {
-
-// A profile with one set in the history, a pre-program of one set and a
-// tune: the one the test double's screens of the utilities are taken with.
-bytes utilities_profile() {
-    return changed_profile([](profile_record& r) {
-        add_history(r, {123, 4, 1, 20261230.0, 1705.0, 80.0});
-        set_tune_100(r, 0, 1);
-        for (int k = 1; k <= 15; k++) {
-            set_tune_100(r, 2 * k - 1, static_cast<int16_t>(200 + 20 * k));
-            set_tune_100(r, 2 * k, 15);
-        }
-        set_pre_program(r, 1, 5);
-        set_pre_program(r, 2, 4);
-    });
-}
-
-} // namespace
 
 // The utilities of the helper program, whole: 384 the tune, 388 the
 // pre-program, 390 the last sets, each left for the menu unsaved.
