@@ -54,14 +54,12 @@ struct role_name {
 
 // Every colour role of the screen kit, in the order of its declaration.
 inline const role_name roles[] = {
-    {&col_07, "col_07"},     {&col_7f, "col_7f"},     {&col_7f_2, "col_7f_2"},
-    {&col_cf, "col_cf"},     {&col_e1, "col_e1"},     {&col_e1_2, "col_e1_2"},
-    {&col_a0, "col_a0"},     {&col_8b, "col_8b"},     {&col_0b, "col_0b"},
-    {&col_0e, "col_0e"},     {&col_0f, "col_0f"},     {&col_1b, "col_1b"},
-    {&col_5f, "col_5f"},     {&col_5e, "col_5e"},     {&col_5d, "col_5d"},
-    {&col_8d, "col_8d"},     {&col_1e_2, "col_1e_2"}, {&col_1f_2, "col_1f_2"},
-    {&col_1b_2, "col_1b_2"}, {&col_de, "col_de"},     {&col_df, "col_df"},
-    {&col_6f, "col_6f"},     {&col_6e, "col_6e"},     {&col_6b, "col_6b"},
+    {&col_07, "col_07"},     {&col_7f, "col_7f"},     {&col_7f_2, "col_7f_2"}, {&col_cf, "col_cf"},
+    {&col_e1, "col_e1"},     {&col_e1_2, "col_e1_2"}, {&col_a0, "col_a0"},     {&col_8b, "col_8b"},
+    {&col_0b, "col_0b"},     {&col_0e, "col_0e"},     {&col_0f, "col_0f"},     {&col_1b, "col_1b"},
+    {&col_5f, "col_5f"},     {&col_5e, "col_5e"},     {&col_5d, "col_5d"},     {&col_8d, "col_8d"},
+    {&col_1e_2, "col_1e_2"}, {&col_1f_2, "col_1f_2"}, {&col_1b_2, "col_1b_2"}, {&col_de, "col_de"},
+    {&col_df, "col_df"},     {&col_6f, "col_6f"},     {&col_6e, "col_6e"},     {&col_6b, "col_6b"},
     {&col_1e, "col_1e"},     {&col_1f, "col_1f"},
 };
 
@@ -78,41 +76,75 @@ inline std::string letter(size_t k) {
     return utf8;
 }
 
-// The screen as the text of a golden file, without its first line.
-inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
-    std::string out = "text:\n";
-    for (int r = 0; r < screen_rows; r++) {
-        for (int c = 0; c < screen_cols; c++) {
-            char utf8[4];
-            int n = cp437_to_utf8(static_cast<uint8_t>(cells[r * screen_cols + c] & 0xFF), utf8);
-            out.append(utf8, static_cast<size_t>(n));
-        }
-        out += "|\n";
-    }
-    std::vector<uint8_t> seen;
-    out += "attributes:\n";
-    for (int r = 0; r < screen_rows; r++) {
-        for (int c = 0; c < screen_cols; c++) {
-            uint8_t attribute = static_cast<uint8_t>(cells[r * screen_cols + c] >> 8);
-            size_t k = 0;
-            while (k < seen.size() && seen[k] != attribute)
-                k++;
-            if (k == seen.size()) seen.push_back(attribute);
-            out += letter(k);
-        }
-        out += "\n";
+// The attributes and the legend of a golden file, from each cell's
+// attribute, row by row in rows of `cols`; -1 stands for colours that are no
+// PC attribute, shown as "--".
+inline std::string attributes_and_legend(const std::vector<int>& attributes, int cols) {
+    std::vector<int> seen;
+    std::string out = "attributes:\n";
+    for (size_t i = 0; i < attributes.size(); i++) {
+        size_t k = 0;
+        while (k < seen.size() && seen[k] != attributes[i])
+            k++;
+        if (k == seen.size()) seen.push_back(attributes[i]);
+        out += letter(k);
+        if ((i + 1) % static_cast<size_t>(cols) == 0) out += "\n";
     }
     out += "roles:\n";
     for (size_t k = 0; k < seen.size(); k++) {
+        if (seen[k] < 0) {
+            out += letter(k) + " --\n";
+            continue;
+        }
         char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", seen[k]);
+        std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(seen[k]) & 0xFF);
         out += letter(k) + " " + hex;
         for (const role_name& role : roles)
             if (*role.role >> 8 == seen[k]) out += std::string(" ") + role.name;
         out += "\n";
     }
+    return out;
+}
+
+// The screen as the text of a golden file, without its first line.
+inline std::string dump(const uint16_t* cells, int cursor_row, int cursor_col) {
+    std::string out = "text:\n";
+    std::vector<int> attributes;
+    for (int r = 0; r < screen_rows; r++) {
+        for (int c = 0; c < screen_cols; c++) {
+            uint16_t cell = cells[r * screen_cols + c];
+            char utf8[4];
+            int n = cp437_to_utf8(static_cast<uint8_t>(cell & 0xFF), utf8);
+            out.append(utf8, static_cast<size_t>(n));
+            attributes.push_back(cell >> 8);
+        }
+        out += "|\n";
+    }
+    out += attributes_and_legend(attributes, screen_cols);
     out += "cursor: " + std::to_string(cursor_row) + " " + std::to_string(cursor_col) + "\n";
     return out;
+}
+
+// Writes a golden file: the line that says what the screen is, then its text.
+inline void write_file(const std::filesystem::path& file, const std::string& what,
+                       const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "# " << what << "\n" << text;
+}
+
+// A golden file's text without its first line; false if there is no file.
+inline bool read_file(const std::filesystem::path& file, std::string* text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in.good()) return false;
+    std::string heading;
+    std::getline(in, heading);
+    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// Where a screen that differs from its golden file is written, beside the build.
+inline std::filesystem::path seen_path(const std::string& path) {
+    return std::filesystem::path(TV_BUILD_DIR) / "golden-actual" / path;
 }
 
 inline std::string current_dump() {
@@ -140,8 +172,8 @@ inline std::string differences(const std::string& expected, const std::string& a
         const std::string& el = i < e.size() ? e[i] : none;
         const std::string& al = i < a.size() ? a[i] : none;
         if (el == al) continue;
-        out += "line " + std::to_string(i + 2) + "\n  expected: " + el + "\n  actual:   " + al +
-               "\n";
+        out +=
+            "line " + std::to_string(i + 2) + "\n  expected: " + el + "\n  actual:   " + al + "\n";
         shown++;
     }
     return out;
@@ -156,20 +188,16 @@ inline void expect_golden_screen(const std::string& path, const std::string& wha
     const std::string actual = golden::current_dump();
     const char* update = std::getenv("TV_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << "# " << what << "\n" << actual;
+        golden::write_file(file, what, actual);
         return;
     }
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in.good()) << "no golden screen " << file
-                           << " (TV_UPDATE_GOLDEN=1 writes it; read it before committing)";
-    std::string heading;
-    std::getline(in, heading);
-    std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string expected;
+    ASSERT_TRUE(golden::read_file(file, &expected))
+        << "no golden screen " << file
+        << " (TV_UPDATE_GOLDEN=1 writes it; read it before committing)";
     if (expected == actual) return;
-    const fs::path seen = fs::path(TV_BUILD_DIR) / "golden-actual" / path;
-    fs::create_directories(seen.parent_path());
-    std::ofstream(seen, std::ios::binary) << "# " << what << "\n" << actual;
+    const fs::path seen = golden::seen_path(path);
+    golden::write_file(seen, what, actual);
     ADD_FAILURE() << "screen differs from " << file << " (" << what << "); the screen seen is in "
                   << seen << "\n"
                   << golden::differences(expected, actual);

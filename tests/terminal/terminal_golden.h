@@ -32,11 +32,12 @@
 
 namespace terminal_golden {
 
-// A terminal colour of the 16 back to its PC colour; -1 for any other.
+// A terminal colour of the 16 back to its PC colour; -1 for any other. The
+// two orders differ only by red and blue changing places, so the mapping
+// that leads to the terminal also leads back.
 inline int pc_colour(tmux_colour c) {
     if (c.kind != colour_index || c.value < 0 || c.value > 15) return -1;
-    static const int pc_of_ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return pc_of_ansi[c.value & 7] + (c.value & 8);
+    return ansi_colour(c.value);
 }
 
 // The PC attribute that a cell's colours show, or -1.
@@ -58,37 +59,15 @@ inline void set_up_roles() {
 inline std::string dump(const tmux_capture& c, const std::string& cursor) {
     set_up_roles();
     std::string out = "text:\n";
-    for (int r = 0; r < c.rows; r++) {
-        for (int col = 0; col < c.cols; col++)
-            out += c.at(r, col).glyph;
-        out += "|\n";
-    }
-    std::vector<int> seen;
-    out += "attributes:\n";
+    std::vector<int> attributes;
     for (int r = 0; r < c.rows; r++) {
         for (int col = 0; col < c.cols; col++) {
-            int attribute = cell_attribute(c.at(r, col));
-            size_t k = 0;
-            while (k < seen.size() && seen[k] != attribute)
-                k++;
-            if (k == seen.size()) seen.push_back(attribute);
-            out += golden::letter(k);
+            out += c.at(r, col).glyph;
+            attributes.push_back(cell_attribute(c.at(r, col)));
         }
-        out += "\n";
+        out += "|\n";
     }
-    out += "roles:\n";
-    for (size_t k = 0; k < seen.size(); k++) {
-        if (seen[k] < 0) {
-            out += golden::letter(k) + " --\n";
-            continue;
-        }
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(seen[k]) & 0xFF);
-        out += golden::letter(k) + " " + hex;
-        for (const golden::role_name& role : golden::roles)
-            if (*role.role >> 8 == seen[k]) out += std::string(" ") + role.name;
-        out += "\n";
-    }
+    out += golden::attributes_and_legend(attributes, c.cols);
     out += "cursor: " + cursor + "\n";
     return out;
 }
@@ -138,17 +117,13 @@ inline void expect_terminal_golden(tmux_screen& on, const std::string& path,
             now = terminal_golden::current_dump(on);
             if (now == last) break;
         }
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << "# " << what << "\n" << last;
+        golden::write_file(file, what, last);
         return;
     }
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in.good()) << "no golden screen " << file
-                           << " (TV_UPDATE_GOLDEN=1 writes it; read it before committing)";
-    std::string heading;
-    std::getline(in, heading);
-    const std::string expected((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+    std::string expected;
+    ASSERT_TRUE(golden::read_file(file, &expected))
+        << "no golden screen " << file
+        << " (TV_UPDATE_GOLDEN=1 writes it; read it before committing)";
     std::string actual;
     long long end = tmux_now_ms() + timeout_ms;
     for (;;) {
@@ -159,9 +134,8 @@ inline void expect_terminal_golden(tmux_screen& on, const std::string& path,
         if (tmux_now_ms() > end) break;
         tmux_poll_pause();
     }
-    const fs::path seen = fs::path(TV_BUILD_DIR) / "golden-actual" / path;
-    fs::create_directories(seen.parent_path());
-    std::ofstream(seen, std::ios::binary) << "# " << what << "\n" << actual;
+    const fs::path seen = golden::seen_path(path);
+    golden::write_file(seen, what, actual);
     ADD_FAILURE() << "the terminal differs from " << file << " (" << what
                   << "); the screen seen is in " << seen << "\n"
                   << golden::differences(terminal_golden::without_role_names(expected),
