@@ -72,6 +72,9 @@ int16_t timer_done();
 void timed_wait(int32_t duration);
 void timed_pause(int32_t duration);
 void tone(uint16_t hertz, int32_t duration);
+// The time of day in milliseconds, in 64 bits, for whatever paces itself by
+// the clock or counts time past the interval timer's reach.
+int64_t time_of_day_ms();
 
 // ---- reports.cpp: the screen kit's own failures ----
 

@@ -37,6 +37,13 @@ int read_whole_key() {
 
 } // namespace
 
+int64_t time_of_day_ms() {
+    int32_t seconds;
+    int16_t millis;
+    clock_now(&seconds, &millis);
+    return int64_t{seconds} * 1000 + millis;
+}
+
 // The interval ends at the first reading whose hundredth lies more than the
 // duration past the start's; that time of day is announced to the clock, so
 // that the polling after it sleeps until then.

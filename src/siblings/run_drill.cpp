@@ -64,10 +64,7 @@ drill_set set;
 drill_rng rng;
 
 int32_t seconds_now() {
-    int32_t seconds;
-    int16_t millis;
-    clock_now(&seconds, &millis);
-    return seconds;
+    return static_cast<int32_t>(time_of_day_ms() / 1000);
 }
 
 void blank_rows(int16_t first, int16_t last) {
@@ -820,11 +817,8 @@ void run_drill() {
         warning_box("This drill is not ready yet:", "back to the Main Menu");
         back_to_driver(1, 0);
     }
-    int32_t seconds;
-    int16_t millis;
-    clock_now(&seconds, &millis);
-    seed_rng(rng, drill_fixed_seed != 0 ? drill_fixed_seed
-                                        : static_cast<uint64_t>(seconds) * 1000 + millis);
+    seed_rng(rng,
+             drill_fixed_seed != 0 ? drill_fixed_seed : static_cast<uint64_t>(time_of_day_ms()));
     hot_key_program = drill_hot_key;
     set.answering = 0;
     set.level = drill_start_level(m, module_mark(profile_rec, m));

@@ -132,10 +132,7 @@ constexpr int16_t light_grey = 7;
 constexpr int64_t reveal_cell_us = 600;
 
 int64_t clock_us() {
-    int32_t seconds;
-    int16_t millis;
-    clock_now(&seconds, &millis);
-    return (static_cast<int64_t>(seconds) * 1000 + millis) * 1000;
+    return time_of_day_ms() * 1000;
 }
 
 // One pass of the reveal: every cell of the lines first, first + 2, ... in
