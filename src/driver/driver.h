@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-// ---- math.cpp ----
+// ---- start_up.cpp: start-up, the command line and the start decision ----
 
 // Run codes, the driver's modes (the third command-line argument). Any other
 // value means nothing to the driver and is handed on unchanged (the error line
@@ -25,22 +25,23 @@ extern int16_t module_given; // 1 when the command line named a module that exis
 extern int16_t file_loaded;  // 1 when the profile named on the command line was read
 extern int16_t valid_modules[valid_modules_size];
 
-// The argument vector handed to a sibling: program, profile name, module,
-// run code, flag, null; the three numbers in buffers of the driver's own.
-constexpr int arg_count = 6;
-extern char* arg_vector[arg_count];
-
-// Moves the cursor to row 24, column 77 and waits for one key: the character
-// of an ordinary key; for an extended key -3 (F3), -4 (F4), -5 (F5), -6 (F9),
-// -2 (F10) or 0 (any other).
-int16_t wait_key();
-
 // The command line (argument 1 the profile, 2 the module, 3 the run code, 4
 // the flag), read into the driver's state with its warnings.
 void read_command_line(int argc, char** argv);
 // What the driver does after reading the command line: title screen,
 // create-or-retrieve screen, direct start or main loop. Does not return.
 [[noreturn]] void start_decision();
+// The driver's main: never returns; the program ends through exit_program,
+// terminal_error or its replacement by a sibling. It first points Alt+F9 of
+// every field at the lifetime scores of all modules.
+int tv_main(int argc, char** argv);
+
+// ---- menu_loop.cpp: the main loop, the menu's choices and the driver's own utilities ----
+
+// Moves the cursor to row 24, column 77 and waits for one key: the character
+// of an ordinary key; for an extended key -3 (F3), -4 (F4), -5 (F5), -6 (F9),
+// -2 (F10) or 0 (any other).
+int16_t wait_key();
 // The main loop: pre-program steps and main-menu choices. Does not return.
 [[noreturn]] void main_loop();
 // A main-menu choice m (1..400) that names a module or a utility becomes
@@ -49,25 +50,35 @@ void accept_menu_choice(int16_t m);
 // Carries out main-menu choice current_module (utilities 381, 382, 383, 385,
 // 387 and 389 here, everything else handed over).
 void dispatch_module();
+
+// ---- hand_over.cpp: the hand-over to a module program ----
+
+// The argument vector handed to a sibling: program, profile name, module,
+// run code, flag, null; the three numbers in buffers of the driver's own.
+constexpr int arg_count = 6;
+extern char* arg_vector[arg_count];
+
+// Empties the buffers of the three numbers of the argument vector.
+void clear_number_texts();
 // Fills entries 1..5 of arg_vector for module m.
 void fill_arg_vector(int16_t m);
 // The sibling program that runs module m, or null when none does.
 const char* sibling_program(int16_t m);
 // Saves the profile and replaces the driver by the sibling that runs m.
 [[noreturn]] void hand_over(int16_t m);
-// The full-screen notice shown before every start of a sibling.
-void hand_over_notice();
 // Run code run_diagnostic_listing: the environment and the argument vector on screen.
 void diagnostic_listing();
 
-// Utility 385: the student's own value of pi, edited with 6 decimals on the
-// screen " [ PI 00 ] " and kept in profile_rec until the next save.
-void customize_pi();
+// ---- hand_over_notice.cpp: the notice of a hand-over ----
 
-// The driver's main: never returns; the program ends through exit_program,
-// terminal_error or its replacement by a sibling. It first points Alt+F9 of
-// every field at the lifetime scores of all modules.
-int tv_main(int argc, char** argv);
+// The full-screen notice shown before every start of a sibling.
+void hand_over_notice();
+
+// ---- customize_pi.cpp: utility 385 ----
+
+// The student's own value of pi, edited with 6 decimals on the screen
+// " [ PI 00 ] " and kept in profile_rec until the next save.
+void customize_pi();
 
 // ---- preprogram.cpp: the pre-program runner ----
 

@@ -99,7 +99,7 @@ struct digit_form {
 // form: form is then all zero digits, decpt 0, not negative.
 int16_t make_digit_form(double value, int16_t count, digit_form* form);
 
-// ---- fun_go.cpp: number display ----
+// ---- number_display.cpp: number display ----
 
 // Number kinds, the fourth argument of the display routines.
 constexpr int16_t kind_integer = 11;  // out_int
@@ -134,7 +134,7 @@ int16_t double_text(double x, int16_t decimals, char* text); // 14 columns
 void integer_text(int32_t value, int16_t width, char* text); // 7 or 6 columns
 int16_t percent_text(double fraction, char* text);           // 7 columns and "%"
 
-// ---- lib_go.cpp: typed value entry ----
+// ---- number_entry.cpp: typed value entry ----
 
 // Lets the user change *value in a 14-column number field at (row, column)
 // with decimals 0..6 (any other count is a terminal error): the old value on

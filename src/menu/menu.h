@@ -55,7 +55,7 @@ int16_t is_help_module(int16_t m);
 // Set Encountered").
 const char* set_refusal(int16_t m, int16_t count);
 
-// ---- lib_400.cpp: the main menu ----
+// ---- main_menu.cpp: the main menu ----
 
 // The module chosen: 20 * (group - 1) + position, 1..400; -1 when F9 is
 // pressed in the group list. F10 in either list ends the program. module (a

@@ -120,7 +120,7 @@ void add_history(profile_record& r, const set_history& entry);
 // not numbers.
 int16_t module_used(const profile_record& r, int module);
 
-// ---- m3.cpp: the profile file ----
+// ---- profile_file.cpp: the profile file ----
 
 constexpr int profile_name_size = 18; // 17 characters and the NUL
 constexpr int profile_path_size = profile_name_size + 4;
@@ -149,7 +149,7 @@ void new_profile();
 void copy_to_work();
 void copy_from_work();
 
-// ---- entry_screens.cpp: the profile entry screens ----
+// ---- file_name_entry.cpp, general_info_screen.cpp: the profile entry screens ----
 
 // The file-name part of the create-or-retrieve screen (theme 6): the student
 // types a name of 1..8 letters, digits and '_', which becomes profile_name in

@@ -58,7 +58,7 @@ extern uint16_t theme_note;
 // colour. Any other number changes nothing.
 uint16_t select_theme(int16_t number);
 
-// ---- lib_vid.cpp: standard screen layouts and off-screen fills ----
+// ---- layouts.cpp: standard screen layouts and off-screen fills ----
 
 void scr_2ptr(uint16_t work_attribute);
 void cls_sq(uint16_t attribute);

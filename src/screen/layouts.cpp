@@ -1,7 +1,7 @@
-// Source module 'lib_vid': the standard screen layouts (the framed layout of
+// The standard screen layouts (the framed layout of
 // the driver and profile screens, a whole-screen clear) and the filled
 // rectangles of the off-screen canvas saved_screen_2 on which a picture is
-// composed out of sight.
+// composed out of sight. Its messages name it 'lib_vid'.
 #include "screen/screen.h"
 
 namespace {

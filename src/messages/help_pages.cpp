@@ -1,13 +1,14 @@
-// Source module 'lib_pop': the full-screen pop-ups that the field editor opens
-// on its hot keys. The three help pages on the editing keys (F1), the table of
-// musical pitches (Alt/F5) and the colour grid for adjusting the monitor
-// (Alt/F7). Each saves the whole screen, draws over all of it, waits for a key
-// and puts the screen back, so that editing goes on exactly where it was.
+// The help pages (F1 in any field): three full-screen pages on the editing
+// keys, the exit keys and the other hot keys, a key turning each page. Kind 3
+// of help_screen is the table of musical pitches (pitch_table.cpp). The
+// screen is saved first and put back, so that editing goes on where it was.
 #include "messages/messages.h"
 
 #include "screen/screen.h"
 
 namespace {
+
+constexpr int16_t help_column = 5;
 
 // One line of a pop-up: its row, its colour role and its text.
 struct pop_line {
@@ -15,9 +16,6 @@ struct pop_line {
     const uint16_t* role;
     const char* text;
 };
-
-constexpr int16_t help_column = 5;
-constexpr int16_t pitch_column = 15;
 
 const pop_line help_page_1[] = {
     {2, &col_1f, " Characters allowed to modify current input FIELD"},
@@ -63,28 +61,15 @@ const pop_line help_page_3[] = {
     {21, &col_1f, " Enter any key to return to input phase:"},
 };
 
-// Equal-tempered notes of three octaves, in hertz, rounded.
-const char* const pitch_lines[] = {
-    "A  -  110         A  - 220         A  - 440", "A# -  117         A# - 233         A# - 466",
-    "B  -  123         B  - 247         B  - 494", "C  -  131     Mid-C  - 262         C  - 523",
-    "C# -  139         C# - 277         C# - 554", "D  -  147         D  - 294         D  - 587",
-    "D# -  156         D# - 311         D# - 622", "E  -  165         E  - 330         E  - 659",
-    "F  -  175         F  - 349         F  - 698", "F# -  185         F# - 370         F# - 740",
-    "G  -  196         G  - 392         G  - 784", "G# -  208         G# - 415         G# - 831",
-};
-constexpr int16_t pitch_first_row = 5;
+template <size_t n> void help_page(const pop_line (&lines)[n]) {
+    pop_page_frame();
+    for (const pop_line& line : lines)
+        put_text(line.text, *line.role, line.row, help_column);
+    pop_key_wait(23, 75);
+}
 
-// The monitor grid: one sample of this text for each pair of colours.
-const char* const dials_sample = " aIo ";
-constexpr int16_t dials_sample_width = 5;
-constexpr int16_t dials_first_row = 3;
-constexpr int colour_count = 16;
-// Literal attribute words: the monitor screen looks the same in every scheme.
-constexpr uint16_t dials_background = 0x0F00; // white on black
-constexpr uint16_t dials_prompt = 0x0B00;     // light cyan on black
-constexpr uint16_t dials_example = 0x0D00;    // light magenta on black
+} // namespace
 
-// Moves the cursor and waits for any key; an extended key is read whole.
 void pop_key_wait(int16_t row, int16_t column) {
     set_cursor(row, column);
     if (kb_read() == key_extended) kb_read();
@@ -95,25 +80,6 @@ void pop_page_frame() {
     frame_box(0, 0, last_row, last_column, col_1f);
 }
 
-template <size_t n> void help_page(const pop_line (&lines)[n]) {
-    pop_page_frame();
-    for (const pop_line& line : lines)
-        put_text(line.text, *line.role, line.row, help_column);
-    pop_key_wait(23, 75);
-}
-
-void pitch_table() {
-    pop_page_frame();
-    put_text("Pitch for Musical Sounds:", col_1e, 2, pitch_column);
-    int16_t row = pitch_first_row;
-    for (const char* line : pitch_lines)
-        put_text(line, col_1e, row++, pitch_column);
-    put_text("Enter any key to return to input phase: ", col_1e, 19, pitch_column);
-    pop_key_wait(19, 56);
-}
-
-} // namespace
-
 void help_screen(int16_t kind) {
     scr_save();
     if (kind == 1) {
@@ -123,22 +89,5 @@ void help_screen(int16_t kind) {
     } else if (kind == 3) {
         pitch_table();
     }
-    scr_restore();
-}
-
-void monitor_dials() {
-    scr_save();
-    fill_rect(0, 0, last_row, last_column, dials_background);
-    for (int background = 0; background < colour_count; background++)
-        for (int foreground = 0; foreground < colour_count; foreground++) {
-            if (foreground == background) continue;
-            uint16_t attribute = static_cast<uint16_t>((background * 16 + foreground) << 8);
-            put_text(dials_sample, attribute, static_cast<int16_t>(dials_first_row + background),
-                     static_cast<int16_t>(dials_sample_width * foreground));
-        }
-    put_text("Adjust monitor dials so that every ", dials_prompt, 22, 5);
-    put_text(dials_sample, dials_example, 22, 40);
-    put_text(" is visible ", dials_prompt, 22, 45);
-    pop_key_wait(22, 72);
     scr_restore();
 }

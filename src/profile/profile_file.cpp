@@ -1,4 +1,4 @@
-// Source module 'm3', the profile file: the profile record and its working
+// The profile file (its messages name it 'm3'): the profile record and its working
 // copy, the profile's name, and the whole-record read and write of
 // <name>.PRO in the current folder, with the new-profile contents. A save
 // never loses the profile on disk: the file layer either renames a complete

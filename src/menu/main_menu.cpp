@@ -1,4 +1,4 @@
-// Source module 'lib_400': the main menu. The 20 groups in a framed list on
+// The main menu (its messages name it 'lib_400'). The 20 groups in a framed list on
 // the left, the modules of the highlighted group in a second framed list on
 // the right, joined to it by an arrow line; a highlight moves through the
 // groups, steps into the module list and chooses a module, whose number goes

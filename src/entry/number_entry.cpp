@@ -1,4 +1,4 @@
-// Typed value entry (the source module 'lib_go'): a stored decimal number
+// Typed value entry (its messages name it 'lib_go'): a stored decimal number
 // changed in a 14-column number field with 0..6 decimals. It owns the old-value
 // line on row 24, the editable text of a stored number (double_to_field), the
 // reading of the typed text as a number, and the rule that only a number that

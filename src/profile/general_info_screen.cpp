@@ -1,9 +1,7 @@
-// The profile entry screens of the source module 'm3': the file-name entry of
-// the create-or-retrieve screen, which names the profile (profile_name and
-// profile_path), and the general-information screen " [ GI 01 ] ", where a
-// new student fills in the name and two comments of work_rec before the file
-// is first written. Both type through the field editor and complain on the
-// error line; both let the student end the program.
+// The general-information screen " [ GI 01 ] ", where a new student fills in
+// the name and two comments of work_rec before the file is first written
+// (its messages name it 'm3'): an edit stage through the field editor, then a
+// confirming key. Complaints go to the error line; F9 and F10 end the program.
 #include "profile/profile.h"
 
 #include "entry/entry.h"
@@ -11,45 +9,7 @@
 #include "pc/pc.h"
 #include "screen/screen.h"
 
-#include <cstring>
-
 namespace {
-
-// ---- the file name ----
-
-constexpr int16_t name_prompt_col = 48;
-constexpr int16_t name_row = 10;
-constexpr int16_t name_col = 61;
-constexpr int16_t name_length = 8;
-constexpr int16_t name_clear_width = 30;
-
-struct placed_text {
-    int16_t row;
-    const char* text;
-};
-
-const placed_text name_prompt[] = {
-    {6, "Enter an existing file name "},  {7, "or INVENT a name for your   "},
-    {8, "new file.                   "},  {10, "Your File :"},
-    {12, "Do NOT hit the [SpaceBar].  "}, {14, "Use ONLY letters, numbers,  "},
-    {15, "  and the '_' key.          "},
-};
-
-bool name_character(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// Upper-cases the name in place up to its first character that no file name
-// may hold: 0 when every character is good, else -1.
-int16_t check_name(char* text) {
-    for (char* p = text; *p != '\0'; p++) {
-        if (!name_character(*p)) return -1;
-        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
-    }
-    return 0;
-}
-
-// ---- the general information ----
 
 constexpr int16_t info_col = 20;
 constexpr int16_t info_length = 50;
@@ -129,36 +89,6 @@ void edit_fields(int16_t& curr_field) {
 }
 
 } // namespace
-
-void enter_file_name() {
-    // The field holds at most 8 characters.
-    char text[name_length + 1] = {};
-    for (int i = 0; i < name_length && profile_name[i] != '\0'; i++)
-        text[i] = profile_name[i];
-    for (const placed_text& line : name_prompt)
-        put_text(line.text, theme_body, line.row, name_prompt_col);
-    for (;;) {
-        reshow_field(text, name_row, name_col, name_length, theme_field);
-        if (go_text(text, name_row, name_col, name_length, theme_field) != exit_enter) {
-            err_line("ERROR: Only [Enter] and [F10] are valid keys");
-            continue;
-        }
-        if (check_name(text) != 0) {
-            err_line("Invalid Character in File Name ");
-            continue;
-        }
-        if (text[0] == '\0') {
-            err_line("Not a Valid File Name");
-            continue;
-        }
-        size_t n = std::strlen(text);
-        std::memcpy(profile_name, text, n + 1);
-        std::memcpy(profile_path, text, n);
-        std::memcpy(profile_path + n, ".PRO", 5);
-        put_repeat(name_clear_width, ' ', theme_body, name_row, name_prompt_col);
-        return;
-    }
-}
 
 int16_t enter_general_info() {
     paint_general_info();

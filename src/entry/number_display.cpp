@@ -1,4 +1,4 @@
-// Number display (the source module 'fun_go'): doubles with 0..6 decimals,
+// Number display: doubles with 0..6 decimals,
 // signed and unsigned 16-bit numbers and percentages, right-aligned in fields
 // of fixed width with commas between thousands, and the rounding that goes
 // with them. Every text is built from the value's 15-digit form, in a shared

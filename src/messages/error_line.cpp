@@ -1,0 +1,41 @@
+// The error line: a recoverable error or hint on row 23 with three tones and
+// a pause (longer at run code 5353), then the screen comes back as it was.
+// Its three tones also open the terminal-error screen. attach_messages plugs
+// the error line and the terminal-error screen into the screen kit, which
+// reports its own failures through them.
+#include "messages/messages.h"
+
+#include "screen/screen.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int error_line_width = 76;
+
+} // namespace
+
+void error_tones() {
+    tone(250, 35);
+    tone(650, 25);
+    tone(250, 35);
+}
+
+void err_line(const char* message) {
+    scr_save();
+    char line[error_line_width + 1];
+    int length = static_cast<int>(std::strlen(message));
+    if (length > error_line_width) length = error_line_width;
+    std::memcpy(line, message, length);
+    std::memset(line + length, ' ', error_line_width - length);
+    line[error_line_width] = 0;
+    put_text(line, col_cf, 23, 2);
+    error_tones();
+    timed_pause(run_code == run_slow_messages ? 1100 : 650);
+    scr_restore();
+}
+
+void attach_messages() {
+    error_line_report = err_line;
+    terminal_error_report = terminal_error;
+}
