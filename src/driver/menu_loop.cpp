@@ -29,9 +29,9 @@ void save_without_exit() {
 
 int16_t wait_key() {
     set_cursor(24, 77);
-    int16_t key = kb_read();
-    if (key != key_extended) return key;
-    switch (kb_read()) {
+    int key = read_key();
+    if (!is_extended_key(key)) return static_cast<int16_t>(key);
+    switch (scan_of(key)) {
     case scan_f3:
         return -3;
     case scan_f4:

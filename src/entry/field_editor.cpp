@@ -63,7 +63,7 @@ void disk_check() {
     scr_save();
     dos_system("cls");
     dos_system("chkdsk");
-    if (kb_read() == key_extended) kb_read();
+    read_key();
     scr_restore();
 }
 
@@ -291,9 +291,9 @@ int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int1
         if (field_waiting != nullptr)
             while (kb_hit() == 0)
                 field_waiting();
-        int16_t key = kb_read();
-        if (key == key_extended) {
-            int16_t scan = kb_read();
+        int key = read_key();
+        if (is_extended_key(key)) {
+            int16_t scan = scan_of(key);
             switch (scan) {
             case scan_up:
                 return leave(f, text, exit_up);

@@ -72,12 +72,12 @@ enum menu_action {
 // Reads one key without echo and tells what it does in the group list
 // (in_modules 0) or in the module list (1).
 menu_action read_action(int in_modules) {
-    int16_t code = kb_read();
-    if (code != key_extended) {
-        if (code == key_enter || code == key_space) return choose;
+    int key = read_key();
+    if (!is_extended_key(key)) {
+        if (key == key_enter || key == key_space) return choose;
         return show_invalid_entry;
     }
-    switch (kb_read()) {
+    switch (scan_of(key)) {
     case scan_right:
     case scan_ctrl_right:
         return in_modules ? show_invalid_key : choose;

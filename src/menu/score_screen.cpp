@@ -61,7 +61,7 @@ void put_score_row(int16_t module, int16_t row) {
 void wait_for_page_key() {
     put_text("Hit Any Key  :", col_7f, 0, 62);
     set_cursor(0, 77);
-    if (kb_read() == key_extended) kb_read();
+    read_key();
 }
 
 } // namespace

@@ -72,7 +72,7 @@ template <size_t n> void help_page(const pop_line (&lines)[n]) {
 
 void pop_key_wait(int16_t row, int16_t column) {
     set_cursor(row, column);
-    if (kb_read() == key_extended) kb_read();
+    read_key();
 }
 
 void pop_page_frame() {

@@ -11,7 +11,7 @@ void terminal_error(const char* message) {
     put_text("                                                ", col_cf, 14, 10);
     put_text("  There Has Been a TERMINAL ERROR: Hit Any Key  ", col_cf, 15, 10);
     put_text("                                                ", col_cf, 16, 10);
-    if (kb_read() == key_extended) kb_read();
+    read_key();
     // A terminal error is a failure, and the exit status says so.
     end_program(1);
 }

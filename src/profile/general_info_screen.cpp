@@ -100,13 +100,13 @@ int16_t enter_general_info() {
             put_bottom(legend_confirm);
             if (set_cursor(confirm_row, confirm_col) != 0)
                 terminal_error("TERMINAL ERROR: m3 - cannot set cursor");
-            int16_t key = kb_read();
+            int key = read_key();
             if (key == key_enter) return 0;
-            if (key != key_extended) {
+            if (!is_extended_key(key)) {
                 err_line("ERROR:  Not A Valid Response Key");
                 continue;
             }
-            int16_t scan = kb_read();
+            int16_t scan = scan_of(key);
             if (scan == scan_down || scan == scan_pgdn || scan == scan_ctrl_end) return scan;
             if (scan == scan_f9 || scan == scan_f10) exit_program();
             if (scan == scan_up) {

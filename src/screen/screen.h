@@ -65,6 +65,22 @@ void cls_sq(uint16_t attribute);
 int16_t fan_sq(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t background,
                int16_t foreground, uint16_t character);
 
+// ---- keys.cpp: one key read whole ----
+
+// A key as one code: an ordinary key is its character code (1..255); an
+// extended key is extended_key(scan), above 255, whatever the scan code.
+constexpr int extended_key(int16_t scan) {
+    return 256 + scan;
+}
+constexpr bool is_extended_key(int key) {
+    return key >= 256;
+}
+constexpr int16_t scan_of(int key) {
+    return static_cast<int16_t>(key - 256);
+}
+// Waits for a key and reads it whole (kb_read once, or twice for an extended key).
+int read_key();
+
 // ---- timing.cpp: the interval timer, timed pauses and tones ----
 
 void timer_start(int32_t duration);

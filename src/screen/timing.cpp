@@ -27,14 +27,6 @@ int32_t clock_hundredths() {
     return hundredths_of(seconds, millis);
 }
 
-// Reads one key; an extended key's second code is read too. Returns the
-// ordinary code, or for an extended key its scan code + 256.
-int read_whole_key() {
-    int16_t code = kb_read();
-    if (code != key_extended) return code;
-    return 256 + kb_read();
-}
-
 } // namespace
 
 int64_t time_of_day_ms() {
@@ -76,9 +68,9 @@ void timed_pause(int32_t duration) {
     timer_start(duration);
     while (!timer_done()) {
         if (!kb_hit()) continue;
-        int key = read_whole_key();
+        int key = read_key();
         if (key == key_space) return;
-        if (key == 256 + scan_f8) read_whole_key();
+        if (key == extended_key(scan_f8)) read_key();
     }
 }
 
