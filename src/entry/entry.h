@@ -19,17 +19,6 @@ constexpr int number_text_size = 10;
 
 // ---- field_editor.cpp: the field editor ----
 
-// The lifetime scores that Alt+F9 opens from inside any field. Each program
-// points it at its score screen at start-up; while it is null, Alt+F9 is a
-// key that is not active.
-extern void (*hot_key_scores)();
-
-// A program's own hot keys: when set, every hot key (an extended key that
-// neither edits nor leaves the field) goes to it first, and the editor's own
-// answer follows only when it returns 0. The drill programs take F5, Alt+F6
-// and Alt+F8 here.
-extern int16_t (*hot_key_program)(int16_t scan);
-
 // Called again and again while a field waits for its next key, for a program
 // that keeps something on the screen up to date meanwhile (a drill's clock).
 // While it is null the editor simply waits for the key.
@@ -78,6 +67,27 @@ void l2r_bkspace(char* text, int16_t row, int16_t* column, int16_t* len, int16_t
 void l2r_delete(char* text, int16_t row, int16_t* column, int16_t* len, int16_t* pos);
 // Insert mode on or off, shown at row 22, column 68.
 void toggle_insert();
+
+// ---- hot_keys.cpp: the hot keys of every input context ----
+
+// The lifetime scores that Alt+F9 opens from inside any field. Each program
+// points it at its score screen at start-up; while it is null, Alt+F9 is a
+// key that is not active.
+extern void (*hot_key_scores)();
+
+// A program's own hot keys: when set, every hot key (an extended key that
+// neither edits nor leaves the field) goes to it first, and the editor's own
+// answer follows only when it returns 0. The drill programs take F5, Alt+F6
+// and Alt+F8 here.
+extern int16_t (*hot_key_program)(int16_t scan);
+
+// Answers hot key scan (an extended key that neither edits nor leaves the
+// input) from inside any input: hot_key_program first, then F1 the help
+// pages, Alt+F5 the pitch table, Alt+F7 the monitor grid, Alt+F9
+// hot_key_scores, Alt+F10 the disk check; Alt+F6 and Alt+F8 do nothing
+// without a program's answer; F5 and any other key are refused on the error
+// line. The screen and the input come back as they were.
+void field_hot_key(int16_t scan);
 
 // ---- digit_form.cpp: a double as its significant digits ----
 

@@ -11,18 +11,12 @@
 
 #include <cstring>
 
-void (*hot_key_scores)() = nullptr;
-int16_t (*hot_key_program)(int16_t scan) = nullptr;
 void (*field_waiting)() = nullptr;
 
 namespace {
 
 // The screen column of text position p is field_left + p.
 int16_t field_left;
-
-// The kinds of help_screen: the help pages on the keys, the pitch table.
-constexpr int16_t help_keys = 1;
-constexpr int16_t help_pitches = 3;
 
 constexpr int16_t insert_row = 22;
 constexpr int16_t insert_col = 68;
@@ -35,8 +29,6 @@ const char* const msg_zero_minus =
 const char* const msg_zero = "Error - can't begin with a zero, if # = 0, hit [Esc] then [Enter]";
 const char* const msg_decimals = "ERROR - Too Many #s After Decimal";
 const char* const msg_two_points = "ERROR - Two or more decimal points";
-const char* const msg_f5 = "The [F5] key is not active";
-const char* const msg_inactive = "Error - This Key is Not Active";
 
 // Text position p (1-based) of the work text.
 char& at(char* text, int16_t p) {
@@ -55,51 +47,6 @@ void close_gap(char* text, int16_t row, int16_t gap, int16_t* len) {
     put_cell(0, col_e1, row, static_cast<int16_t>(field_left + *len));
     at(text, *len) = '\0';
     --*len;
-}
-
-// Alt+F10: the operating system's disk and memory report on a cleared
-// screen, until a key is pressed (an extended key is read whole).
-void disk_check() {
-    scr_save();
-    dos_system("cls");
-    dos_system("chkdsk");
-    read_key();
-    scr_restore();
-}
-
-// The hot keys, answered from inside any field; editing resumes afterwards
-// with the field as it was (each screen puts the screen back itself).
-void hot_key(int16_t scan) {
-    if (hot_key_program != nullptr && hot_key_program(scan) != 0) return;
-    switch (scan) {
-    case scan_f1:
-        help_screen(help_keys);
-        break;
-    case scan_alt_f5:
-        help_screen(help_pitches);
-        break;
-    case scan_alt_f7:
-        monitor_dials();
-        break;
-    case scan_alt_f9:
-        if (hot_key_scores)
-            hot_key_scores();
-        else
-            err_line(msg_inactive);
-        break;
-    case scan_alt_f10:
-        disk_check();
-        break;
-    case scan_alt_f6:
-    case scan_alt_f8:
-        break;
-    case scan_f5:
-        err_line(msg_f5);
-        break;
-    default:
-        err_line(msg_inactive);
-        break;
-    }
 }
 
 // The state of one call of l2r_get_ch.
@@ -351,7 +298,7 @@ int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int1
                 toggle_insert();
                 break;
             default:
-                hot_key(scan);
+                field_hot_key(scan);
                 break;
             }
             continue;
