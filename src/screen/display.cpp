@@ -13,12 +13,6 @@ uint16_t col_07, col_7f, col_7f_2, col_cf, col_e1, col_e1_2, col_a0, col_8b, col
 
 char* work_str[3];
 
-namespace {
-
-char work_buffers[3][work_str_size];
-
-} // namespace
-
 constexpr colour_role colour_role_table[colour_role_count] = {
     {"col_07", &col_07, 0x07, 0x07, 0x07},     {"col_7f", &col_7f, 0x7F, 0x7F, 0x07},
     {"col_7f_2", &col_7f_2, 0x7F, 0x7F, 0x07}, {"col_cf", &col_cf, 0xCF, 0xCF, 0xF8},
@@ -37,6 +31,8 @@ constexpr colour_role colour_role_table[colour_role_count] = {
 
 namespace {
 
+char work_buffers[3][work_str_size];
+
 // Every row of the table filled, each with a role of its own.
 consteval bool every_role_once() {
     for (int i = 0; i < colour_role_count; i++) {
@@ -48,18 +44,6 @@ consteval bool every_role_once() {
     return true;
 }
 static_assert(every_role_once(), "each colour role has one row of colour_role_table");
-
-} // namespace
-
-void reset_display_state() {
-    for (const colour_role& row : colour_role_table)
-        *row.role = 0;
-    for (char*& text : work_str)
-        text = nullptr;
-    std::memset(work_buffers, 0, sizeof work_buffers);
-}
-
-namespace {
 
 enum scheme_column { column_bright, column_colour, column_mono };
 
@@ -103,6 +87,14 @@ constexpr uint16_t unsupported_plain_colour = 0x0700;
 }
 
 } // namespace
+
+void reset_display_state() {
+    for (const colour_role& row : colour_role_table)
+        *row.role = 0;
+    for (char*& text : work_str)
+        text = nullptr;
+    std::memset(work_buffers, 0, sizeof work_buffers);
+}
 
 void col_scheme_bright() {
     video_ptr = video_colour_memory;
