@@ -25,6 +25,11 @@ extern int16_t module_given; // 1 when the command line named a module that exis
 extern int16_t file_loaded;  // 1 when the profile named on the command line was read
 extern int16_t valid_modules[valid_modules_size];
 
+// The driver's state as at program start: the module, the flag, module_given
+// and file_loaded 0, valid_modules all 0, and the hand-over's state
+// (reset_hand_over_state). The run code is the screen kit's.
+void reset_driver_state();
+
 // The command line (argument 1 the profile, 2 the module, 3 the run code, 4
 // the flag), read into the driver's state with its warnings.
 void read_command_line(int argc, char** argv);
@@ -60,6 +65,9 @@ extern char* arg_vector[arg_count];
 
 // Empties the buffers of the three numbers of the argument vector.
 void clear_number_texts();
+// The hand-over's state as at program start: every entry of arg_vector null,
+// the program's name and the three numbers empty.
+void reset_hand_over_state();
 // Fills entries 1..5 of arg_vector for module m.
 void fill_arg_vector(int16_t m);
 // The sibling program that runs module m, or null when none does.

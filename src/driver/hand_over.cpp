@@ -30,6 +30,13 @@ void clear_number_texts() {
     std::memset(flag_text, 0, sizeof flag_text);
 }
 
+void reset_hand_over_state() {
+    for (char*& entry : arg_vector)
+        entry = nullptr;
+    std::memset(program_text, 0, sizeof program_text);
+    clear_number_texts();
+}
+
 const char* sibling_program(int16_t m) {
     if (m >= 1 && m <= 200) return "elm_q17.exe";
     if (m >= 201 && m <= 379) return "upr_q17.exe";

@@ -49,6 +49,16 @@ void lifetime_scores() {
 
 } // namespace
 
+void reset_driver_state() {
+    current_module = 0;
+    menu_flag = 0;
+    module_given = 0;
+    file_loaded = 0;
+    for (int16_t& entry : valid_modules)
+        entry = 0;
+    reset_hand_over_state();
+}
+
 void read_command_line(int argc, char** argv) {
     if (argc <= 1 || argv[1] == nullptr) return;
     // Argument 1 is a profile name, never a path: a name longer than 17
@@ -119,12 +129,8 @@ int tv_main(int argc, char** argv) {
     hot_key_scores = lifetime_scores;
     display_setup();
     select_theme(6);
-    current_module = 0;
+    reset_driver_state();
     run_code = 0;
-    menu_flag = 0;
-    module_given = 0;
-    file_loaded = 0;
-    clear_number_texts();
     read_command_line(argc, argv);
     start_decision();
 }

@@ -24,6 +24,10 @@ constexpr int number_text_size = 10;
 // While it is null the editor simply waits for the key.
 extern void (*field_waiting)();
 
+// The field editor's state as at program start: no score screen, hot keys or
+// waiting work plugged in. (The insert switch is the screen kit's.)
+void reset_entry_state();
+
 // The most characters a field holds, and the size of a buffer that holds them.
 constexpr int16_t field_max = 94;
 constexpr int16_t field_text_size = field_max + 1;

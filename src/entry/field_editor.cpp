@@ -130,6 +130,13 @@ int16_t leave(field_state& f, char* text, int16_t code) {
 
 } // namespace
 
+void reset_entry_state() {
+    hot_key_scores = nullptr;
+    hot_key_program = nullptr;
+    field_waiting = nullptr;
+    field_left = 0;
+}
+
 int16_t char_allowed(uint8_t character, int16_t kind, int16_t position) {
     if (kind < 0) return 1;
     const char* allowed;

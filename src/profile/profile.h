@@ -131,6 +131,10 @@ extern char profile_name[profile_name_size];
 extern char profile_path[profile_path_size]; // profile_name + ".PRO", rebuilt before every open
 extern int32_t day_scores;                   // 0 after every read and every write
 
+// No profile read, as at program start: both records, the name and the path
+// all zero bytes, day_scores 0.
+void reset_profile_state();
+
 // Reads <profile_name>.PRO from the current folder into profile_rec. Returns 0,
 // or -1 when the file cannot be opened (nothing else has changed). A read
 // error, a file shorter than the record or a wrong check word ends the program.

@@ -1,9 +1,10 @@
-// The profile file (its messages name it 'm3'): the profile record and its working
-// copy, the profile's name, and the whole-record read and write of
-// <name>.PRO in the current folder, with the new-profile contents. A save
-// never loses the profile on disk: the file layer either renames a complete
-// new file over it or rewrites it in place and puts the old contents back on
-// any failure, and the failure is reported here.
+// The profile file (its messages name it 'm3'): the profile record and its
+// working copy, the profile's name, and the whole-record read and write of
+// <name>.PRO in the current folder, with the new-profile contents, and the
+// reset of all of it to no profile read. A save never loses the profile on
+// disk: the file layer either renames a complete new file over it or
+// rewrites it in place and puts the old contents back on any failure, and
+// the failure is reported here.
 #include "profile/profile.h"
 
 #include "messages/messages.h"
@@ -32,6 +33,14 @@ void build_profile_path() {
 }
 
 } // namespace
+
+void reset_profile_state() {
+    std::memset(profile_rec.bytes, 0, sizeof profile_rec.bytes);
+    std::memset(work_rec.bytes, 0, sizeof work_rec.bytes);
+    std::memset(profile_name, 0, sizeof profile_name);
+    std::memset(profile_path, 0, sizeof profile_path);
+    day_scores = 0;
+}
 
 int16_t read_profile() {
     build_profile_path();

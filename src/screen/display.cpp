@@ -1,7 +1,8 @@
 // Display set-up and colour roles: finds out which text display the program
 // runs on, chooses the colour scheme for it (bright backgrounds, plain colour
 // or monochrome), points video_ptr at the matching video buffer and fills in
-// every colour role. Also owns the three text work buffers made at start-up.
+// every colour role from the one table of the roles. Also owns the three text
+// work buffers made at start-up.
 #include "screen/screen.h"
 
 #include <cstring>
@@ -12,34 +13,42 @@ uint16_t col_07, col_7f, col_7f_2, col_cf, col_e1, col_e1_2, col_a0, col_8b, col
 
 char* work_str[3];
 
+constexpr colour_role colour_role_table[colour_role_count] = {
+    {"col_07", &col_07, 0x07, 0x07, 0x07},     {"col_7f", &col_7f, 0x7F, 0x7F, 0x07},
+    {"col_7f_2", &col_7f_2, 0x7F, 0x7F, 0x07}, {"col_cf", &col_cf, 0xCF, 0xCF, 0xF8},
+    {"col_e1", &col_e1, 0xE1, 0x71, 0x78},     {"col_e1_2", &col_e1_2, 0xE1, 0x71, 0x78},
+    {"col_a0", &col_a0, 0xA0, 0x3E, 0x09},     {"col_8b", &col_8b, 0x8B, 0x1B, 0x0F},
+    {"col_0b", &col_0b, 0x0B, 0x0B, 0x07},     {"col_0e", &col_0e, 0x0E, 0x0E, 0x0F},
+    {"col_0f", &col_0f, 0x0F, 0x0F, 0x0F},     {"col_1b", &col_1b, 0x1B, 0x17, 0x07},
+    {"col_5f", &col_5f, 0x5F, 0x5F, 0x07},     {"col_5e", &col_5e, 0x5E, 0x5E, 0x0F},
+    {"col_5d", &col_5d, 0x5D, 0x5D, 0x07},     {"col_8d", &col_8d, 0x8D, 0x1B, 0x0F},
+    {"col_1e_2", &col_1e_2, 0x1E, 0x1E, 0x0F}, {"col_1f_2", &col_1f_2, 0x1F, 0x1F, 0x07},
+    {"col_1b_2", &col_1b_2, 0x1B, 0x1B, 0x07}, {"col_de", &col_de, 0xDE, 0x5E, 0x07},
+    {"col_df", &col_df, 0xDF, 0x5F, 0x0F},     {"col_6f", &col_6f, 0x6F, 0x6F, 0x07},
+    {"col_6e", &col_6e, 0x6E, 0x6E, 0x0F},     {"col_6b", &col_6b, 0x6B, 0x6B, 0x07},
+    {"col_1e", &col_1e, 0x1E, 0x1E, 0x0F},     {"col_1f", &col_1f, 0x1F, 0x1F, 0x07},
+};
+
 namespace {
 
 char work_buffers[3][work_str_size];
 
-// One row per role: its attribute in the bright, colour and mono schemes.
-struct role_row {
-    uint16_t* role;
-    uint8_t bright;
-    uint8_t colour;
-    uint8_t mono;
-};
-
-const role_row role_table[] = {
-    {&col_07, 0x07, 0x07, 0x07},   {&col_7f, 0x7F, 0x7F, 0x07},   {&col_7f_2, 0x7F, 0x7F, 0x07},
-    {&col_cf, 0xCF, 0xCF, 0xF8},   {&col_e1, 0xE1, 0x71, 0x78},   {&col_e1_2, 0xE1, 0x71, 0x78},
-    {&col_a0, 0xA0, 0x3E, 0x09},   {&col_8b, 0x8B, 0x1B, 0x0F},   {&col_0b, 0x0B, 0x0B, 0x07},
-    {&col_0e, 0x0E, 0x0E, 0x0F},   {&col_0f, 0x0F, 0x0F, 0x0F},   {&col_1b, 0x1B, 0x17, 0x07},
-    {&col_5f, 0x5F, 0x5F, 0x07},   {&col_5e, 0x5E, 0x5E, 0x0F},   {&col_5d, 0x5D, 0x5D, 0x07},
-    {&col_8d, 0x8D, 0x1B, 0x0F},   {&col_1e_2, 0x1E, 0x1E, 0x0F}, {&col_1f_2, 0x1F, 0x1F, 0x07},
-    {&col_1b_2, 0x1B, 0x1B, 0x07}, {&col_de, 0xDE, 0x5E, 0x07},   {&col_df, 0xDF, 0x5F, 0x0F},
-    {&col_6f, 0x6F, 0x6F, 0x07},   {&col_6e, 0x6E, 0x6E, 0x0F},   {&col_6b, 0x6B, 0x6B, 0x07},
-    {&col_1e, 0x1E, 0x1E, 0x0F},   {&col_1f, 0x1F, 0x1F, 0x07},
-};
+// Every row of the table filled, each with a role of its own.
+consteval bool every_role_once() {
+    for (int i = 0; i < colour_role_count; i++) {
+        if (colour_role_table[i].role == nullptr || colour_role_table[i].name == nullptr)
+            return false;
+        for (int j = 0; j < i; j++)
+            if (colour_role_table[j].role == colour_role_table[i].role) return false;
+    }
+    return true;
+}
+static_assert(every_role_once(), "each colour role has one row of colour_role_table");
 
 enum scheme_column { column_bright, column_colour, column_mono };
 
 void set_roles(scheme_column column) {
-    for (const role_row& row : role_table) {
+    for (const colour_role& row : colour_role_table) {
         uint8_t attribute = column == column_bright   ? row.bright
                             : column == column_colour ? row.colour
                                                       : row.mono;
@@ -78,6 +87,14 @@ constexpr uint16_t unsupported_plain_colour = 0x0700;
 }
 
 } // namespace
+
+void reset_display_state() {
+    for (const colour_role& row : colour_role_table)
+        *row.role = 0;
+    for (char*& text : work_str)
+        text = nullptr;
+    std::memset(work_buffers, 0, sizeof work_buffers);
+}
 
 void col_scheme_bright() {
     video_ptr = video_colour_memory;

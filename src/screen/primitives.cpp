@@ -104,3 +104,10 @@ void scr_save_2() {
 void scr_restore_2() {
     copy_cells(video_ptr, saved_screen_2);
 }
+
+void reset_save_buffers() {
+    for (int i = 0; i < screen_cells; i++) {
+        saved_screen[i] = 0;
+        saved_screen_2[i] = 0;
+    }
+}

@@ -19,3 +19,6 @@ constexpr int16_t run_preprogram_last = 9015;   // 9000 + k: set k was the last 
 // The insert/overwrite switch shared by all fields: 1 insert, 0 overwrite. It
 // starts at 1 and keeps its value from field to field.
 extern int16_t insert_on;
+
+// Both switches back to their values at program start: run code 0, insert on.
+void reset_program_state();

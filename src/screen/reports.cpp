@@ -7,6 +7,11 @@
 void (*error_line_report)(const char* message);
 void (*terminal_error_report)(const char* message);
 
+void reset_reports() {
+    error_line_report = nullptr;
+    terminal_error_report = nullptr;
+}
+
 void report_error_line(const char* message) {
     if (error_line_report != nullptr)
         error_line_report(message);

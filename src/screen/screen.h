@@ -2,7 +2,7 @@
 // two full-screen save buffers, the display set-up and its colour roles, the
 // screen themes of the form screens, the standard screen layouts and
 // off-screen fills, timed pauses and tones, how the kit reports its own
-// failures, and the end of the program.
+// failures, the end of the program, and the reset of the kit's state.
 #pragma once
 
 #include "pc/pc.h"
@@ -26,6 +26,8 @@ void scr_save();
 void scr_restore();
 void scr_save_2();
 void scr_restore_2();
+// Both save buffers cleared, as at program start.
+void reset_save_buffers();
 
 // ---- display.cpp: display set-up and colour roles ----
 
@@ -35,11 +37,27 @@ extern uint16_t col_07, col_7f, col_7f_2, col_cf, col_e1, col_e1_2, col_a0, col_
     col_0e, col_0f, col_1b, col_5f, col_5e, col_5d, col_8d, col_1e_2, col_1f_2, col_1b_2,
     col_de, col_df, col_6f, col_6e, col_6b, col_1e, col_1f;
 
+// Every colour role once, in the order of their declaration: its name, the
+// role itself and its attribute in the bright, colour and mono schemes. The
+// schemes fill the roles from it; whatever names or clears every role walks it.
+struct colour_role {
+    const char* name;
+    uint16_t* role;
+    uint8_t bright;
+    uint8_t colour;
+    uint8_t mono;
+};
+constexpr int colour_role_count = 26;
+extern const colour_role colour_role_table[colour_role_count];
+
 // Three 30-byte text work buffers for number entry and display.
 constexpr int work_str_size = 30;
 extern char* work_str[3];
 
 void display_setup();
+// The colour roles back to 0 and the work buffers back to none, as at program
+// start, before display_setup.
+void reset_display_state();
 void col_scheme_bright();
 void col_scheme_colour();
 void col_scheme_mono();
@@ -57,6 +75,8 @@ extern uint16_t theme_note;
 // Copies theme 3 or 6 from the colour roles in force; returns the title
 // colour. Any other number changes nothing.
 uint16_t select_theme(int16_t number);
+// No theme selected, as at program start.
+void reset_themes();
 
 // ---- layouts.cpp: standard screen layouts and off-screen fills ----
 
@@ -91,6 +111,8 @@ void tone(uint16_t hertz, int32_t duration);
 // The time of day in milliseconds, in 64 bits, for whatever paces itself by
 // the clock or counts time past the interval timer's reach.
 int64_t time_of_day_ms();
+// The interval timer as at program start: no interval started.
+void reset_timer();
 
 // ---- reports.cpp: the screen kit's own failures ----
 
@@ -102,6 +124,8 @@ extern void (*error_line_report)(const char* message);
 extern void (*terminal_error_report)(const char* message);
 void report_error_line(const char* message);
 [[noreturn]] void report_terminal_error(const char* message);
+// Neither report attached, as at program start.
+void reset_reports();
 
 // ---- program_end.cpp: the end of the program ----
 
@@ -110,3 +134,11 @@ void report_error_line(const char* message);
 [[noreturn]] void exit_program();
 // The same with another status: a terminal error ends with 1.
 [[noreturn]] void end_program(int status);
+
+// ---- screen_state.cpp: the screen kit's state as at program start ----
+
+// Every global of the screen kit back to its value at program start: the
+// colour roles and work buffers, the save buffers, the themes, the interval
+// timer, the reports (detached) and the program-wide switches of
+// program_state.h (run code 0, insert on).
+void reset_screen_state();

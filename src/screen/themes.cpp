@@ -26,3 +26,9 @@ uint16_t select_theme(int16_t number) {
     }
     return col_07;
 }
+
+void reset_themes() {
+    theme_body = 0;
+    theme_field = 0;
+    theme_note = 0;
+}

@@ -29,6 +29,12 @@ int32_t clock_hundredths() {
 
 } // namespace
 
+void reset_timer() {
+    timer_start_time = 0;
+    timer_latest = 0;
+    timer_duration = 0;
+}
+
 int64_t time_of_day_ms() {
     int32_t seconds;
     int16_t millis;

@@ -47,22 +47,6 @@
 
 namespace golden {
 
-struct role_name {
-    const uint16_t* role;
-    const char* name;
-};
-
-// Every colour role of the screen kit, in the order of its declaration.
-inline const role_name roles[] = {
-    {&col_07, "col_07"},     {&col_7f, "col_7f"},     {&col_7f_2, "col_7f_2"}, {&col_cf, "col_cf"},
-    {&col_e1, "col_e1"},     {&col_e1_2, "col_e1_2"}, {&col_a0, "col_a0"},     {&col_8b, "col_8b"},
-    {&col_0b, "col_0b"},     {&col_0e, "col_0e"},     {&col_0f, "col_0f"},     {&col_1b, "col_1b"},
-    {&col_5f, "col_5f"},     {&col_5e, "col_5e"},     {&col_5d, "col_5d"},     {&col_8d, "col_8d"},
-    {&col_1e_2, "col_1e_2"}, {&col_1f_2, "col_1f_2"}, {&col_1b_2, "col_1b_2"}, {&col_de, "col_de"},
-    {&col_df, "col_df"},     {&col_6f, "col_6f"},     {&col_6e, "col_6e"},     {&col_6b, "col_6b"},
-    {&col_1e, "col_1e"},     {&col_1f, "col_1f"},
-};
-
 inline const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // The letter of the k-th attribute: A..Z, a..z, 0..9, then (a screen of many
@@ -78,7 +62,8 @@ inline std::string letter(size_t k) {
 
 // The attributes and the legend of a golden file, from each cell's
 // attribute, row by row in rows of `cols`; -1 stands for colours that are no
-// PC attribute, shown as "--".
+// PC attribute, shown as "--". An attribute's roles are named in the order of
+// the screen kit's colour_role_table.
 inline std::string attributes_and_legend(const std::vector<int>& attributes, int cols) {
     std::vector<int> seen;
     std::string out = "attributes:\n";
@@ -99,7 +84,7 @@ inline std::string attributes_and_legend(const std::vector<int>& attributes, int
         char hex[4];
         std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(seen[k]) & 0xFF);
         out += letter(k) + " " + hex;
-        for (const role_name& role : roles)
+        for (const colour_role& role : colour_role_table)
             if (*role.role >> 8 == seen[k]) out += std::string(" ") + role.name;
         out += "\n";
     }

@@ -24,8 +24,8 @@ video_config config = {3, adapter_vga};
 uint16_t equipment = 0x0020;
 std::deque<scripted_key> keys;
 int64_t now_ms;
-int32_t fake_date = 20261231;
-int16_t fake_hhmm = 930;
+constexpr int32_t fake_date = 20261231;
+constexpr int16_t fake_hhmm = 930;
 
 speaker_ports ports;
 int64_t tone_start = -1;
@@ -58,8 +58,6 @@ void fake_reset() {
     keys.clear();
     now_ms = 0;
     speaker_ports_reset(&ports);
-    fake_date = 20261231;
-    fake_hhmm = 930;
     tone_start = -1;
     tone_hertz = 0;
     tones.clear();
@@ -84,10 +82,6 @@ void fake_key(int32_t at_ms, uint8_t code) { keys.push_back({at_ms, code}); }
 void fake_key_ext(int32_t at_ms, uint8_t scan) {
     keys.push_back({at_ms, 0});
     keys.push_back({at_ms, scan});
-}
-
-void fake_text(int32_t at_ms, const char* text) {
-    for (const char* p = text; *p; p++) fake_key(at_ms, static_cast<uint8_t>(*p));
 }
 
 int fake_keys_left() { return static_cast<int>(keys.size()); }
@@ -161,11 +155,6 @@ void clock_now(int32_t* seconds, int16_t* millis) {
 
 void clock_wake_at(int32_t seconds, int16_t millis) {
     wakes.push_back(int64_t{seconds} * 1000 + millis - fake_clock_origin_ms);
-}
-
-void fake_set_date(int32_t date, int16_t hhmm) {
-    fake_date = date;
-    fake_hhmm = hhmm;
 }
 
 void clock_date(int32_t* date, int16_t* hhmm) {

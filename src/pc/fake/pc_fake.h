@@ -22,19 +22,17 @@ void fake_set_video(int16_t mode, int16_t adapter, uint16_t equipment_word);
 // Keys. at_ms is the virtual time (milliseconds since fake_reset) at which the
 // key is pressed; keys are delivered in the order given. A key pressed at a
 // time already past is waiting at once.
-void fake_key(int32_t at_ms, uint8_t code);      // an ordinary key
-void fake_key_ext(int32_t at_ms, uint8_t scan);  // an extended key: 0, then scan
-void fake_text(int32_t at_ms, const char* text); // ordinary keys, one at at_ms each
-int fake_keys_left();                            // codes not yet read
+void fake_key(int32_t at_ms, uint8_t code);     // an ordinary key
+void fake_key_ext(int32_t at_ms, uint8_t scan); // an extended key: 0, then scan
+int fake_keys_left();                           // codes not yet read
 
 // The virtual clock, milliseconds since fake_reset. Every clock_now and kb_hit
 // moves it forward by one millisecond; kb_read with no key waiting jumps it to
 // the next key's time. Reading a key when none is left throws fake_no_key.
 int64_t fake_now_ms();
 void fake_advance_ms(int64_t ms);
-// The calendar date and time of day that clock_date gives: 20261231 and 0930
-// after fake_reset.
-void fake_set_date(int32_t date, int16_t hhmm);
+// The calendar date and time of day that clock_date gives: always 20261231
+// and 0930.
 
 // A function called each time the program waits (kb_hit, kb_read and
 // clock_now, before they act), for a test that watches what the screen shows
