@@ -24,8 +24,9 @@ constexpr int number_text_size = 10;
 // While it is null the editor simply waits for the key.
 extern void (*field_waiting)();
 
-// The field editor's state as at program start: no score screen, hot keys or
-// waiting work plugged in. (The insert switch is the screen kit's.)
+// The entry layer's state as at program start: no score screen, hot keys or
+// waiting work plugged in (reset_hot_keys included). The insert switch is
+// the screen kit's.
 void reset_entry_state();
 
 // The most characters a field holds, and the size of a buffer that holds them.
@@ -92,6 +93,8 @@ extern int16_t (*hot_key_program)(int16_t scan);
 // without a program's answer; F5 and any other key are refused on the error
 // line. The screen and the input come back as they were.
 void field_hot_key(int16_t scan);
+// No score screen and no program's hot keys plugged in.
+void reset_hot_keys();
 
 // ---- digit_form.cpp: a double as its significant digits ----
 

@@ -131,8 +131,7 @@ int16_t leave(field_state& f, char* text, int16_t code) {
 } // namespace
 
 void reset_entry_state() {
-    hot_key_scores = nullptr;
-    hot_key_program = nullptr;
+    reset_hot_keys();
     field_waiting = nullptr;
     field_left = 0;
 }

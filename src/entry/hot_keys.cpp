@@ -33,6 +33,11 @@ void disk_check() {
 
 } // namespace
 
+void reset_hot_keys() {
+    hot_key_scores = nullptr;
+    hot_key_program = nullptr;
+}
+
 void field_hot_key(int16_t scan) {
     if (hot_key_program != nullptr && hot_key_program(scan) != 0) return;
     switch (scan) {
