@@ -1,10 +1,10 @@
-// The start and the end of the module programs: the command line tv_sums
+// The chain of programs as a module program sees it: the command line tv_sums
 // hands over, the profile it names, the check that the module is this
-// program's, and the command line that starts tv_sums again.
-#include "siblings/sibling.h"
+// program's, the command line that starts tv_sums again, and the module's
+// number and name as the module programs show them.
+#include "menu/menu.h"
 
 #include "entry/entry.h"
-#include "menu/menu.h"
 #include "messages/messages.h"
 #include "profile/profile.h"
 #include "screen/program_state.h"
@@ -18,8 +18,6 @@ int16_t sibling_run_code = 0;
 int16_t sibling_flag = 0;
 
 namespace {
-
-constexpr int16_t flag_menu = 1;
 
 // Alt+F9 in any field: the lifetime scores of every module.
 void lifetime_scores() {
@@ -55,7 +53,7 @@ int16_t sibling_runs(int16_t kind, int16_t module) {
     case sibling_upr:
         return module >= 201 && module <= 379;
     case sibling_hlp:
-        return module == 384 || module == 386 || module == 388 || module == 390;
+        return is_help_module(module);
     default:
         return 0;
     }
@@ -105,14 +103,8 @@ void module_name_text(int16_t module, int width, char* out, int size) {
     std::snprintf(out, static_cast<size_t>(size), "%-*.*s", width, width, plain);
 }
 
-void module_text(int16_t module, char* out, int size) {
+void module_title(int16_t module, char* out, int size) {
     char plain[name_size + 1];
     plain_name(module, plain);
     std::snprintf(out, static_cast<size_t>(size), "%d %s", module, plain);
-}
-
-void sibling_main(int16_t kind, int argc, char** argv) {
-    sibling_begin(kind, argc, argv);
-    if (kind == sibling_hlp) run_utility();
-    run_drill();
 }

@@ -2,20 +2,19 @@
 // table, the pre-program editor refusing what the runner would refuse, the
 // tune edited and heard, the pages for a parent, and the way back to the
 // menu on each.
-#include "sibling_support.h"
-
 #include "../support/error_line_watch.h"
 #include "../support/screen_rows.h"
+#include "../support/sibling_run.h"
 
 #include <cmath>
 
 namespace {
 
-using Helpers = sibling_run;
+using Utilities = sibling_run;
 
 const int enter = key_enter;
 
-TEST_F(Helpers, LastFifteenSetsAsATable) {
+TEST_F(Utilities, LastFifteenSetsAsATable) {
     profile_record p = record_of(fixture_profile());
     add_history(p, {123, 4, 1, 20261230.0, 1705.0, 80.0});
     add_history(p, {5, 10, 0, 20261231.0, 930.0, 61.0});
@@ -38,7 +37,7 @@ TEST_F(Helpers, LastFifteenSetsAsATable) {
 
 // A damaged profile's history: a date or a time that is no number, or none
 // that fits, is left blank, and no row runs on into the next one.
-TEST_F(Helpers, LastFifteenSetsWithDamagedTimesStayInTheirRows) {
+TEST_F(Utilities, LastFifteenSetsWithDamagedTimesStayInTheirRows) {
     const double nan = std::nan("");
     profile_record p = record_of(fixture_profile());
     add_history(p, {5, 3, 0, 20261229.0, 800.0, 30.0});
@@ -59,7 +58,7 @@ TEST_F(Helpers, LastFifteenSetsWithDamagedTimesStayInTheirRows) {
     EXPECT_EQ(row_text(9), "   5");
 }
 
-TEST_F(Helpers, PreProgramEditorRefusesWhatTheRunnerRefuses) {
+TEST_F(Utilities, PreProgramEditorRefusesWhatTheRunnerRefuses) {
     watch_error_line();
     // Set 1: module 5 (used in the fixture), 4 problems. Set 2: module 6, never
     // answered; then module 12, no drill; then module 5 with 2 problems; then
@@ -93,7 +92,7 @@ TEST_F(Helpers, PreProgramEditorRefusesWhatTheRunnerRefuses) {
         }
 }
 
-TEST_F(Helpers, PreProgramEditorLeftWithF9KeepsNothing) {
+TEST_F(Utilities, PreProgramEditorLeftWithF9KeepsNothing) {
     press(typed("5") + key_list{enter} + typed("4") + key_list{enter, ext(scan_f9)});
     run_result r = run(sibling_hlp, {"john", "388", "0", "0"});
     ASSERT_EQ(r.how, replaced);
@@ -101,7 +100,7 @@ TEST_F(Helpers, PreProgramEditorLeftWithF9KeepsNothing) {
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile());
 }
 
-TEST_F(Helpers, TuneEditedHeardAndSaved) {
+TEST_F(Utilities, TuneEditedHeardAndSaved) {
     profile_record p = record_of(fixture_profile());
     set_tune_100(p, 0, 1);
     for (int k = 1; k <= 15; k++) {
@@ -129,7 +128,7 @@ TEST_F(Helpers, TuneEditedHeardAndSaved) {
     EXPECT_EQ(tune_100(after, 3), 220);
 }
 
-TEST_F(Helpers, TuneRefusesAPitchOutOfRange) {
+TEST_F(Utilities, TuneRefusesAPitchOutOfRange) {
     watch_error_line();
     press({enter, key_escape});
     press(typed("5") + key_list{enter, ext(scan_f9)});
@@ -141,7 +140,7 @@ TEST_F(Helpers, TuneRefusesAPitchOutOfRange) {
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile());
 }
 
-TEST_F(Helpers, PagesForAParentOneAfterAnother) {
+TEST_F(Utilities, PagesForAParentOneAfterAnother) {
     press({ext(scan_pgdn)});
     run_result r = run(sibling_hlp, {"john", "386", "0", "0"});
     ASSERT_EQ(r.how, waiting_for_key);

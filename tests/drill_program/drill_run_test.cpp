@@ -2,10 +2,9 @@
 // wrong answers, three misses, F5, a 100% set with its tune, the pre-program
 // and 8888 journeys, and what each leaves in the profile and on the command
 // line that starts tv_sums again.
-#include "sibling_support.h"
-
 #include "../support/error_line_watch.h"
 #include "../support/screen_rows.h"
+#include "../support/sibling_run.h"
 
 namespace {
 

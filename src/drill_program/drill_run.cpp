@@ -2,7 +2,7 @@
 // problems one at a time with three tries each, the hot keys of a drill, the
 // scores and the history written after every set, the summary with its grade,
 // and the way back to tv_sums.
-#include "siblings/sibling.h"
+#include "drill_program/drill_program.h"
 
 #include "entry/entry.h"
 #include "menu/menu.h"
@@ -123,7 +123,7 @@ void draw_frame() {
     screen_heading(screen_id_problem);
     blank_rows(title_row, legend_row);
     char title[48], level[48], of[32];
-    module_text(set.info->module, title, sizeof title);
+    module_title(set.info->module, title, sizeof title);
     drill_level_text(set.info->module, set.level, level, sizeof level);
     put_text(title, col_07, title_row, 1);
     if (set.practice)
@@ -316,7 +316,7 @@ void set_data() {
     fill_rect(7, 18, 15, 61, col_7f);
     frame_box(7, 18, 15, 61, col_7f);
     char line[48], time[32];
-    module_text(set.info->module, line, sizeof line);
+    module_title(set.info->module, line, sizeof line);
     put_text(line, col_7f, 8, 20);
     drill_level_text(set.info->module, set.level, line, sizeof line);
     put_text(line, col_7f, 9, 20);
@@ -613,7 +613,7 @@ summary_choice summary(int32_t seconds, int16_t practised) {
     screen_heading(screen_id_summary);
     blank_rows(title_row, legend_row);
     char title[48], level[48], line[100];
-    module_text(m, title, sizeof title);
+    module_title(m, title, sizeof title);
     drill_level_text(m, set.level, level, sizeof level);
     put_text(title, col_07, title_row, 1);
     constexpr int finished_column = 67;
@@ -744,7 +744,7 @@ int16_t settings_screen() {
     screen_heading(screen_id_settings);
     blank_rows(title_row, legend_row);
     char title[48];
-    module_text(set.info->module, title, sizeof title);
+    module_title(set.info->module, title, sizeof title);
     put_text(title, col_07, title_row, 1);
     put_text("Skill level (Up and Down to choose):", theme_body, 5, 10);
     draw_levels();
@@ -815,7 +815,7 @@ void run_drill() {
     set.info = find_drill(m);
     if (set.info == nullptr) {
         warning_box("This drill is not ready yet:", "back to the Main Menu");
-        back_to_driver(1, 0);
+        back_to_driver(flag_menu, 0);
     }
     seed_rng(rng,
              drill_fixed_seed != 0 ? drill_fixed_seed : static_cast<uint64_t>(time_of_day_ms()));
@@ -831,14 +831,14 @@ void run_drill() {
     if (set.speed < speed_slow || set.speed > speed_fast) set.speed = speed_normal;
     bool ask = !in_pre_program() && sibling_run_code != run_start_used_module;
     for (;;) {
-        if (ask && settings_screen() < 0) back_to_driver(1, 1);
+        if (ask && settings_screen() < 0) back_to_driver(flag_menu, 1);
         ask = false;
         int16_t ended = work_set();
         int32_t taken = seconds_now() - set.start_seconds;
         keep_set(taken);
         // F9 in a problem leaves for the menu, the problems answered so far
         // kept; during a pre-program the runner goes on with its next set.
-        if (ended < 0) back_to_driver(in_pre_program() ? sibling_flag : 1, 0);
+        if (ended < 0) back_to_driver(in_pre_program() ? sibling_flag : flag_menu, 0);
         int16_t practised = 0;
         summary_choice choice;
         while ((choice = summary(taken, practised)) == choose_practice) {
@@ -846,7 +846,7 @@ void run_drill() {
             practised = 1;
         }
         if (choice == choose_next) back_to_driver(sibling_flag, 0);
-        if (choice == choose_menu) back_to_driver(1, 0);
+        if (choice == choose_menu) back_to_driver(flag_menu, 0);
         if (choice == choose_level) ask = true;
     }
 }

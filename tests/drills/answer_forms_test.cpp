@@ -1,6 +1,6 @@
 // The answer forms of the drills as tables: what is read as which value, what
 // is no try (with or without a message), and how an answer is written.
-#include "siblings/drills.h"
+#include "drills/drills.h"
 
 #include <gtest/gtest.h>
 

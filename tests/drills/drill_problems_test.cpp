@@ -2,7 +2,7 @@
 // seeds: each problem is read back from the lines the child sees, its answers
 // are worked out here from those lines alone, and its numbers are checked
 // against the ranges of its level.
-#include "siblings/drills.h"
+#include "drills/drills.h"
 
 #include <gtest/gtest.h>
 

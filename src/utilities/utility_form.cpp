@@ -1,8 +1,9 @@
 // The utilities of hlp_q17.exe: 384 the tune of a 100% set, 386 the pages
 // for a parent or teacher, 388 the pre-program editor, 390 the last 15 sets.
 // Each goes back to the menu on its own number when it is left.
-#include "siblings/sibling.h"
+#include "utilities/utilities.h"
 
+#include "drills/drills.h"
 #include "entry/entry.h"
 #include "menu/menu.h"
 #include "messages/messages.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int16_t flag_menu = 1;
 constexpr int16_t legend_row = 24;
 
 void utility_frame(const char* screen_id) {
@@ -23,7 +23,7 @@ void utility_frame(const char* screen_id) {
     for (int16_t row = 1; row <= legend_row; row++)
         put_repeat(screen_cols, ' ', theme_body, row, 0);
     char title[48];
-    module_text(sibling_module, title, sizeof title);
+    module_title(sibling_module, title, sizeof title);
     put_text(title, col_07, 2, 1);
 }
 

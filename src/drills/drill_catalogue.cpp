@@ -1,7 +1,7 @@
 // The drills of groups 1 to 9: for every module its family, its own number
 // (the +3 of "Add 3", the 7 of "Division by 7", the step of a count), and the
 // skill levels it offers with the one a new student starts at.
-#include "siblings/drills.h"
+#include "drills/drills.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // elm_q17.exe: the module program of the drill modules 1 to 200, started by tv_sums
 // and starting it again when done. Answers --help and --version.
-#include "siblings/sibling.h"
-
+#include "drill_program/drill_program.h"
+#include "menu/menu.h"
 #include "pc/pc.h"
 
 namespace {
@@ -19,5 +19,6 @@ const char help_text[] =
 
 int main(int argc, char** argv) {
     dos_start(argc, argv, "elm_q17.exe", TV_VERSION, help_text);
-    sibling_main(sibling_elm, argc, argv);
+    sibling_begin(sibling_elm, argc, argv);
+    run_drill();
 }

@@ -1,7 +1,7 @@
 // The answer forms of the drills of groups 1 to 9: a whole number, and a
 // quotient with its remainder. A text that is not of the form is no try; the
 // error line says how to type it.
-#include "siblings/drills.h"
+#include "drills/drills.h"
 
 #include <cstdio>
 #include <cstring>

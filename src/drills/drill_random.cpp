@@ -1,6 +1,6 @@
 // The random numbers of the drills: splitmix64, so that a seed gives the same
 // sets everywhere, and a range taken without bias by rejection.
-#include "siblings/drills.h"
+#include "drills/drills.h"
 
 void seed_rng(drill_rng& rng, uint64_t seed) {
     rng.state = seed;

@@ -2,7 +2,7 @@
 // its numbers from the student's level, writing the lines the child sees and
 // the answers of its fields; and the set, in which no problem repeats until
 // the level has no new one left.
-#include "siblings/drills.h"
+#include "drills/drills.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -2,7 +2,7 @@
 // child is told after a wrong one, the typical mistakes of every module of
 // groups 1 to 9, and the hints, templates filled with the problem's own
 // numbers that show a way and never the answer.
-#include "siblings/drills.h"
+#include "drills/drills.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -4,17 +4,18 @@
 // keys, and the drill's problems known from a fixed seed.
 #pragma once
 
-#include "siblings/sibling.h"
-
+#include "drill_program/drill_program.h"
 #include "entry/entry.h"
+#include "menu/menu.h"
 #include "messages/messages.h"
 #include "pc/fake/pc_fake.h"
 #include "profile/profile.h"
 #include "screen/program_state.h"
+#include "utilities/utilities.h"
 
-#include "../support/profile_fixture.h"
-#include "../support/scripted_keys.h"
-#include "../support/temp_folder.h"
+#include "profile_fixture.h"
+#include "scripted_keys.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,11 @@ class sibling_run : public temp_folder_test {
         for (std::string& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
+        // What the main of each program does after dos_start.
         try {
-            sibling_main(kind, static_cast<int>(args.size()), argv.data());
+            sibling_begin(kind, static_cast<int>(args.size()), argv.data());
+            if (kind == sibling_hlp) run_utility();
+            run_drill();
         } catch (const fake_exit& e) {
             return {ended, e.status, {}};
         } catch (const fake_exec& e) {

@@ -1,7 +1,7 @@
 // The hints of the drills of groups 1 to 9: for every module, a problem as
 // the child sees it, a wrong answer showing the module's typical mistake, and
 // the hint that answer gets at the first try; and what the three tries say.
-#include "siblings/drills.h"
+#include "drills/drills.h"
 
 #include <gtest/gtest.h>
 

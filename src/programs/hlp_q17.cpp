@@ -1,8 +1,8 @@
 // hlp_q17.exe: the module program of the utilities 384, 386, 388 and 390, started by tv_sums
 // and starting it again when done. Answers --help and --version.
-#include "siblings/sibling.h"
-
+#include "menu/menu.h"
 #include "pc/pc.h"
+#include "utilities/utilities.h"
 
 namespace {
 
@@ -19,5 +19,6 @@ const char help_text[] =
 
 int main(int argc, char** argv) {
     dos_start(argc, argv, "hlp_q17.exe", TV_VERSION, help_text);
-    sibling_main(sibling_hlp, argc, argv);
+    sibling_begin(sibling_hlp, argc, argv);
+    run_utility();
 }

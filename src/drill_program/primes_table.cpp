@@ -1,6 +1,6 @@
 // The pop-ups the drills open from inside a field: the prime numbers below
 // 4,000, two pages of them.
-#include "siblings/sibling.h"
+#include "drill_program/drill_program.h"
 
 #include "screen/screen.h"
 
