@@ -144,7 +144,7 @@ constexpr int drill_max_set = set_size_max;
 // that was not asked.
 int16_t make_set(int16_t module, int16_t level, int16_t count, drill_rng& rng, drill_problem* set);
 
-// ---- drill_check.cpp: a try and what is said about it ----
+// ---- try_check.cpp: a try and what is said about it ----
 
 enum try_result : int16_t {
     try_none = 0, // not of the answer form: no try, the field is kept
@@ -172,8 +172,13 @@ int16_t cell_digit(const drill_problem& p, int f, int cell);
 int16_t check_cell(const drill_problem& p, int f, int cell, int16_t digit, int16_t try_number,
                    char* say, int size);
 
+// ---- drill_mistakes.cpp: the typical mistakes ----
+
 // 1 when a wrong value in field f is the typical mistake of the module.
 int16_t typical_mistake(const drill_problem& p, int f, const drill_answer& typed);
+
+// ---- drill_hints.cpp: the hints ----
+
 // The module's hint for field f, filled with the problem's own numbers. It
 // shows a way, never the answer.
 void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);

@@ -11,7 +11,6 @@
 #include "screen/screen.h"
 
 #include <cstdio>
-#include <cstring>
 
 int16_t sibling_module = 0;
 int16_t sibling_run_code = 0;

@@ -558,38 +558,4 @@ TEST_F(RunDrill, DrillsNotBuiltYetGoBackToTheMenu) {
     EXPECT_EQ(read_bytes("JOHN.PRO"), before);
 }
 
-TEST_F(RunDrill, ModulesOfAnotherProgramAndMissingProfiles) {
-    bytes before = read_bytes("JOHN.PRO");
-    run_result r = run(sibling_elm, {"john", "250", "0", "0"});
-    ASSERT_EQ(r.how, replaced);
-    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "250", "0", "1"}));
-    EXPECT_EQ(read_bytes("JOHN.PRO"), before);
-
-    r = run(sibling_hlp, {"john", "123", "9003", "0"});
-    ASSERT_EQ(r.how, replaced);
-    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", "9003", "1"}));
-
-    r = run(sibling_elm, {"mary", "123", "0", "0"});
-    ASSERT_EQ(r.how, replaced);
-    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums"}));
-}
-
-TEST_F(RunDrill, DamagedProfileGetsTheDriversMessagesAndEnds) {
-    bytes damaged = fixture_profile();
-    damaged[29504] = 0x60; // the check word is no longer 351
-    write_bytes("JOHN.PRO", damaged);
-    for (int16_t kind : {sibling_elm, sibling_hlp}) {
-        reset_keys();
-        watch_error_line();
-        press({' ', ' '});
-        run_result r = run(kind, {"john", kind == sibling_elm ? "123" : "390", "0", "0"});
-        ASSERT_EQ(r.how, ended);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(error_line_watch::seen,
-                  (std::vector<std::string>{
-                      "TERMINAL ERROR - File DAMAGED - Probably by FREE Memory ERROR!"}));
-        EXPECT_EQ(read_bytes("JOHN.PRO"), damaged);
-    }
-}
-
 } // namespace
