@@ -114,103 +114,70 @@ void divide_hint(const drill_problem& p, const drill_answer& typed, char* out, i
     }
 }
 
-} // namespace
-
-void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size) {
-    out[0] = '\0';
-    const drill_info* d = find_drill(p.module);
-    if (d == nullptr || f < 0 || f >= p.fields) return;
-    int32_t a = p.a, b = p.b, k = d->k;
-    num_text ta = comma_text(a);
-    const char* sa = ta.s;
-    switch (p.module) {
-    case 1:
-        say_text(out, size,
-                 p.level <= 3 ? "Count the groups of 5 by 5s, then the rest."
-                              : "Count the full rows by 10s, then the rest.");
-        return;
-    case 2:
-        say_text(out, size, "Count on one: the ones go up by 1; after 9 ones comes a new ten.");
-        return;
-    case 3:
-        say_text(out, size,
-                 "Count back one: the ones go down by 1; back from 0 ones, the tens "
-                 "go down by 1.");
-        return;
-    case 4:
-        say_text(out, size, "Find the step between two numbers, then count on.");
-        return;
-    case 5:
+// 5, 25 and 27: counting on by 1, 10 or 100.
+void count_on_hint(const drill_problem& p, int32_t k, char* out, int size) {
+    int32_t a = p.a;
+    if (k == 1)
         say_text(out, size,
                  "10 ones make a ten, 10 tens a hundred; a hundred and one has 3 digits.");
-        return;
-    case 6:
+    else if (k == 10)
+        say_text(out, size, "Only the tens digit grows, by 1 each time; the ones stay %d.", a % 10);
+    else if (a % 100 != 0)
+        say_text(out, size, "Only the hundreds digit grows, by 1 each time; the %d stays.",
+                 a % 100);
+    else
+        say_text(out, size,
+                 "Only the hundreds digit grows, by 1 each time; the tens and "
+                 "ones stay 0.");
+}
+
+// 6, 26 and 28: counting back by 1, 10 or 100.
+void count_back_hint(const drill_problem& p, int f, int32_t k, char* out, int size) {
+    if (k == 1) {
         say_text(out, size,
                  "Back across the ten: after 0 ones come 9 ones, and the tens go down "
                  "by 1.");
-        return;
-    case 7:
-        say_text(out, size, "10 ones make a new ten, and 10 tens make a new hundred.");
-        return;
-    case 8:
-        say_text(out, size, "The ones are the last digit.");
-        return;
-    case 9:
-        say_text(out, size,
-                 "Write the value, not the digit: the tens digit counts tens, so "
-                 "write a 0 after it.");
-        return;
-    case 10:
-        say_text(out, size,
-                 "The hundreds digit counts hundreds: write its value, with 0 tens "
-                 "and 0 ones.");
-        return;
-    case 11:
-        if (p.d == 0)
-            say_text(out, size, "The top is what the branches make together: %s and %s.",
-                     comma_text(p.b).s, comma_text(p.c).s);
-        else
-            say_text(out, size, "The branches make the top: %s and __ make %s.",
-                     comma_text(p.d == 1 ? p.c : p.b).s, sa);
-        return;
-    case 21:
-        say_text(out, size, "Start at the bigger number, %d, and count on %d more.", std::max(a, b),
-                 std::min(a, b));
-        return;
-    case 22:
-        say_text(out, size, "Count only the ones NOT crossed out.");
-        return;
-    case 23:
-        say_text(out, size, "Each line is %d more: %s + %d.", b, comma_text((a - 1) * b).s, b);
-        return;
-    case 24:
-        say_text(out, size, "How many %ds make %s? Say the %ds table up to %s.", b,
-                 comma_text(a * b).s, b, comma_text(a * b).s);
-        return;
-    case 25:
-        say_text(out, size, "Only the tens digit grows, by 1 each time; the ones stay %d.", a % 10);
-        return;
-    case 26:
+    } else if (k == 10) {
         say_text(out, size,
                  "One ten less each time: only the tens digit goes down; the ones "
                  "stay %d.",
-                 a % 10);
-        return;
-    case 27:
-        if (a % 100 != 0)
-            say_text(out, size, "Only the hundreds digit grows, by 1 each time; the %d stays.",
-                     a % 100);
-        else
-            say_text(out, size,
-                     "Only the hundreds digit grows, by 1 each time; the tens and "
-                     "ones stay 0.");
-        return;
-    case 28: {
+                 p.a % 10);
+    } else {
         int32_t before = count_before(p, f);
         say_text(out, size, "%s is %d hundreds and %d: take one hundred away.",
                  comma_text(before).s, before / 100, before % 100);
-        return;
     }
+}
+
+// 8, 9 and 10: the ones, the tens and the hundreds of a number.
+void place_hint(int32_t k, char* out, int size) {
+    if (k == 1)
+        say_text(out, size, "The ones are the last digit.");
+    else if (k == 10)
+        say_text(out, size,
+                 "Write the value, not the digit: the tens digit counts tens, so "
+                 "write a 0 after it.");
+    else
+        say_text(out, size,
+                 "The hundreds digit counts hundreds: write its value, with 0 tens "
+                 "and 0 ones.");
+}
+
+// 11, the number tree: the top from the branches, or a branch from the top.
+void tree_hint(const drill_problem& p, char* out, int size) {
+    if (p.d == 0)
+        say_text(out, size, "The top is what the branches make together: %s and %s.",
+                 comma_text(p.b).s, comma_text(p.c).s);
+    else
+        say_text(out, size, "The branches make the top: %s and __ make %s.",
+                 comma_text(p.d == 1 ? p.c : p.b).s, comma_text(p.a).s);
+}
+
+// 41..50, adding 2 to 9: a few drills have a way of their own, the others
+// make a ten.
+void add_k_hint(const drill_problem& p, int32_t k, char* out, int size) {
+    int32_t a = p.a;
+    switch (p.module) {
     case 41:
         say_text(out, size, "Evens go 2 at a time: jump over the next number.");
         return;
@@ -218,7 +185,7 @@ void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* 
         say_text(out, size, "Odd + 2 is the next odd number: jump over the even one.");
         return;
     case 45:
-        say_text(out, size, "Do not count %s itself: %s is one; count on to 5.", sa,
+        say_text(out, size, "Do not count %s itself: %s is one; count on to 5.", comma_text(a).s,
                  comma_text(a + 1).s);
         return;
     case 46:
@@ -238,142 +205,229 @@ void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* 
             say_text(out, size, "A double: 8 + 8.");
             return;
         }
-        make_ten_hint(a, k, out, size);
-        return;
+        break;
     case 50:
-        say_text(out, size, "+9 is +10 then -1: %s + 10 = %s, then one back.", sa,
+        say_text(out, size, "+9 is +10 then -1: %s + 10 = %s, then one back.", comma_text(a).s,
                  comma_text(a + 10).s);
         return;
-    case 61:
-        say_text(out, size, "10 is one ten: the tens digit goes up by 1.");
-        return;
-    case 70:
-        if (f == 0)
-            say_text(out, size, "Add the tens first: %d is %d tens, so %s gets %d more tens.",
-                     b - b % 10, b / 10, sa, b / 10);
-        else
-            make_ten_hint(a + b - b % 10, b % 10, out, size);
-        return;
+    default:
+        break;
+    }
+    make_ten_hint(a, k, out, size);
+}
+
+// 81..89, subtracting 2 to 9: a few drills have a way of their own, the
+// others go back to the ten.
+void sub_k_hint(const drill_problem& p, int32_t k, char* out, int size) {
+    int32_t a = p.a;
+    num_text ta = comma_text(a);
+    const char* sa = ta.s;
+    switch (p.module) {
     case 81:
-        if (a % 10 >= k)
+        if (a % 10 >= k) {
             say_text(out, size, "Count back 2 from %s: do not count %s itself.", sa, sa);
-        else
-            back_to_ten_hint(a, k, out, size);
-        return;
+            return;
+        }
+        break;
     case 85:
         say_text(out, size,
                  "Back one 5: ..5 goes to ..0 of the same ten, ..0 to ..5 of the ten "
                  "below.");
         return;
     case 87:
-        if (a % 10 < k)
+        if (a % 10 < k) {
             say_text(out, size, "Think 7 + __ = %s.", sa);
-        else
-            back_to_ten_hint(a, k, out, size);
-        return;
+            return;
+        }
+        break;
     case 88:
-        if (a == 16)
+        if (a == 16) {
             say_text(out, size, "Think of a double: 8 + __ = 16.");
-        else
-            back_to_ten_hint(a, k, out, size);
-        return;
+            return;
+        }
+        break;
     case 89:
-        if (a >= 10)
+        if (a >= 10) {
             say_text(out, size, "-9 is -10 then +1: %s - 10 = %s, then one forward.", sa,
                      comma_text(a - 10).s);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    back_to_ten_hint(a, k, out, size);
+}
+
+// 132, the test of the tables: a fact past 5 x 5 built from x 5, else the
+// hint of the smaller table.
+void times_test_hint(int32_t a, int32_t b, char* out, int size) {
+    int32_t small = std::min(a, b), large = std::max(a, b);
+    if (small >= 6)
+        say_text(out, size, "Build it: %d x 5 = %d, plus %d x %d = %d.", large, large * 5, large,
+                 small - 5, large * (small - 5));
+    else if (large <= 5)
+        times_hint(large, small, out, size);
+    else
+        times_hint(small, large, out, size);
+}
+
+// 141..150, multiplying by 10 to 100.
+void times_tens_hint(int32_t a, int32_t k, char* out, int size) {
+    num_text ta = comma_text(a);
+    const char* sa = ta.s;
+    if (k == 10)
+        say_text(out, size, "x 10: each digit moves one place left, 0 in the ones.");
+    else if (k == 100)
+        say_text(out, size, "x 100 is x 10 twice: each digit moves two places left.");
+    else if (k == 50 && a * 5 % 10 == 0)
+        say_text(out, size, "%s x 5 = %s, then x 10: keep the 0 of %s and add one more.", sa,
+                 comma_text(a * 5).s, comma_text(a * 5).s);
+    else
+        say_text(out, size, "%d = %d x 10: work out %s x %d, then x 10.", k, k / 10, sa, k / 10);
+}
+
+// 151: the fact without the zeros, then one 0 for each.
+void n0_by_n0_hint(int32_t a, int32_t b, char* out, int size) {
+    int32_t x = a, y = b;
+    while (x % 10 == 0)
+        x /= 10;
+    while (y % 10 == 0)
+        y /= 10;
+    say_text(out, size, "%d x %d = %d, then one 0 for each 0.", x, y, x * y);
+}
+
+// 152: the two parts multiplied, then added.
+void three_step_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
+                     int size) {
+    int32_t a = p.a, b = p.b;
+    if (f < 2 && p.level == 3)
+        say_text(out, size, "Multiply %d by both parts of %d: %d and %d.", a, b, b - b % 10,
+                 b % 10);
+    else if (f < 2 || typical_mistake(p, f, typed))
+        say_text(out, size, "Multiply both parts by %d.", p.level == 3 ? a : b);
+    else
+        say_text(out, size, "Add the two parts: ones, then tens, then hundreds.");
+}
+
+// 153: each row of a long product, then their sum.
+void long_times_hint(const drill_problem& p, int f, char* out, int size) {
+    int rows = p.fields > 1 ? p.fields - 1 : 0;
+    if (f >= rows) {
+        say_text(out, size, "Add the rows, column by column, from the right.");
+        return;
+    }
+    int32_t place = 1;
+    for (int i = 0; i < f; i++)
+        place *= 10;
+    int32_t digit = p.b / place % 10;
+    num_text ta = comma_text(p.a);
+    if (f == 0)
+        say_text(out, size, "This row is %s x %d.", ta.s, digit);
+    else
+        say_text(out, size, "This row is %s x %s: it ends in %s.", ta.s,
+                 comma_text(digit * place).s, f == 1 ? "0" : "00");
+}
+
+// 172: dividing tens by tens.
+void divide_n0_hint(const drill_problem& p, const drill_answer& typed, char* out, int size) {
+    int32_t a = p.a, b = p.b;
+    if (p.form == form_remainder && remainder_too_big(p, typed))
+        say_text(out, size, "The remainder must be less than %d: one more %d fits.", b, b);
+    else if (p.level == 1)
+        say_text(out, size, "/ 10: how many tens are in %s?", comma_text(a).s);
+    else
+        say_text(out, size, "Take one 0 off both: %s / %d.", comma_text(a / 10).s, b / 10);
+}
+
+} // namespace
+
+void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size) {
+    out[0] = '\0';
+    const drill_info* d = find_drill(p.module);
+    if (d == nullptr || f < 0 || f >= p.fields) return;
+    int32_t a = p.a, b = p.b, k = d->k;
+    num_text ta = comma_text(a);
+    const char* sa = ta.s;
+    switch (d->family) {
+    case fam_how_many:
+        say_text(out, size,
+                 p.level <= 3 ? "Count the groups of 5 by 5s, then the rest."
+                              : "Count the full rows by 10s, then the rest.");
+        return;
+    case fam_after:
+        say_text(out, size, "Count on one: the ones go up by 1; after 9 ones comes a new ten.");
+        return;
+    case fam_before:
+        say_text(out, size,
+                 "Count back one: the ones go down by 1; back from 0 ones, the tens "
+                 "go down by 1.");
+        return;
+    case fam_number_line:
+        say_text(out, size, "Find the step between two numbers, then count on.");
+        return;
+    case fam_count_on:
+        count_on_hint(p, k, out, size);
+        return;
+    case fam_count_back:
+        count_back_hint(p, f, k, out, size);
+        return;
+    case fam_watch:
+        say_text(out, size, "10 ones make a new ten, and 10 tens make a new hundred.");
+        return;
+    case fam_place:
+        place_hint(k, out, size);
+        return;
+    case fam_tree:
+        tree_hint(p, out, size);
+        return;
+    case fam_add_count:
+        say_text(out, size, "Start at the bigger number, %d, and count on %d more.", std::max(a, b),
+                 std::min(a, b));
+        return;
+    case fam_sub_count:
+        say_text(out, size, "Count only the ones NOT crossed out.");
+        return;
+    case fam_table_times:
+        say_text(out, size, "Each line is %d more: %s + %d.", b, comma_text((a - 1) * b).s, b);
+        return;
+    case fam_table_divide:
+        say_text(out, size, "How many %ds make %s? Say the %ds table up to %s.", b,
+                 comma_text(a * b).s, b, comma_text(a * b).s);
+        return;
+    case fam_add_k:
+        add_k_hint(p, k, out, size);
+        return;
+    case fam_add_tens:
+        if (k == 10)
+            say_text(out, size, "10 is one ten: the tens digit goes up by 1.");
         else
-            back_to_ten_hint(a, k, out, size);
+            say_text(out, size, "%d is %d tens: add %d tens to the %d tens; the ones stay.", k,
+                     k / 10, k / 10, a / 10);
         return;
-    case 101:
-        say_text(out, size, "10 is one ten: the tens digit goes down by 1.");
+    case fam_two_step_add:
+        if (f == 0)
+            say_text(out, size, "Add the tens first: %d is %d tens, so %s gets %d more tens.",
+                     b - b % 10, b / 10, sa, b / 10);
+        else
+            make_ten_hint(a + b - b % 10, b % 10, out, size);
         return;
-    case 110:
+    case fam_sub_k:
+        sub_k_hint(p, k, out, size);
+        return;
+    case fam_sub_tens:
+        if (k == 10)
+            say_text(out, size, "10 is one ten: the tens digit goes down by 1.");
+        else
+            say_text(out, size, "%d is %d tens: take %d tens from the %d tens; the ones stay.", k,
+                     k / 10, k / 10, a / 10);
+        return;
+    case fam_two_step_sub:
         if (f == 0)
             say_text(out, size, "Take the tens first: %d is %d tens, so %s loses %d tens.",
                      b - b % 10, b / 10, sa, b / 10);
         else
             back_to_ten_hint(a - (b - b % 10), b % 10, out, size);
-        return;
-    case 132: {
-        int32_t small = std::min(a, b), large = std::max(a, b);
-        if (small >= 6)
-            say_text(out, size, "Build it: %d x 5 = %d, plus %d x %d = %d.", large, large * 5,
-                     large, small - 5, large * (small - 5));
-        else if (large <= 5)
-            times_hint(large, small, out, size);
-        else
-            times_hint(small, large, out, size);
-        return;
-    }
-    case 141:
-        say_text(out, size, "x 10: each digit moves one place left, 0 in the ones.");
-        return;
-    case 150:
-        say_text(out, size, "x 100 is x 10 twice: each digit moves two places left.");
-        return;
-    case 151: {
-        int32_t x = a, y = b;
-        while (x % 10 == 0)
-            x /= 10;
-        while (y % 10 == 0)
-            y /= 10;
-        say_text(out, size, "%d x %d = %d, then one 0 for each 0.", x, y, x * y);
-        return;
-    }
-    case 152:
-        if (f < 2 && p.level == 3)
-            say_text(out, size, "Multiply %d by both parts of %d: %d and %d.", a, b, b - b % 10,
-                     b % 10);
-        else if (f < 2 || typical_mistake(p, f, typed))
-            say_text(out, size, "Multiply both parts by %d.", p.level == 3 ? a : b);
-        else
-            say_text(out, size, "Add the two parts: ones, then tens, then hundreds.");
-        return;
-    case 153: {
-        int rows = p.fields > 1 ? p.fields - 1 : 0;
-        if (f < rows) {
-            int32_t place = 1;
-            for (int i = 0; i < f; i++)
-                place *= 10;
-            int32_t digit = b / place % 10;
-            if (f == 0)
-                say_text(out, size, "This row is %s x %d.", sa, digit);
-            else
-                say_text(out, size, "This row is %s x %s: it ends in %s.", sa,
-                         comma_text(digit * place).s, f == 1 ? "0" : "00");
-        } else {
-            say_text(out, size, "Add the rows, column by column, from the right.");
-        }
-        return;
-    }
-    case 171:
-        say_text(out, size, "Which fact: %d x __ = %s?", b, sa);
-        return;
-    case 172:
-        if (p.form == form_remainder && remainder_too_big(p, typed))
-            say_text(out, size, "The remainder must be less than %d: one more %d fits.", b, b);
-        else if (p.level == 1)
-            say_text(out, size, "/ 10: how many tens are in %s?", sa);
-        else
-            say_text(out, size, "Take one 0 off both: %s / %d.", comma_text(a / 10).s, b / 10);
-        return;
-    default:
-        break;
-    }
-    switch (d->family) {
-    case fam_add_k:
-        make_ten_hint(a, k, out, size);
-        return;
-    case fam_add_tens:
-        say_text(out, size, "%d is %d tens: add %d tens to the %d tens; the ones stay.", k, k / 10,
-                 k / 10, a / 10);
-        return;
-    case fam_sub_k:
-        back_to_ten_hint(a, k, out, size);
-        return;
-    case fam_sub_tens:
-        say_text(out, size, "%d is %d tens: take %d tens from the %d tens; the ones stay.", k,
-                 k / 10, k / 10, a / 10);
         return;
     case fam_times_k:
         if (p.d)
@@ -382,18 +436,31 @@ void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* 
         else
             times_hint(k, a, out, size);
         return;
+    case fam_times_test:
+        times_test_hint(a, b, out, size);
+        return;
     case fam_times_tens:
-        if (k == 50 && a * 5 % 10 == 0)
-            say_text(out, size, "%s x 5 = %s, then x 10: keep the 0 of %s and add one more.", sa,
-                     comma_text(a * 5).s, comma_text(a * 5).s);
-        else
-            say_text(out, size, "%d = %d x 10: work out %s x %d, then x 10.", k, k / 10, sa,
-                     k / 10);
+        times_tens_hint(a, k, out, size);
+        return;
+    case fam_n0_by_n0:
+        n0_by_n0_hint(a, b, out, size);
+        return;
+    case fam_three_step:
+        three_step_hint(p, f, typed, out, size);
+        return;
+    case fam_long_times:
+        long_times_hint(p, f, out, size);
         return;
     case fam_divide_k:
         divide_hint(p, typed, out, size);
         return;
+    case fam_divide_test:
+        say_text(out, size, "Which fact: %d x __ = %s?", b, sa);
+        return;
+    case fam_divide_n0:
+        divide_n0_hint(p, typed, out, size);
+        return;
     default:
-        break;
+        return;
     }
 }
