@@ -1,5 +1,6 @@
 // Module catalogue and menus: module numbering, groups and names, which
-// modules exist, the main menu and the score screens. (The screen themes are
+// modules exist, the main menu, the score screens, and the chain that starts
+// a module program and goes back to tv_sums. (The screen themes are
 // the screen kit's, screen/screen.h, and the heading of the form screens is
 // the profile layer's, profile/profile.h: the profile screens below the menus
 // use both.)
@@ -102,3 +103,44 @@ void show_module(int16_t module, int16_t row, int16_t column, uint16_t attribute
 // number of answers ever given, a never-tried module (total 0) has none.
 const char* grade_text(double fraction, double total);
 
+
+// ---- program_chain.cpp: start and end of a module program ----
+
+// The command line tv_sums starts a module program with:
+// <program> <name> <module> <run-code> <flag>.
+extern int16_t sibling_module;
+extern int16_t sibling_run_code;
+extern int16_t sibling_flag;
+
+// The flag of the command line back to tv_sums that opens the main menu on
+// the module rather than start it again.
+constexpr int16_t flag_menu = 1;
+
+// Which modules a program runs.
+enum sibling_kind : int16_t {
+    sibling_elm = 0, // drill modules 1..200
+    sibling_upr = 1, // drill modules 201..379
+    sibling_hlp = 2, // utilities 384, 386, 388, 390
+};
+
+// 1 when the program of this kind runs module m.
+int16_t sibling_runs(int16_t kind, int16_t module);
+// 1 while a pre-program runs (run code 9001..9015).
+int16_t in_pre_program();
+
+// Sets up the display and the theme, reads the command line and the profile
+// it names. A missing profile gets the driver's warning and tv_sums starts
+// afresh; a damaged one ends the program with the driver's messages. A module
+// this program does not run goes back to the menu with a warning. Returns only
+// when the module is this program's.
+void sibling_begin(int16_t kind, int argc, char** argv);
+
+// Starts tv_sums <name> <module> <run-code> <flag>, after saving the profile
+// when save is 1. A run code of 8888 goes back as 0, so that the menu can open.
+[[noreturn]] void back_to_driver(int16_t flag, int16_t save);
+
+// "123 Multiply by 2 (x 2)": module m's number and catalogue name, the
+// blanks that align the name in the menu made one.
+void module_title(int16_t module, char* out, int size);
+// The name alone, the same way, cut or filled with blanks to width.
+void module_name_text(int16_t module, int width, char* out, int size);

@@ -58,6 +58,14 @@ void set_comment_2(profile_record& r, const char* text);
 // and returns -1.
 int16_t tune_100(const profile_record& r, int word);
 int16_t set_tune_100(profile_record& r, int word, int16_t value);
+// The notes of the tune of a 100% set (tune_100 words 2k-1 and 2k) that are
+// played and that the tune editor accepts: a pitch of 20..20,000 hertz and a
+// length of 1..300 hundredths of a second.
+constexpr int32_t tune_lowest_pitch = 20, tune_highest_pitch = 20000, tune_longest_note = 300;
+inline bool tune_note_fits(int32_t hertz, int32_t length) {
+    return hertz >= tune_lowest_pitch && hertz <= tune_highest_pitch && length >= 1 &&
+           length <= tune_longest_note;
+}
 int16_t pre_program(const profile_record& r, int word);
 int16_t set_pre_program(profile_record& r, int word, int16_t value);
 // Set k = 1..15 of the pre-program: its module and its count (words 2k-1 and

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The include side of the layers: no file of a folder above src/pc/ includes a
 # header of a folder at its own level or above (screen < messages < entry <
-# profile < menu < driver; title on screen and messages alone; the siblings
-# up to menu). The link checks catch calls; this catches the headers, whose
+# profile < menu < driver; title on screen and messages alone; the drill
+# engine on nothing; the drill program and the utilities up to menu and the
+# engine). The link checks catch calls; this catches the headers, whose
 # constants and inline code never reach the linker.
 set -u
 cd "$(dirname "$0")/../../src"
@@ -14,7 +15,9 @@ declare -A allowed=(
   [menu]="pc screen messages entry profile"
   [title]="pc screen messages"
   [driver]="pc screen messages entry profile menu title"
-  [siblings]="pc screen messages entry profile menu"
+  [drills]=""
+  [drill_program]="pc screen messages entry profile menu drills"
+  [utilities]="pc screen messages entry profile menu drills"
 )
 status=0
 for layer in "${!allowed[@]}"; do

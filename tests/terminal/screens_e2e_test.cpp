@@ -259,7 +259,7 @@ long number_of(std::string text) {
 // The drill's settings screen, whole, as tv_sums hands module 123 over.
 TEST_F(Screens, DrillSettingsWhole) {
     ASSERT_NO_FATAL_FAILURE(open_drill_settings());
-    golden("siblings/golden/settings.txt", "the settings of Multiply by 2");
+    golden("drill_program/golden/settings.txt", "the settings of Multiply by 2");
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 }
@@ -547,9 +547,9 @@ TEST_F(Screens, UtilitiesWhole) {
         const char* golden;
         const char* key;
     } cases[] = {
-        {"384", "siblings/golden/tune.txt", "F9"},
-        {"388", "siblings/golden/pre_program.txt", "F9"},
-        {"390", "siblings/golden/last_sets.txt", "Space"},
+        {"384", "utilities/golden/tune.txt", "F9"},
+        {"388", "utilities/golden/pre_program.txt", "F9"},
+        {"390", "utilities/golden/last_sets.txt", "Space"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.module);
@@ -575,7 +575,7 @@ TEST_F(Screens, TutorialEveryPage) {
     install_real_siblings();
     write_bytes(profiles / "JOHN.PRO", utilities_profile());
     start_sibling("hlp_q17.exe", {"john", "386", "0", "0"});
-    golden("siblings/golden/tutorial.txt", "386: page 1");
+    golden("utilities/golden/tutorial.txt", "386: page 1");
     const char* forward[] = {"NPage", "Enter", "Space", "NPage"};
     for (int page = 2; page <= 5; page++) {
         SCOPED_TRACE(page);
@@ -633,7 +633,7 @@ TEST_F(Screens, PopUpsOverAProblem) {
 
     screen.send_keys({"M-F6"});
     wait_text("Prime numbers below 4,000 - page 1 of 2");
-    golden("siblings/golden/primes_1.txt", "Alt+F6: the primes, first page");
+    golden("drill_program/golden/primes_1.txt", "Alt+F6: the primes, first page");
     screen.send_keys({"Space"});
     wait_text("Prime numbers below 4,000 - page 2 of 2");
     golden("primes_2.txt", "Alt+F6: the primes, second page");

@@ -1,0 +1,130 @@
+// One drill of elm_q17.exe (and upr_q17.exe), set after set: the settings
+// the profile keeps, the problems of each set one at a time, the scores and
+// the history written after every set, the missed problems practised again,
+// and the way back to tv_sums.
+#include "drill_program/drill_program.h"
+
+#include "entry/entry.h"
+#include "menu/menu.h"
+#include "messages/messages.h"
+#include "profile/profile.h"
+#include "screen/program_state.h"
+#include "screen/screen.h"
+
+#include <cstring>
+
+uint64_t drill_fixed_seed = 0;
+
+drill_set drill;
+
+int32_t seconds_now() {
+    return static_cast<int32_t>(time_of_day_ms() / 1000);
+}
+
+namespace {
+
+void score_problem(int16_t m) {
+    if (drill.first_try) {
+        drill.right++;
+        set_life_right(profile_rec, m, life_right(profile_rec, m) + 1.0);
+    } else {
+        drill.missed_index[drill.missed++] = drill.current;
+        set_life_wrong(profile_rec, m, life_wrong(profile_rec, m) + 1.0);
+    }
+}
+
+// The set from its first problem: 0 when all were answered, -1 after F9.
+int16_t work_set() {
+    int16_t m = drill.info->module;
+    drill.done = drill.right = drill.missed = 0;
+    drill.practice = 0;
+    std::memset(drill.typed, 0, sizeof drill.typed);
+    make_set(m, drill.level, drill.count, drill.rng, drill.problem);
+    drill.start_seconds = seconds_now();
+    for (drill.current = 0; drill.current < drill.count; drill.current++) {
+        if (work_problem() < 0) return -1;
+        score_problem(m);
+        drill.done++;
+    }
+    return 0;
+}
+
+// The missed problems once more, for practice: nothing is scored.
+void practise_missed() {
+    drill_problem again[drill_max_set];
+    std::memcpy(again, drill.problem, sizeof again);
+    int16_t missed = drill.missed, right = drill.right;
+    drill.practice = 1;
+    for (int i = 0; i < missed; i++) {
+        drill.problem[i] = again[drill.missed_index[i]];
+        drill.current = static_cast<int16_t>(i);
+        if (work_problem() < 0) break;
+    }
+    std::memcpy(drill.problem, again, sizeof again);
+    drill.missed = missed;
+    drill.right = right;
+    drill.practice = 0;
+}
+
+void keep_set(int32_t seconds) {
+    int16_t m = drill.info->module;
+    set_module_mark(profile_rec, m, drill.level);
+    if (!in_pre_program()) set_module_count(profile_rec, m, drill.count);
+    set_drill_timer(profile_rec, m, drill.timer);
+    if (drill.info->family == fam_watch) set_drill_speed(profile_rec, m, drill.speed);
+    if (drill.done > 0) {
+        int32_t date;
+        int16_t hhmm;
+        clock_date(&date, &hhmm);
+        add_history(profile_rec, {m, drill.right, drill.missed, static_cast<double>(date),
+                                  static_cast<double>(hhmm), static_cast<double>(seconds)});
+    }
+    bool perfect = drill.done == drill.count && drill.missed == 0;
+    double best = best_time(profile_rec, m);
+    if (perfect && drill.timer && (best <= 0.0 || seconds < best))
+        set_best_time(profile_rec, m, seconds);
+    write_profile();
+}
+
+} // namespace
+
+void run_drill() {
+    int16_t m = sibling_module;
+    drill.info = find_drill(m);
+    if (drill.info == nullptr) {
+        warning_box("This drill is not ready yet:", "back to the Main Menu");
+        back_to_driver(flag_menu, 0);
+    }
+    seed_rng(drill.rng,
+             drill_fixed_seed != 0 ? drill_fixed_seed : static_cast<uint64_t>(time_of_day_ms()));
+    hot_key_program = drill_hot_key;
+    drill.answering = 0;
+    drill.level = drill_start_level(m, module_mark(profile_rec, m));
+    // A pre-program's set takes the count its runner stored, up to the most a
+    // set holds.
+    int16_t stored = module_count(profile_rec, m);
+    drill.count = in_pre_program() && stored > set_size_max ? set_size_max : drill_set_size(stored);
+    drill.timer = drill_timer(profile_rec, m) == 1;
+    drill.speed = drill_speed(profile_rec, m);
+    if (drill.speed < speed_slow || drill.speed > speed_fast) drill.speed = speed_normal;
+    bool ask = !in_pre_program() && sibling_run_code != run_start_used_module;
+    for (;;) {
+        if (ask && settings_screen() < 0) back_to_driver(flag_menu, 1);
+        ask = false;
+        int16_t ended = work_set();
+        int32_t taken = seconds_now() - drill.start_seconds;
+        keep_set(taken);
+        // F9 in a problem leaves for the menu, the problems answered so far
+        // kept; during a pre-program the runner goes on with its next set.
+        if (ended < 0) back_to_driver(in_pre_program() ? sibling_flag : flag_menu, 0);
+        int16_t practised = 0;
+        summary_choice choice;
+        while ((choice = summary_screen(taken, practised)) == choose_practice) {
+            practise_missed();
+            practised = 1;
+        }
+        if (choice == choose_next) back_to_driver(sibling_flag, 0);
+        if (choice == choose_menu) back_to_driver(flag_menu, 0);
+        if (choice == choose_level) ask = true;
+    }
+}

@@ -1,0 +1,418 @@
+// The problem screen of a drill ([ DR 01 ]): the frame with the title row
+// and the scores, the lines of the problem with their answer fields, the
+// fields typed whole or digit by digit from the right, the tries and what
+// is said after each, the clock of a timed set, the counter of Watch, and
+// the hot keys of a drill.
+#include "drill_program/drill_program.h"
+
+#include "entry/entry.h"
+#include "menu/menu.h"
+#include "messages/messages.h"
+#include "profile/profile.h"
+#include "screen/screen.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* screen_id_problem = " [ DR 01 ] ";
+
+constexpr int16_t score_row = 3;
+constexpr int16_t work_top = 5;
+constexpr int16_t work_rows = 14; // rows 5..18
+constexpr int16_t try_row = 20;
+constexpr int16_t hint_row = 21; // and 22
+constexpr int16_t whole_field = 9;
+constexpr int16_t remainder_field = 12;
+
+constexpr uint16_t right_hertz = 1320, wrong_hertz = 196;
+constexpr int32_t right_length = 8, wrong_length = 30;
+constexpr int32_t praise_time = 60;
+
+// A text of up to two rows from column 1, broken at a blank.
+void two_rows(const char* text, int16_t row, uint16_t attribute) {
+    blank_rows(row, static_cast<int16_t>(row + 1));
+    constexpr int width = 78;
+    int length = static_cast<int>(std::strlen(text));
+    int cut = length;
+    if (length > width) {
+        cut = width;
+        while (cut > 0 && text[cut] != ' ')
+            cut--;
+        if (cut == 0) cut = width;
+    }
+    char first[width + 1];
+    std::snprintf(first, sizeof first, "%.*s", cut, text);
+    put_text(first, attribute, row, 1);
+    if (cut < length) {
+        const char* rest = text + cut + (text[cut] == ' ');
+        char second[width + 1];
+        std::snprintf(second, sizeof second, "%.*s", width, rest);
+        put_text(second, attribute, static_cast<int16_t>(row + 1), 1);
+    }
+}
+
+void draw_frame() {
+    scr_2ptr(theme_body);
+    screen_heading(screen_id_problem);
+    blank_rows(title_row, legend_row);
+    char title[48], level[48], of[32];
+    module_title(drill.info->module, title, sizeof title);
+    drill_level_text(drill.info->module, drill.level, level, sizeof level);
+    put_text(title, col_07, title_row, 1);
+    if (drill.practice)
+        std::snprintf(of, sizeof of, "Practice %d of %d", drill.current + 1, drill.missed);
+    else
+        std::snprintf(of, sizeof of, "Problem %d of %d", drill.current + 1, drill.count);
+    int of_column = 79 - static_cast<int>(std::strlen(of));
+    put_level(title, level, of_column);
+    put_text(of, theme_body, title_row, static_cast<int16_t>(of_column));
+    char score[32];
+    std::snprintf(score, sizeof score, "Right %d   Missed %d", drill.right, drill.missed);
+    put_text(score, theme_body, score_row, static_cast<int16_t>(79 - std::strlen(score)));
+    if (drill.problem[drill.current].form == form_digits)
+        put_text("Digits from the right  F5=show the digit  F9=menu  F1=help  F10=quit", col_07,
+                 legend_row, 1);
+    else
+        put_text("Enter=check  Esc=clear  F5=show answer  F9=menu  F1=help  F10=quit", col_07,
+                 legend_row, 1);
+}
+
+// The set's time so far at the right of row 20, when the settings ask for it.
+constexpr int16_t clock_col = 58;
+
+void show_clock(int32_t seconds) {
+    char time[32], text[40];
+    minutes_text(seconds, time, sizeof time);
+    std::snprintf(text, sizeof text, "Time %s", time);
+    put_repeat(static_cast<int16_t>(screen_cols - clock_col), ' ', theme_body, try_row, clock_col);
+    put_text(text, theme_body, try_row, clock_col);
+    drill.clock_shown = seconds;
+}
+
+// The clock is shown while a timed set is worked; the missed problems
+// practised again afterwards are not timed.
+bool clock_on() {
+    return drill.timer && !drill.practice;
+}
+
+// While a problem waits for a key: the clock goes on, a second at a time.
+void tick_clock() {
+    int32_t seconds = seconds_now() - drill.start_seconds;
+    if (seconds != drill.clock_shown) show_clock(seconds);
+}
+
+// The next key of a digit cell, the clock going on meanwhile.
+int16_t cell_key() {
+    if (clock_on())
+        while (kb_hit() == 0)
+            tick_clock();
+    return kb_read();
+}
+
+void show_try() {
+    char text[40];
+    std::snprintf(text, sizeof text, "Try %d of %d", drill.tries < max_tries ? drill.tries + 1 : 3,
+                  max_tries);
+    put_repeat(40, ' ', theme_body, try_row, 0);
+    put_text(text, theme_body, try_row, 1);
+    if (clock_on()) show_clock(seconds_now() - drill.start_seconds);
+}
+
+int16_t field_length(const drill_problem& p) {
+    return p.form == form_remainder ? remainder_field : whole_field;
+}
+
+// The lines of the problem down to the line of field `upto`, centred in the
+// work area, each "__" a field; the fields above `upto` show their answers.
+void draw_problem(const drill_problem& p, int upto) {
+    blank_rows(work_top, static_cast<int16_t>(work_top + work_rows - 1));
+    int16_t length = field_length(p);
+    int widest = 0;
+    for (int i = 0; i < p.lines; i++) {
+        int w = static_cast<int>(std::strlen(p.line[i]));
+        for (const char* at = std::strstr(p.line[i], "__"); at; at = std::strstr(at + 2, "__"))
+            w += length - 2;
+        if (w > widest) widest = w;
+    }
+    int16_t left = static_cast<int16_t>((screen_cols - widest) / 2);
+    int16_t top = static_cast<int16_t>(work_top + (work_rows - p.lines) / 2);
+    int last_line = p.field_line[upto < p.fields ? upto : p.fields - 1];
+    int field = 0;
+    for (int i = 0; i < p.lines; i++) {
+        int16_t row = static_cast<int16_t>(top + i);
+        const char* text = p.line[i];
+        int16_t column = left;
+        bool blank_before = true;
+        while (*text) {
+            const char* mark = std::strstr(text, "__");
+            int plain = mark ? static_cast<int>(mark - text) : static_cast<int>(std::strlen(text));
+            for (int k = 0; k < plain; k++)
+                blank_before = blank_before && text[k] == ' ';
+            char piece[drill_line_size];
+            std::snprintf(piece, sizeof piece, "%.*s", plain, text);
+            if (i <= last_line) put_text(piece, theme_body, row, column);
+            column = static_cast<int16_t>(column + plain);
+            if (!mark) break;
+            // A field alone at the right of its line ends where its mark ends.
+            // Its answer, once done, stands at the right too.
+            int16_t start = column;
+            bool at_right = blank_before && mark[2] == '\0';
+            if (at_right) start = static_cast<int16_t>(column + 2 - length);
+            if (start < 0) start = 0;
+            if (field < drill_max_fields) drill.place[field] = {row, start, length};
+            if (i <= last_line && field < upto) {
+                char answer[answer_text_size];
+                format_answer(p.form, p.answer[field], answer, sizeof answer);
+                int16_t shift =
+                    at_right ? static_cast<int16_t>(length - static_cast<int>(std::strlen(answer)))
+                             : 0;
+                put_text(answer, col_07, row,
+                         static_cast<int16_t>(start + (shift > 0 ? shift : 0)));
+            }
+            column = static_cast<int16_t>(start + length);
+            text = mark + 2;
+            field++;
+        }
+    }
+}
+
+// "Watch - Count to 1,111": a four-digit counter with the names of its
+// places, above the problem.
+constexpr int16_t counter_row = 7;
+constexpr int16_t counter_col = 33;
+// The pause after each number of the count at the speeds speed_slow..speed_fast.
+constexpr int32_t counter_steps[] = {100, 50, 25};
+
+void draw_counter(int32_t n) {
+    put_text("TH   H   T   O", theme_body, counter_row, counter_col);
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%d    %d   %d   %d", n / 1000 % 10, n / 100 % 10,
+                  n / 10 % 10, n % 10);
+    put_text(digits, col_07, static_cast<int16_t>(counter_row + 1), counter_col + 1);
+}
+
+// A key pressed while the count runs: F10 ends the program, F9 the set (-1),
+// F8 freezes the count until the next key, the space bar goes on at once (1);
+// any other key is let go (0).
+int16_t watch_key() {
+    int16_t key = kb_read();
+    if (key == key_space) return 1;
+    if (key != key_extended) return 0;
+    int16_t scan = kb_read();
+    if (scan == scan_f10) exit_program();
+    if (scan == scan_f9) return -1;
+    if (scan != scan_f8) return 0;
+    int16_t next = kb_read();
+    if (next != key_extended) return 0;
+    scan = kb_read();
+    if (scan == scan_f10) exit_program();
+    return scan == scan_f9 ? -1 : 0;
+}
+
+// The count runs up to the stop at the student's speed: the space bar cuts
+// each pause short, F8 freezes it. -1 when F9 ended the set.
+int16_t watch_count(const drill_problem& p) {
+    int32_t from = p.a >= 9 ? p.a - 9 : 0;
+    for (int32_t n = from; n <= p.a; n++) {
+        draw_counter(n);
+        timer_start(counter_steps[drill.speed - speed_slow]);
+        while (!timer_done()) {
+            if (!kb_hit()) continue;
+            int16_t key = watch_key();
+            if (key < 0) return -1;
+            if (key > 0) break;
+        }
+    }
+    return 0;
+}
+
+// ---- the hot keys of a drill ----
+
+void show_answer_now() {
+    const drill_problem& p = drill.problem[drill.current];
+    char answer[answer_text_size], text[hint_size];
+    format_answer(p.form, p.answer[drill.field], answer, sizeof answer);
+    if (p.form == form_digits)
+        std::snprintf(text, sizeof text, "The digit is %d. Type it to go on.",
+                      cell_digit(p, drill.field, drill.cell));
+    else
+        std::snprintf(text, sizeof text, "The answer is %s. Type it to go on.", answer);
+    two_rows(text, hint_row, col_07);
+    drill.shown = 1;
+    drill.first_try = 0;
+}
+
+// ---- one problem ----
+
+const char* const praise[] = {"Right!", "Well done!", "Great work!", "Yes, that is it!", "Super!"};
+
+// Field f of the problem in hand: tries until it is right. -1 when F9 ended
+// the set.
+int16_t work_field(int f) {
+    const drill_problem& p = drill.problem[drill.current];
+    drill.field = static_cast<int16_t>(f);
+    drill.tries = 0;
+    drill.shown = 0;
+    draw_problem(p, f);
+    if (drill.info->family == fam_watch) draw_counter(p.a);
+    show_try();
+    field_place at = drill.place[f];
+    char text[field_text_size] = "";
+    for (;;) {
+        show_field(text, at.row, at.column, at.length);
+        drill.answering = 1;
+        field_waiting = clock_on() ? tick_clock : nullptr;
+        int16_t code = l2r_get_ch(text, at.row, at.column, at.length, kind_text);
+        field_waiting = nullptr;
+        drill.answering = 0;
+        if (code == exit_f9) return -1;
+        if (code != exit_enter) continue;
+        char say[hint_size];
+        int16_t result =
+            check_try(p, f, text, drill.shown ? max_tries : drill.tries + 1, say, sizeof say);
+        if (result == try_none) {
+            if (say[0] != '\0') err_line(say);
+            continue;
+        }
+        if (result == try_right) {
+            tone(right_hertz, right_length);
+            const char* word =
+                drill.first_try ? praise[rand_between(drill.rng, 0, 4)] : "Now you have it.";
+            two_rows(word, hint_row, col_07);
+            reshow_field(text, at.row, at.column, at.length, col_07);
+            // Long enough to read the praise; keys typed meanwhile wait.
+            timed_wait(praise_time);
+            return 0;
+        }
+        tone(wrong_hertz, wrong_length);
+        drill.first_try = 0;
+        if (drill.tries < max_tries && !drill.practice)
+            std::snprintf(drill.typed[drill.current][drill.tries], answer_text_size, "%s", text);
+        if (drill.tries < max_tries) drill.tries++;
+        if (drill.tries >= max_tries) drill.shown = 1;
+        two_rows(say, hint_row, col_07);
+        show_try();
+        text[0] = '\0';
+    }
+}
+
+// A hot key pressed in a digit cell, which the field editor does not read:
+// the same keys as in a field. F9 and F10 are the caller's.
+void cell_hot_key(int16_t scan) {
+    if (drill_hot_key(scan)) return;
+    switch (scan) {
+    case scan_f1:
+        help_screen(1);
+        break;
+    case scan_alt_f5:
+        help_screen(3);
+        break;
+    case scan_alt_f7:
+        monitor_dials();
+        break;
+    case scan_alt_f9:
+        score_screen(1);
+        break;
+    default:
+        err_line("Error - This Key is Not Active");
+        break;
+    }
+}
+
+// Field f in digit cells: the cells of its answer right to left, each digit
+// checked as it is typed, three tries a cell. -1 when F9 ended the set.
+int16_t work_cells(int f) {
+    const drill_problem& p = drill.problem[drill.current];
+    drill.field = static_cast<int16_t>(f);
+    draw_problem(p, f);
+    field_place at = drill.place[f];
+    int16_t right_col = static_cast<int16_t>(at.column + at.length - 1);
+    int16_t cells = digit_cells(p, f);
+    put_repeat(cells, 0, col_e1, at.row, static_cast<int16_t>(right_col - cells + 1));
+    for (int cell = 0; cell < cells; cell++) {
+        int16_t col = static_cast<int16_t>(right_col - cell);
+        drill.cell = static_cast<int16_t>(cell);
+        drill.tries = 0;
+        drill.shown = 0;
+        show_try();
+        for (;;) {
+            set_cursor(at.row, col);
+            drill.answering = 1;
+            int16_t key = cell_key();
+            if (key == key_extended) {
+                int16_t scan = kb_read();
+                if (scan == scan_f10) exit_program();
+                if (scan == scan_f9) {
+                    drill.answering = 0;
+                    return -1;
+                }
+                cell_hot_key(scan);
+                drill.answering = 0;
+                continue;
+            }
+            drill.answering = 0;
+            if (key < '0' || key > '9') {
+                err_line("Type one digit: the cells fill from the right.");
+                continue;
+            }
+            char say[hint_size];
+            int16_t result = check_cell(p, f, cell, static_cast<int16_t>(key - '0'),
+                                        drill.shown ? max_tries : drill.tries + 1, say, sizeof say);
+            if (result == try_right) {
+                put_cell(static_cast<uint8_t>(key), col_07, at.row, col);
+                tone(right_hertz, right_length);
+                two_rows("", hint_row, col_07);
+                break;
+            }
+            tone(wrong_hertz, wrong_length);
+            drill.first_try = 0;
+            if (drill.tries < max_tries && !drill.practice) {
+                char* typed = drill.typed[drill.current][drill.tries];
+                std::snprintf(typed, answer_text_size, "%c", key);
+            }
+            if (drill.tries < max_tries) drill.tries++;
+            if (drill.tries >= max_tries) drill.shown = 1;
+            two_rows(say, hint_row, col_07);
+            show_try();
+        }
+    }
+    two_rows(drill.first_try ? praise[rand_between(drill.rng, 0, 4)] : "Now you have it.", hint_row,
+             col_07);
+    timed_wait(praise_time);
+    return 0;
+}
+
+} // namespace
+
+// The problem in hand, field after field. -1 when F9 ended the set.
+int16_t work_problem() {
+    drill.first_try = 1;
+    draw_frame();
+    if (drill.info->family == fam_watch && watch_count(drill.problem[drill.current]) < 0) return -1;
+    const drill_problem& p = drill.problem[drill.current];
+    for (int f = 0; f < p.fields; f++)
+        if ((p.form == form_digits ? work_cells(f) : work_field(f)) < 0) return -1;
+    return 0;
+}
+
+// F5 and Alt+F8 belong to a problem; on the settings screen the field
+// editor answers them as in any other field.
+int16_t drill_hot_key(int16_t scan) {
+    switch (scan) {
+    case scan_f5:
+        if (!drill.answering) return 0;
+        if (!drill.shown) show_answer_now();
+        return 1;
+    case scan_alt_f6:
+        prime_table();
+        return 1;
+    case scan_alt_f8:
+        if (!drill.answering) return 0;
+        set_data();
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,117 @@
+// The settings of a drill ([ DS 01 ]): the skill level chosen with Up and
+// Down, the number of problems in a set, whether the time is shown, and for
+// Watch how fast the count runs.
+#include "drill_program/drill_program.h"
+
+#include "entry/entry.h"
+#include "menu/menu.h"
+#include "messages/messages.h"
+#include "profile/profile.h"
+#include "screen/screen.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* screen_id_settings = " [ DS 01 ] ";
+
+void draw_levels() {
+    for (int16_t level = 1; level <= drill.info->levels; level++) {
+        char text[48];
+        drill_level_text(drill.info->module, level, text, sizeof text);
+        char line[64];
+        std::snprintf(line, sizeof line, "  %-40s", text);
+        put_text(line, level == drill.level ? theme_field : theme_body,
+                 static_cast<int16_t>(6 + level), 10);
+    }
+}
+
+// A whole number typed into a settings field, or -1.
+int32_t field_number(const char* text) {
+    drill_answer value{};
+    const char* message = nullptr;
+    if (parse_whole(text, value, message) != 0) return -1;
+    return value.value;
+}
+
+// A number field of the settings: its row, the values it takes and what the
+// error line says of any other.
+struct setting_field {
+    int16_t row;
+    int32_t lowest, highest;
+    const char* refusal;
+    char text[field_text_size];
+};
+
+constexpr int16_t setting_col = 40, setting_length = 2;
+
+} // namespace
+
+int16_t settings_screen() {
+    scr_2ptr(theme_body);
+    screen_heading(screen_id_settings);
+    blank_rows(title_row, legend_row);
+    char title[48];
+    module_title(drill.info->module, title, sizeof title);
+    put_text(title, col_07, title_row, 1);
+    put_text("Skill level (Up and Down to choose):", theme_body, 5, 10);
+    draw_levels();
+    put_text("Problems in a set (3 to 50):", theme_body, 14, 10);
+    put_text("Show the time (1 yes, 0 no):", theme_body, 16, 10);
+    // Only a drill whose count runs on the screen asks how fast.
+    int count = drill.info->family == fam_watch ? 3 : 2;
+    if (count == 3) put_text("Count speed (1 slow, 3 fast):", theme_body, 18, 10);
+    put_text("Up/Down=level  Enter=next  F9=menu  F1=help  F10=quit", col_07, legend_row, 1);
+    setting_field fields[3] = {
+        {14, set_size_min, set_size_max, "The set has 3 to 50 problems.", ""},
+        {16, 0, 1, "Type 1 to show the time, 0 not to.", ""},
+        {18, speed_slow, speed_fast, "Type 1, 2 or 3: the count runs slow, in between or fast.",
+         ""},
+    };
+    const int16_t values[3] = {drill.count, drill.timer, drill.speed};
+    for (int i = 0; i < count; i++) {
+        std::snprintf(fields[i].text, sizeof fields[i].text, "%d", values[i]);
+        reshow_field(fields[i].text, fields[i].row, setting_col, setting_length, theme_body);
+    }
+    int field = 0;
+    for (;;) {
+        setting_field& f = fields[field];
+        show_field(f.text, f.row, setting_col, setting_length);
+        int16_t code = l2r_get_ch(f.text, f.row, setting_col, setting_length, 0);
+        reshow_field(f.text, f.row, setting_col, setting_length, theme_body);
+        if (code == exit_f9) return -1;
+        if (code == exit_up || code == exit_down) {
+            int16_t level = static_cast<int16_t>(drill.level + (code == exit_up ? -1 : 1));
+            if (level >= 1 && level <= drill.info->levels) drill.level = level;
+            draw_levels();
+            continue;
+        }
+        if (code == exit_pgup || code == exit_ctrl_home) {
+            field = 0;
+            continue;
+        }
+        if (code == exit_pgdn || code == exit_ctrl_end) {
+            field = count - 1;
+            continue;
+        }
+        int32_t typed[3] = {0, 0, 0};
+        int refused = -1;
+        for (int i = 0; i < count && refused < 0; i++) {
+            typed[i] = field_number(fields[i].text);
+            if (typed[i] < fields[i].lowest || typed[i] > fields[i].highest) refused = i;
+        }
+        if (refused >= 0) {
+            err_line(fields[refused].refusal);
+            field = refused;
+            continue;
+        }
+        drill.count = static_cast<int16_t>(typed[0]);
+        drill.timer = static_cast<int16_t>(typed[1]);
+        if (count == 3) drill.speed = static_cast<int16_t>(typed[2]);
+        if (field + 1 < count) {
+            field++;
+            continue;
+        }
+        return 0;
+    }
+}

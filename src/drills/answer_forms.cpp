@@ -1,0 +1,134 @@
+// The answer forms of the drills of groups 1 to 9: a whole number, and a
+// quotient with its remainder. A text that is not of the form is no try; the
+// error line says how to type it.
+#include "drills/drills.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char whole_message[] = "Type a whole number, like 1200 or 1,200.";
+const char remainder_message[] = "Type the answer like 39 R 1, with R for the remainder.";
+const char long_message[] = "That number is too long.";
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The text between first and last with the outer blanks left off.
+void trim(const char*& first, const char*& last) {
+    while (first < last && *first == ' ')
+        first++;
+    while (last > first && last[-1] == ' ')
+        last--;
+}
+
+// A whole number in [first, last): an optional leading minus, digits, commas
+// anywhere among the digits (they are ignored). 0 with the value, 1 when the
+// text is empty or a lone minus, -1 when it is not a number, -2 when it has
+// more than nine digits after the leading zeros.
+int read_whole(const char* first, const char* last, int32_t& value) {
+    trim(first, last);
+    bool negative = false;
+    if (first < last && *first == '-') {
+        negative = true;
+        first++;
+    }
+    if (first == last) return 1;
+    int64_t n = 0;
+    int digits = 0;
+    bool any_digit = false;
+    for (const char* c = first; c < last; c++) {
+        if (*c == ',') continue;
+        if (!is_digit(*c)) return -1;
+        any_digit = true;
+        if (digits > 0 || *c != '0') digits++;
+        if (digits > 9) return -2;
+        n = n * 10 + (*c - '0');
+    }
+    if (!any_digit) return -1;
+    value = static_cast<int32_t>(negative ? -n : n);
+    return 0;
+}
+
+int16_t refuse(const char*& message, const char* text) {
+    message = text;
+    return -1;
+}
+
+} // namespace
+
+int16_t parse_whole(const char* text, drill_answer& value, const char*& message) {
+    message = nullptr;
+    int32_t n = 0;
+    int result = read_whole(text, text + std::strlen(text), n);
+    if (result == 1) return -1;
+    if (result == -1) return refuse(message, whole_message);
+    if (result == -2) return refuse(message, long_message);
+    value = {n, 0};
+    return 0;
+}
+
+int16_t parse_remainder(const char* text, drill_answer& value, const char*& message) {
+    message = nullptr;
+    const char* end = text + std::strlen(text);
+    const char* r = text;
+    while (r < end && *r != 'R' && *r != 'r')
+        r++;
+    int32_t quotient = 0, remainder = 0;
+    int result = read_whole(text, r, quotient);
+    if (r == end) {
+        if (result == 1) return -1;
+    } else {
+        if (result == 1) return refuse(message, remainder_message);
+        int second = read_whole(r + 1, end, remainder);
+        if (second == -2) return refuse(message, long_message);
+        if (second != 0) return refuse(message, remainder_message);
+    }
+    if (result == -2) return refuse(message, long_message);
+    if (result != 0) return refuse(message, remainder_message);
+    value = {quotient, remainder};
+    return 0;
+}
+
+int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const char*& message) {
+    if (form == form_remainder) return parse_remainder(text, value, message);
+    // Digit cells hold a whole number too, read whole where it is typed whole.
+    return parse_whole(text, value, message);
+}
+
+void format_commas(int32_t n, char* out, int size) {
+    char digits[16];
+    int64_t magnitude = n < 0 ? -static_cast<int64_t>(n) : n;
+    std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(magnitude));
+    char grouped[24];
+    int length = static_cast<int>(std::strlen(digits));
+    int at = 0;
+    if (n < 0) grouped[at++] = '-';
+    for (int i = 0; i < length; i++) {
+        if (i > 0 && (length - i) % 3 == 0) grouped[at++] = ',';
+        grouped[at++] = digits[i];
+    }
+    grouped[at] = '\0';
+    std::snprintf(out, static_cast<size_t>(size), "%s", grouped);
+}
+
+num_text comma_text(int32_t n) {
+    num_text t;
+    format_commas(n, t.s, sizeof t.s);
+    return t;
+}
+
+void format_answer(int16_t form, const drill_answer& value, char* out, int size) {
+    if (form == form_digits) {
+        std::snprintf(out, static_cast<size_t>(size), "%d", value.value);
+        return;
+    }
+    char whole[answer_text_size];
+    format_commas(value.value, whole, sizeof whole);
+    if (form == form_remainder && value.remainder != 0)
+        std::snprintf(out, static_cast<size_t>(size), "%s R %d", whole, value.remainder);
+    else
+        std::snprintf(out, static_cast<size_t>(size), "%s", whole);
+}

@@ -1,0 +1,172 @@
+// The drills of groups 1 to 9: for every module its family, its own number
+// (the +3 of "Add 3", the 7 of "Division by 7", the step of a count), and the
+// skill levels it offers with the one a new student starts at.
+#include "drills/drills.h"
+
+#include <cstdio>
+
+namespace {
+
+#define L2(a, b)                                                                                   \
+    { a, b, nullptr, nullptr, nullptr }
+#define L3(a, b, c)                                                                                \
+    { a, b, c, nullptr, nullptr }
+#define L4(a, b, c, d)                                                                             \
+    { a, b, c, d, nullptr }
+#define L5(a, b, c, d, e)                                                                          \
+    { a, b, c, d, e }
+
+#define COUNT_LEVELS L4("to 20", "to 120", "to 1,000", "to 10,000")
+#define NUMBER_LEVELS L5("to 10", "to 20", "to 100", "to 1,000", "to 10,000")
+#define PLACE_LEVELS L5("2-digit", "3-digit", "4-digit", "with zero digits", "6-digit")
+#define ADD_LEVELS L4("start to 10", "sums to 20", "sums to 100", "sums to 1,000")
+#define FIVES_LEVELS L3("start to 20", "start to 100", "start to 1,000")
+#define TENS_ADD_LEVELS L4("start 0-9", "sum to 99", "sum past 100", "start to 999")
+#define SUB_LEVELS L4("start to 10", "start to 20", "start to 100", "start to 1,000")
+#define TENS_SUB_LEVELS L4("start a ten", "start to 99", "start 100-199", "start to 999")
+#define TIMES_LEVELS L4("0-5", "0-10", "0-12", "missing factor")
+#define TABLE_LEVELS                                                                               \
+    L5("tables 2, 5, 10", "tables 3, 4", "tables 6, 7", "tables 8, 9", "tables 11, 12")
+#define BY_TENS_LEVELS L4("n 1-9", "n 10-20", "n 10-99", "n 100-999")
+#define DIVIDE_LEVELS L4("quotient 0-5", "quotient 0-10", "quotient 0-12", "remainders")
+
+const drill_info drills[] = {
+    // Group 1 - Counting and place value
+    {1, fam_how_many, 0, 5, 2, L5("1-5", "1-10", "1-20", "20-50", "50-100")},
+    {2, fam_after, 1, 5, 2, NUMBER_LEVELS},
+    {3, fam_before, 1, 5, 2, NUMBER_LEVELS},
+    {4, fam_number_line, 0, 4, 2,
+     L4("by 1s to 20", "by 1s to 100", "by 2s, 5s, 10s to 100", "by 10s, 100s to 1,000")},
+    {5, fam_count_on, 1, 4, 2, COUNT_LEVELS},
+    {6, fam_count_back, 1, 4, 2, COUNT_LEVELS},
+    {7, fam_watch, 1, 3, 2,
+     L3("to 120, stops at _9", "to 1,111, stops at _9", "to 1,111, stops at _99")},
+    {8, fam_place, 1, 5, 2, PLACE_LEVELS},
+    {9, fam_place, 10, 5, 2, PLACE_LEVELS},
+    {10, fam_place, 100, 4, 1, L4("3-digit", "4-digit", "with zero digits", "6-digit")},
+    {11, fam_tree, 0, 4, 2, L4("to 5", "to 10", "to 20", "tens to 100")},
+    // Group 2 - Counting on, tables, counting by 10s and 100s
+    {21, fam_add_count, 0, 3, 2, L3("sums to 5", "sums to 10", "sums to 20")},
+    {22, fam_sub_count, 0, 3, 2, L3("start to 5", "start to 10", "start to 20")},
+    {23, fam_table_times, 0, 5, 1, TABLE_LEVELS},
+    {24, fam_table_divide, 0, 5, 1, TABLE_LEVELS},
+    {25, fam_count_on, 10, 3, 2, L3("from a ten", "from any number, to 100", "to 1,000")},
+    {26, fam_count_back, 10, 3, 2, L3("from a ten", "from any number, to 100", "to 1,000")},
+    {27, fam_count_on, 100, 3, 2, L3("from a hundred", "from any 3-digit number", "to 10,000")},
+    {28, fam_count_back, 100, 3, 2, L3("from a hundred", "from any 3-digit number", "to 10,000")},
+    // Group 3 - Adding 2 to 9
+    {41, fam_add_k, 2, 4, 2, ADD_LEVELS},
+    {42, fam_add_k, 2, 4, 2, ADD_LEVELS},
+    {43, fam_add_k, 3, 4, 2, ADD_LEVELS},
+    {44, fam_add_k, 4, 4, 2, ADD_LEVELS},
+    {45, fam_add_k, 5, 4, 2, ADD_LEVELS},
+    {46, fam_add_k, 5, 3, 2, FIVES_LEVELS},
+    {47, fam_add_k, 6, 4, 2, ADD_LEVELS},
+    {48, fam_add_k, 7, 4, 2, ADD_LEVELS},
+    {49, fam_add_k, 8, 4, 2, ADD_LEVELS},
+    {50, fam_add_k, 9, 4, 2, ADD_LEVELS},
+    // Group 4 - Adding tens
+    {61, fam_add_tens, 10, 4, 2, TENS_ADD_LEVELS},
+    {62, fam_add_tens, 20, 4, 2, TENS_ADD_LEVELS},
+    {63, fam_add_tens, 30, 4, 2, TENS_ADD_LEVELS},
+    {64, fam_add_tens, 40, 4, 2, TENS_ADD_LEVELS},
+    {65, fam_add_tens, 50, 4, 2, TENS_ADD_LEVELS},
+    {66, fam_add_tens, 60, 4, 2, TENS_ADD_LEVELS},
+    {67, fam_add_tens, 70, 4, 2, TENS_ADD_LEVELS},
+    {68, fam_add_tens, 80, 4, 2, TENS_ADD_LEVELS},
+    {69, fam_add_tens, 90, 4, 2, TENS_ADD_LEVELS},
+    {70, fam_two_step_add, 0, 3, 2,
+     L3("2 + 2 digits, no carry", "2 + 2 digits, carry", "3 + 2 digits")},
+    // Group 5 - Subtracting 2 to 9
+    {81, fam_sub_k, 2, 4, 2, SUB_LEVELS},
+    {82, fam_sub_k, 3, 4, 2, SUB_LEVELS},
+    {83, fam_sub_k, 4, 4, 2, SUB_LEVELS},
+    {84, fam_sub_k, 5, 4, 2, SUB_LEVELS},
+    {85, fam_sub_k, 5, 3, 2, FIVES_LEVELS},
+    {86, fam_sub_k, 6, 4, 2, SUB_LEVELS},
+    {87, fam_sub_k, 7, 4, 2, SUB_LEVELS},
+    {88, fam_sub_k, 8, 4, 2, SUB_LEVELS},
+    {89, fam_sub_k, 9, 4, 2, SUB_LEVELS},
+    // Group 6 - Subtracting tens
+    {101, fam_sub_tens, 10, 4, 2, TENS_SUB_LEVELS},
+    {102, fam_sub_tens, 20, 4, 2, TENS_SUB_LEVELS},
+    {103, fam_sub_tens, 30, 4, 2, TENS_SUB_LEVELS},
+    {104, fam_sub_tens, 40, 4, 2, TENS_SUB_LEVELS},
+    {105, fam_sub_tens, 50, 4, 2, TENS_SUB_LEVELS},
+    {106, fam_sub_tens, 60, 4, 2, TENS_SUB_LEVELS},
+    {107, fam_sub_tens, 70, 4, 2, TENS_SUB_LEVELS},
+    {108, fam_sub_tens, 80, 4, 2, TENS_SUB_LEVELS},
+    {109, fam_sub_tens, 90, 4, 2, TENS_SUB_LEVELS},
+    {110, fam_two_step_sub, 0, 3, 2,
+     L3("2 - 2 digits, no regrouping", "2 - 2 digits, regrouping", "3 - 2 digits")},
+    // Group 7 - Multiplication facts
+    {121, fam_times_k, 0, 3, 2, L3("0-10", "0-100", "0-1,000")},
+    {122, fam_times_k, 1, 3, 2, L3("0-10", "0-100", "0-1,000")},
+    {123, fam_times_k, 2, 4, 2, TIMES_LEVELS},
+    {124, fam_times_k, 3, 4, 2, TIMES_LEVELS},
+    {125, fam_times_k, 4, 4, 2, TIMES_LEVELS},
+    {126, fam_times_k, 5, 4, 2, TIMES_LEVELS},
+    {127, fam_times_k, 6, 4, 2, TIMES_LEVELS},
+    {128, fam_times_k, 7, 4, 2, TIMES_LEVELS},
+    {129, fam_times_k, 8, 4, 2, TIMES_LEVELS},
+    {130, fam_times_k, 9, 4, 2, TIMES_LEVELS},
+    {131, fam_times_k, 10, 4, 2, TIMES_LEVELS},
+    {132, fam_times_test, 0, 4, 2, L4("tables 0-5", "tables 0-10", "tables 0-12", "tables 6-9")},
+    // Group 8 - Multiplying by tens; longer products
+    {141, fam_times_tens, 10, 4, 2, BY_TENS_LEVELS},
+    {142, fam_times_tens, 20, 4, 1, BY_TENS_LEVELS},
+    {143, fam_times_tens, 30, 4, 1, BY_TENS_LEVELS},
+    {144, fam_times_tens, 40, 4, 1, BY_TENS_LEVELS},
+    {145, fam_times_tens, 50, 4, 1, BY_TENS_LEVELS},
+    {146, fam_times_tens, 60, 4, 1, BY_TENS_LEVELS},
+    {147, fam_times_tens, 70, 4, 1, BY_TENS_LEVELS},
+    {148, fam_times_tens, 80, 4, 1, BY_TENS_LEVELS},
+    {149, fam_times_tens, 90, 4, 1, BY_TENS_LEVELS},
+    {150, fam_times_tens, 100, 4, 2, BY_TENS_LEVELS},
+    {151, fam_n0_by_n0, 0, 4, 2, L4("facts to 5 x 5", "all facts", "n00 x n0", "n00 x n00")},
+    {152, fam_three_step, 0, 3, 2, L3("2-digit x 2-5", "2-digit x 2-9", "2-digit x 2-digit")},
+    {153, fam_long_times, 0, 4, 2,
+     L4("2 x 1 digits", "2 x 2 digits", "3 x 2 digits", "3 x 3 digits")},
+    // Group 9 - Division facts
+    {161, fam_divide_k, 1, 3, 2, L3("to 10", "to 100", "to 1,000")},
+    {162, fam_divide_k, 2, 4, 2, DIVIDE_LEVELS},
+    {163, fam_divide_k, 3, 4, 2, DIVIDE_LEVELS},
+    {164, fam_divide_k, 4, 4, 2, DIVIDE_LEVELS},
+    {165, fam_divide_k, 5, 4, 2, DIVIDE_LEVELS},
+    {166, fam_divide_k, 6, 4, 2, DIVIDE_LEVELS},
+    {167, fam_divide_k, 7, 4, 2, DIVIDE_LEVELS},
+    {168, fam_divide_k, 8, 4, 2, DIVIDE_LEVELS},
+    {169, fam_divide_k, 9, 4, 2, DIVIDE_LEVELS},
+    {170, fam_divide_k, 10, 4, 2, DIVIDE_LEVELS},
+    {171, fam_divide_test, 0, 4, 2,
+     L4("divisors 1-5", "divisors 1-10", "divisors 1-12", "divisors 6-9")},
+    {172, fam_divide_n0, 0, 4, 2,
+     L4("n0 / 10", "(fact x 10) / n0", "(fact x 100) / n0", "remainders")},
+};
+
+} // namespace
+
+const drill_info* find_drill(int16_t module) {
+    for (const drill_info& d : drills)
+        if (d.module == module) return &d;
+    return nullptr;
+}
+
+int16_t drill_start_level(int16_t module, int16_t saved_level) {
+    const drill_info* d = find_drill(module);
+    if (d == nullptr) return 0;
+    if (saved_level >= 1 && saved_level <= d->levels) return saved_level;
+    return d->default_level;
+}
+
+void drill_level_text(int16_t module, int16_t level, char* out, int size) {
+    out[0] = '\0';
+    const drill_info* d = find_drill(module);
+    if (d == nullptr || level < 1 || level > d->levels) return;
+    std::snprintf(out, static_cast<size_t>(size), "Level %d: %s", level, d->level_name[level - 1]);
+}
+
+int16_t drill_set_size(int16_t saved_count) {
+    if (saved_count >= set_size_min && saved_count <= set_size_max) return saved_count;
+    return set_size_default;
+}

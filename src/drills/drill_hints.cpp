@@ -1,0 +1,466 @@
+// The hints of the drills of groups 1 to 9: templates filled with the
+// problem's own numbers that show a way and never the answer.
+#include "drills/drills.h"
+#include "drills/drill_check_parts.h"
+
+#include <algorithm>
+
+namespace {
+
+// The hints of the facts "x k" for k = 0..10, with the other factor n.
+void times_hint(int32_t k, int32_t n, char* out, int size) {
+    num_text t = comma_text(n);
+    const char* s = t.s;
+    switch (k) {
+    case 0:
+        say_text(out, size, "%s groups of nothing: how many in all?", s);
+        break;
+    case 1:
+        say_text(out, size, "1 group of %s: how many are in that one group?", s);
+        break;
+    case 2:
+        say_text(out, size, "x 2 is a double: %s + %s.", s, s);
+        break;
+    case 3:
+        say_text(out, size, "Double %s, add one more %s: %s + %s.", s, s, comma_text(2 * n).s, s);
+        break;
+    case 4:
+        say_text(out, size, "x 4 is double, then double again: double %s, then double that.", s);
+        break;
+    case 5:
+        say_text(out, size, "Half of %s x 10: half of %s.", s, comma_text(10 * n).s);
+        break;
+    case 6:
+        say_text(out, size, "5 x %s = %s, then add one more %s.", s, comma_text(5 * n).s, s);
+        break;
+    case 7:
+        say_text(out, size, "5 x %s = %s, plus 2 x %s = %s: add them.", s, comma_text(5 * n).s, s,
+                 comma_text(2 * n).s);
+        break;
+    case 8:
+        say_text(out, size, "x 8 is double 3 times: double %s, double that, double again.", s);
+        break;
+    case 9:
+        say_text(out, size, "%s x 10 = %s, then take away one %s.", s, comma_text(10 * n).s, s);
+        break;
+    case 10:
+        say_text(out, size, "x 10: each digit moves one place left, 0 in the ones.");
+        break;
+    default:
+        say_text(out, size, "Say the %ds table.", k);
+        break;
+    }
+}
+
+// "Make a ten" for x + k that crosses a ten, else the ones rule.
+void make_ten_hint(int32_t x, int32_t k, char* out, int size) {
+    if (x % 10 + k < 10 || x % 10 == 0) {
+        say_text(out, size, "Add %d to the ones; the tens stay.", k);
+        return;
+    }
+    int32_t fill = 10 - x % 10, rest = k - fill;
+    if (rest == 1)
+        say_text(out, size, "Make a ten: %s + %d = %s, then 1 more.", comma_text(x).s, fill,
+                 comma_text(x + fill).s);
+    else
+        say_text(out, size, "Make a ten: %s + %d = %s, then add the %d left.", comma_text(x).s,
+                 fill, comma_text(x + fill).s, rest);
+}
+
+// "Back to the ten" for x - k whose ones are fewer than k, else the ones rule.
+void back_to_ten_hint(int32_t x, int32_t k, char* out, int size) {
+    int32_t ones = x % 10;
+    if (ones >= k)
+        say_text(out, size, "Take %d from the ones; the tens stay.", k);
+    else if (ones == 0)
+        say_text(out, size, "%s is %s + 10: take %d from the 10.", comma_text(x).s,
+                 comma_text(x - 10).s, k);
+    else
+        say_text(out, size, "Back to the ten: %s - %d = %s, then %d more back.", comma_text(x).s,
+                 ones, comma_text(x - ones).s, k - ones);
+}
+
+void divide_hint(const drill_problem& p, const drill_answer& typed, char* out, int size) {
+    int32_t a = p.a, k = p.b;
+    num_text t = comma_text(a);
+    const char* s = t.s;
+    if (p.form == form_remainder) {
+        if (remainder_too_big(p, typed))
+            say_text(out, size, "The remainder must be less than %d: one more %d fits.", k, k);
+        else
+            say_text(out, size, "How many %ds fit in %s? What is left over is the remainder.", k,
+                     s);
+        return;
+    }
+    switch (k) {
+    case 1:
+        say_text(out, size, "Share %s into 1 group: how many does that one group get?", s);
+        break;
+    case 2:
+        say_text(out, size, "Half of %s: what doubles to %s?", s, s);
+        break;
+    case 3:
+        say_text(out, size, "3 x __ = %s: use the 3s table.", s);
+        break;
+    case 5:
+        say_text(out, size, "Count by 5s to %s: how many 5s?", s);
+        break;
+    case 10:
+        say_text(out, size, "/ 10: how many tens are in %s?", s);
+        break;
+    default:
+        say_text(out, size, "%d x __ = %s.", k, s);
+        break;
+    }
+}
+
+// 5, 25 and 27: counting on by 1, 10 or 100.
+void count_on_hint(const drill_problem& p, int32_t k, char* out, int size) {
+    int32_t a = p.a;
+    if (k == 1)
+        say_text(out, size,
+                 "10 ones make a ten, 10 tens a hundred; a hundred and one has 3 digits.");
+    else if (k == 10)
+        say_text(out, size, "Only the tens digit grows, by 1 each time; the ones stay %d.", a % 10);
+    else if (a % 100 != 0)
+        say_text(out, size, "Only the hundreds digit grows, by 1 each time; the %d stays.",
+                 a % 100);
+    else
+        say_text(out, size,
+                 "Only the hundreds digit grows, by 1 each time; the tens and "
+                 "ones stay 0.");
+}
+
+// 6, 26 and 28: counting back by 1, 10 or 100.
+void count_back_hint(const drill_problem& p, int f, int32_t k, char* out, int size) {
+    if (k == 1) {
+        say_text(out, size,
+                 "Back across the ten: after 0 ones come 9 ones, and the tens go down "
+                 "by 1.");
+    } else if (k == 10) {
+        say_text(out, size,
+                 "One ten less each time: only the tens digit goes down; the ones "
+                 "stay %d.",
+                 p.a % 10);
+    } else {
+        int32_t before = count_before(p, f);
+        say_text(out, size, "%s is %d hundreds and %d: take one hundred away.",
+                 comma_text(before).s, before / 100, before % 100);
+    }
+}
+
+// 8, 9 and 10: the ones, the tens and the hundreds of a number.
+void place_hint(int32_t k, char* out, int size) {
+    if (k == 1)
+        say_text(out, size, "The ones are the last digit.");
+    else if (k == 10)
+        say_text(out, size,
+                 "Write the value, not the digit: the tens digit counts tens, so "
+                 "write a 0 after it.");
+    else
+        say_text(out, size,
+                 "The hundreds digit counts hundreds: write its value, with 0 tens "
+                 "and 0 ones.");
+}
+
+// 11, the number tree: the top from the branches, or a branch from the top.
+void tree_hint(const drill_problem& p, char* out, int size) {
+    if (p.d == 0)
+        say_text(out, size, "The top is what the branches make together: %s and %s.",
+                 comma_text(p.b).s, comma_text(p.c).s);
+    else
+        say_text(out, size, "The branches make the top: %s and __ make %s.",
+                 comma_text(p.d == 1 ? p.c : p.b).s, comma_text(p.a).s);
+}
+
+// 41..50, adding 2 to 9: a few drills have a way of their own, the others
+// make a ten.
+void add_k_hint(const drill_problem& p, int32_t k, char* out, int size) {
+    int32_t a = p.a;
+    switch (p.module) {
+    case 41:
+        say_text(out, size, "Evens go 2 at a time: jump over the next number.");
+        return;
+    case 42:
+        say_text(out, size, "Odd + 2 is the next odd number: jump over the even one.");
+        return;
+    case 45:
+        say_text(out, size, "Do not count %s itself: %s is one; count on to 5.", comma_text(a).s,
+                 comma_text(a + 1).s);
+        return;
+    case 46:
+        if (a % 10 == 5)
+            say_text(out, size, "Two 5s make a new ten: the tens go up by 1, the ones become 0.");
+        else
+            say_text(out, size, "Add 5 to the ones; the tens stay.");
+        return;
+    case 49:
+        if (a == 7 || a == 9) {
+            int32_t near = a == 7 ? 7 : 8;
+            say_text(out, size, "Near double: %d is %d + 1, so %d + 8 is double %d and 1 more.",
+                     a == 7 ? 8 : 9, near, a, near);
+            return;
+        }
+        if (a == 8) {
+            say_text(out, size, "A double: 8 + 8.");
+            return;
+        }
+        break;
+    case 50:
+        say_text(out, size, "+9 is +10 then -1: %s + 10 = %s, then one back.", comma_text(a).s,
+                 comma_text(a + 10).s);
+        return;
+    default:
+        break;
+    }
+    make_ten_hint(a, k, out, size);
+}
+
+// 81..89, subtracting 2 to 9: a few drills have a way of their own, the
+// others go back to the ten.
+void sub_k_hint(const drill_problem& p, int32_t k, char* out, int size) {
+    int32_t a = p.a;
+    num_text ta = comma_text(a);
+    const char* sa = ta.s;
+    switch (p.module) {
+    case 81:
+        if (a % 10 >= k) {
+            say_text(out, size, "Count back 2 from %s: do not count %s itself.", sa, sa);
+            return;
+        }
+        break;
+    case 85:
+        say_text(out, size,
+                 "Back one 5: ..5 goes to ..0 of the same ten, ..0 to ..5 of the ten "
+                 "below.");
+        return;
+    case 87:
+        if (a % 10 < k) {
+            say_text(out, size, "Think 7 + __ = %s.", sa);
+            return;
+        }
+        break;
+    case 88:
+        if (a == 16) {
+            say_text(out, size, "Think of a double: 8 + __ = 16.");
+            return;
+        }
+        break;
+    case 89:
+        if (a >= 10) {
+            say_text(out, size, "-9 is -10 then +1: %s - 10 = %s, then one forward.", sa,
+                     comma_text(a - 10).s);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    back_to_ten_hint(a, k, out, size);
+}
+
+// 132, the test of the tables: a fact past 5 x 5 built from x 5, else the
+// hint of the smaller table.
+void times_test_hint(int32_t a, int32_t b, char* out, int size) {
+    int32_t small = std::min(a, b), large = std::max(a, b);
+    if (small >= 6)
+        say_text(out, size, "Build it: %d x 5 = %d, plus %d x %d = %d.", large, large * 5, large,
+                 small - 5, large * (small - 5));
+    else if (large <= 5)
+        times_hint(large, small, out, size);
+    else
+        times_hint(small, large, out, size);
+}
+
+// 141..150, multiplying by 10 to 100.
+void times_tens_hint(int32_t a, int32_t k, char* out, int size) {
+    num_text ta = comma_text(a);
+    const char* sa = ta.s;
+    if (k == 10)
+        say_text(out, size, "x 10: each digit moves one place left, 0 in the ones.");
+    else if (k == 100)
+        say_text(out, size, "x 100 is x 10 twice: each digit moves two places left.");
+    else if (k == 50 && a * 5 % 10 == 0)
+        say_text(out, size, "%s x 5 = %s, then x 10: keep the 0 of %s and add one more.", sa,
+                 comma_text(a * 5).s, comma_text(a * 5).s);
+    else
+        say_text(out, size, "%d = %d x 10: work out %s x %d, then x 10.", k, k / 10, sa, k / 10);
+}
+
+// 151: the fact without the zeros, then one 0 for each.
+void n0_by_n0_hint(int32_t a, int32_t b, char* out, int size) {
+    int32_t x = a, y = b;
+    while (x % 10 == 0)
+        x /= 10;
+    while (y % 10 == 0)
+        y /= 10;
+    say_text(out, size, "%d x %d = %d, then one 0 for each 0.", x, y, x * y);
+}
+
+// 152: the two parts multiplied, then added.
+void three_step_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
+                     int size) {
+    int32_t a = p.a, b = p.b;
+    if (f < 2 && p.level == 3)
+        say_text(out, size, "Multiply %d by both parts of %d: %d and %d.", a, b, b - b % 10,
+                 b % 10);
+    else if (f < 2 || typical_mistake(p, f, typed))
+        say_text(out, size, "Multiply both parts by %d.", p.level == 3 ? a : b);
+    else
+        say_text(out, size, "Add the two parts: ones, then tens, then hundreds.");
+}
+
+// 153: each row of a long product, then their sum.
+void long_times_hint(const drill_problem& p, int f, char* out, int size) {
+    int rows = p.fields > 1 ? p.fields - 1 : 0;
+    if (f >= rows) {
+        say_text(out, size, "Add the rows, column by column, from the right.");
+        return;
+    }
+    int32_t place = 1;
+    for (int i = 0; i < f; i++)
+        place *= 10;
+    int32_t digit = p.b / place % 10;
+    num_text ta = comma_text(p.a);
+    if (f == 0)
+        say_text(out, size, "This row is %s x %d.", ta.s, digit);
+    else
+        say_text(out, size, "This row is %s x %s: it ends in %s.", ta.s,
+                 comma_text(digit * place).s, f == 1 ? "0" : "00");
+}
+
+// 172: dividing tens by tens.
+void divide_n0_hint(const drill_problem& p, const drill_answer& typed, char* out, int size) {
+    int32_t a = p.a, b = p.b;
+    if (p.form == form_remainder && remainder_too_big(p, typed))
+        say_text(out, size, "The remainder must be less than %d: one more %d fits.", b, b);
+    else if (p.level == 1)
+        say_text(out, size, "/ 10: how many tens are in %s?", comma_text(a).s);
+    else
+        say_text(out, size, "Take one 0 off both: %s / %d.", comma_text(a / 10).s, b / 10);
+}
+
+} // namespace
+
+void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size) {
+    out[0] = '\0';
+    const drill_info* d = find_drill(p.module);
+    if (d == nullptr || f < 0 || f >= p.fields) return;
+    int32_t a = p.a, b = p.b, k = d->k;
+    num_text ta = comma_text(a);
+    const char* sa = ta.s;
+    switch (d->family) {
+    case fam_how_many:
+        say_text(out, size,
+                 p.level <= 3 ? "Count the groups of 5 by 5s, then the rest."
+                              : "Count the full rows by 10s, then the rest.");
+        return;
+    case fam_after:
+        say_text(out, size, "Count on one: the ones go up by 1; after 9 ones comes a new ten.");
+        return;
+    case fam_before:
+        say_text(out, size,
+                 "Count back one: the ones go down by 1; back from 0 ones, the tens "
+                 "go down by 1.");
+        return;
+    case fam_number_line:
+        say_text(out, size, "Find the step between two numbers, then count on.");
+        return;
+    case fam_count_on:
+        count_on_hint(p, k, out, size);
+        return;
+    case fam_count_back:
+        count_back_hint(p, f, k, out, size);
+        return;
+    case fam_watch:
+        say_text(out, size, "10 ones make a new ten, and 10 tens make a new hundred.");
+        return;
+    case fam_place:
+        place_hint(k, out, size);
+        return;
+    case fam_tree:
+        tree_hint(p, out, size);
+        return;
+    case fam_add_count:
+        say_text(out, size, "Start at the bigger number, %d, and count on %d more.", std::max(a, b),
+                 std::min(a, b));
+        return;
+    case fam_sub_count:
+        say_text(out, size, "Count only the ones NOT crossed out.");
+        return;
+    case fam_table_times:
+        say_text(out, size, "Each line is %d more: %s + %d.", b, comma_text((a - 1) * b).s, b);
+        return;
+    case fam_table_divide:
+        say_text(out, size, "How many %ds make %s? Say the %ds table up to %s.", b,
+                 comma_text(a * b).s, b, comma_text(a * b).s);
+        return;
+    case fam_add_k:
+        add_k_hint(p, k, out, size);
+        return;
+    case fam_add_tens:
+        if (k == 10)
+            say_text(out, size, "10 is one ten: the tens digit goes up by 1.");
+        else
+            say_text(out, size, "%d is %d tens: add %d tens to the %d tens; the ones stay.", k,
+                     k / 10, k / 10, a / 10);
+        return;
+    case fam_two_step_add:
+        if (f == 0)
+            say_text(out, size, "Add the tens first: %d is %d tens, so %s gets %d more tens.",
+                     b - b % 10, b / 10, sa, b / 10);
+        else
+            make_ten_hint(a + b - b % 10, b % 10, out, size);
+        return;
+    case fam_sub_k:
+        sub_k_hint(p, k, out, size);
+        return;
+    case fam_sub_tens:
+        if (k == 10)
+            say_text(out, size, "10 is one ten: the tens digit goes down by 1.");
+        else
+            say_text(out, size, "%d is %d tens: take %d tens from the %d tens; the ones stay.", k,
+                     k / 10, k / 10, a / 10);
+        return;
+    case fam_two_step_sub:
+        if (f == 0)
+            say_text(out, size, "Take the tens first: %d is %d tens, so %s loses %d tens.",
+                     b - b % 10, b / 10, sa, b / 10);
+        else
+            back_to_ten_hint(a - (b - b % 10), b % 10, out, size);
+        return;
+    case fam_times_k:
+        if (p.d)
+            say_text(out, size, "Say the %ds table up to %s: how many %ds make it?", k,
+                     comma_text(a * k).s, k);
+        else
+            times_hint(k, a, out, size);
+        return;
+    case fam_times_test:
+        times_test_hint(a, b, out, size);
+        return;
+    case fam_times_tens:
+        times_tens_hint(a, k, out, size);
+        return;
+    case fam_n0_by_n0:
+        n0_by_n0_hint(a, b, out, size);
+        return;
+    case fam_three_step:
+        three_step_hint(p, f, typed, out, size);
+        return;
+    case fam_long_times:
+        long_times_hint(p, f, out, size);
+        return;
+    case fam_divide_k:
+        divide_hint(p, typed, out, size);
+        return;
+    case fam_divide_test:
+        say_text(out, size, "Which fact: %d x __ = %s?", b, sa);
+        return;
+    case fam_divide_n0:
+        divide_n0_hint(p, typed, out, size);
+        return;
+    default:
+        return;
+    }
+}

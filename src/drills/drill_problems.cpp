@@ -1,0 +1,765 @@
+// The problems of the drills of groups 1 to 9: one maker per family, drawing
+// its numbers from the student's level, writing the lines the child sees and
+// the answers of its fields; and the set, in which no problem repeats until
+// the level has no new one left.
+#include "drills/drills.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void add_line(drill_problem& p, const char* format, ...) {
+    if (p.lines >= drill_max_lines) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(p.line[p.lines], drill_line_size, format, args);
+    va_end(args);
+    p.lines++;
+}
+
+void add_answer(drill_problem& p, int32_t value, int32_t remainder = 0) {
+    if (p.fields >= drill_max_fields) return;
+    p.answer[p.fields] = {value, remainder};
+    p.fields++;
+}
+
+// Ties each field to the line whose "__" it is, in reading order.
+void place_fields(drill_problem& p) {
+    int field = 0;
+    for (int line = 0; line < p.lines; line++) {
+        for (const char* at = std::strstr(p.line[line], "__"); at != nullptr;
+             at = std::strstr(at + 2, "__")) {
+            if (field < drill_max_fields) p.field_line[field] = static_cast<int16_t>(line);
+            field++;
+        }
+    }
+}
+
+int coin(drill_rng& r) {
+    return rand_between(r, 0, 1);
+}
+
+// n stars, a blank between them and three between groups of five.
+void stars(int n, char mark, char* out, int size) {
+    int at = 0;
+    for (int i = 0; i < n && at < size - 5; i++) {
+        if (i > 0) {
+            out[at++] = ' ';
+            if (i % 5 == 0) {
+                out[at++] = ' ';
+                out[at++] = ' ';
+            }
+        }
+        out[at++] = mark;
+    }
+    out[at] = '\0';
+}
+
+int32_t power_of_ten(int exponent) {
+    int32_t p = 1;
+    while (exponent-- > 0)
+        p *= 10;
+    return p;
+}
+
+int digit_count(int32_t n) {
+    int d = 1;
+    while (n >= 10) {
+        n /= 10;
+        d++;
+    }
+    return d;
+}
+
+// A number in lo..hi that is a multiple of step.
+int32_t rand_multiple(drill_rng& r, int32_t lo, int32_t hi, int32_t step) {
+    return step * rand_between(r, (lo + step - 1) / step, hi / step);
+}
+
+// ---- group 1 and 2: counting ----
+
+void make_how_many(drill_problem& p, drill_rng& r) {
+    static const int32_t lo[] = {1, 1, 1, 20, 50}, hi[] = {5, 10, 20, 50, 100};
+    int32_t n = rand_between(r, lo[p.level - 1], hi[p.level - 1]);
+    p.a = n;
+    char row[drill_line_size];
+    if (p.level <= 3) {
+        stars(n, '*', row, sizeof row);
+        add_line(p, "%s      How many? __", row);
+    } else {
+        for (int32_t done = 0; done < n; done += 10) {
+            stars(std::min<int32_t>(10, n - done), '*', row, sizeof row);
+            add_line(p, "%s", row);
+        }
+        add_line(p, "How many? __");
+    }
+    add_answer(p, n);
+}
+
+const int32_t number_tops[] = {10, 20, 100, 1000, 10000};
+
+void make_after(drill_problem& p, drill_rng& r) {
+    int32_t top = number_tops[p.level - 1];
+    int32_t n = (top >= 20 && coin(r)) ? 10 * rand_between(r, 0, top / 10 - 1) + 9
+                                       : rand_between(r, 1, top - 1);
+    p.a = n;
+    add_line(p, "What comes after %s?  __", comma_text(n).s);
+    add_answer(p, n + 1);
+}
+
+void make_before(drill_problem& p, drill_rng& r) {
+    int32_t top = number_tops[p.level - 1];
+    int32_t n =
+        (top >= 20 && coin(r)) ? 10 * rand_between(r, 1, top / 10) : rand_between(r, 1, top);
+    p.a = n;
+    add_line(p, "What comes just before %s?  __", comma_text(n).s);
+    add_answer(p, n - 1);
+}
+
+void make_number_line(drill_problem& p, drill_rng& r) {
+    int32_t step = 1, top = 20;
+    if (p.level == 2) top = 100;
+    if (p.level == 3) {
+        static const int32_t steps[] = {2, 5, 10};
+        step = steps[rand_between(r, 0, 2)];
+        top = 100;
+    }
+    if (p.level == 4) {
+        step = coin(r) ? 10 : 100;
+        top = 1000;
+    }
+    int32_t start = rand_multiple(r, 0, top - 4 * step, step);
+    int32_t missing = rand_between(r, 1, 3);
+    p.a = start;
+    p.b = step;
+    p.c = missing;
+    char text[drill_line_size] = "<--";
+    for (int i = 0; i < 5; i++) {
+        if (i > 0) std::strcat(text, "---");
+        if (i == missing)
+            std::strcat(text, "__");
+        else
+            std::strcat(text, comma_text(start + i * step).s);
+    }
+    std::strcat(text, "-->");
+    add_line(p, "%s", text);
+    add_answer(p, start + missing * step);
+}
+
+// Where a count may start: from lo to hi, a multiple of mult.
+struct count_range {
+    int32_t lo, hi, mult;
+};
+
+count_range count_start(int16_t module, int16_t level) {
+    switch (module) {
+    case 5: {
+        static const int32_t tops[] = {20, 120, 1000, 10000};
+        return {0, tops[level - 1] - 4, 1};
+    }
+    case 6: {
+        static const int32_t tops[] = {20, 120, 1000, 10000};
+        return {4, tops[level - 1], 1};
+    }
+    case 25:
+        return level == 1 ? count_range{0, 60, 10} : count_range{0, level == 2 ? 60 : 960, 1};
+    case 26:
+        return level == 1 ? count_range{40, 100, 10} : count_range{40, level == 2 ? 100 : 1000, 1};
+    case 27:
+        if (level == 1) return {0, 600, 100};
+        return level == 2 ? count_range{100, 999, 1} : count_range{0, 9600, 1};
+    default: // 28
+        if (level == 1) return {400, 1000, 100};
+        return level == 2 ? count_range{400, 999, 1} : count_range{400, 10000, 1};
+    }
+}
+
+// Counts by step (the module's own number), forwards (direction 1) or back
+// (-1): two numbers shown, three to type. Half of the counts cross a ten (a
+// hundred, a thousand) among the typed numbers.
+void make_count(drill_problem& p, const drill_info& d, drill_rng& r, int direction) {
+    int32_t step = d.k;
+    count_range range = count_start(p.module, p.level);
+    int32_t start = rand_multiple(r, range.lo, range.hi, range.mult);
+    if (coin(r)) {
+        int32_t big = step * 10;
+        int32_t boundary = big * rand_between(r, 1, std::max<int32_t>(1, range.hi / big));
+        int32_t try_start = direction > 0 ? boundary - step * rand_between(r, 2, 4)
+                                          : boundary + step * rand_between(r, 1, 3);
+        if (range.mult == 1 && step > 1) try_start += rand_between(r, 0, step - 1);
+        try_start -= try_start % range.mult;
+        if (try_start >= range.lo && try_start <= range.hi) start = try_start;
+    }
+    p.a = start;
+    p.b = step;
+    static const char* const names[] = {"Count on",   "Count by 10s",      "Count by 100s",
+                                        "Count back", "Count back by 10s", "Count back by 100s"};
+    int name = (step == 1 ? 0 : step == 10 ? 1 : 2) + (direction < 0 ? 3 : 0);
+    add_line(p, "%s: %s, %s, __, __, __", names[name], comma_text(start).s,
+             comma_text(start + direction * step).s);
+    for (int i = 2; i <= 4; i++)
+        add_answer(p, start + direction * i * step);
+}
+
+void make_watch(drill_problem& p, drill_rng& r) {
+    int32_t stop;
+    if (p.level == 1)
+        stop = 10 * rand_between(r, 0, 11) + 9;
+    else if (p.level == 2)
+        stop = 10 * rand_between(r, 0, 110) + 9;
+    else
+        stop = 100 * rand_between(r, 0, 10) + 99;
+    p.a = stop;
+    add_line(p, "%s -> __", comma_text(stop).s);
+    add_answer(p, stop + 1);
+}
+
+void make_place(drill_problem& p, const drill_info& d, drill_rng& r) {
+    // Levels of 8 and 9: 2, 3, 4 digits, 4 with zeros, 6; of 10: 3, 4, zeros, 6.
+    static const int digits_89[] = {2, 3, 4, 4, 6}, digits_10[] = {3, 4, 4, 6};
+    bool zeros = (d.k == 100) ? p.level == 3 : p.level == 4;
+    int digits = (d.k == 100) ? digits_10[p.level - 1] : digits_89[p.level - 1];
+    int32_t n = 0;
+    for (;;) {
+        n = rand_between(r, 1, 9);
+        int zero_count = 0;
+        for (int i = 1; i < digits; i++) {
+            int digit = zeros ? rand_between(r, 0, 9) : rand_between(r, 1, 9);
+            if (zeros && digit != 0 && coin(r)) digit = 0;
+            zero_count += digit == 0;
+            n = n * 10 + digit;
+        }
+        if (!zeros || zero_count > 0) break;
+    }
+    p.a = n;
+    p.b = d.k;
+    char text[drill_line_size];
+    std::snprintf(text, sizeof text, "%s =", comma_text(n).s);
+    for (int i = digits - 1; i >= 0; i--) {
+        int32_t place = power_of_ten(i);
+        std::strcat(text, i == digits - 1 ? " " : " + ");
+        if (place == d.k)
+            std::strcat(text, "__");
+        else
+            std::strcat(text, comma_text(n / place % 10 * place).s);
+    }
+    add_line(p, "%s", text);
+    add_answer(p, n / d.k % 10 * d.k);
+}
+
+void make_tree(drill_problem& p, drill_rng& r) {
+    static const int32_t tops[] = {5, 10, 20, 100};
+    int32_t unit = p.level == 4 ? 10 : 1;
+    int32_t whole = unit * rand_between(r, 2, tops[p.level - 1] / unit);
+    int32_t left = unit * rand_between(r, 1, whole / unit - 1);
+    int32_t right = whole - left;
+    int32_t missing = rand_between(r, p.level >= 3 ? 0 : 1, 2);
+    p.a = whole;
+    p.b = left;
+    p.c = right;
+    p.d = missing;
+    char top[16], l[16], rt[16];
+    std::snprintf(top, sizeof top, "%s", missing == 0 ? "__" : comma_text(whole).s);
+    std::snprintf(l, sizeof l, "%s", missing == 1 ? "__" : comma_text(left).s);
+    std::snprintf(rt, sizeof rt, "%s", missing == 2 ? "__" : comma_text(right).s);
+    add_line(p, "%7s", top);
+    add_line(p, "     / \\");
+    add_line(p, "%5s   %s", l, rt);
+    add_answer(p, missing == 0 ? whole : missing == 1 ? left : right);
+}
+
+void make_add_count(drill_problem& p, drill_rng& r) {
+    static const int32_t tops[] = {5, 10, 20};
+    int32_t sum = rand_between(r, 2, tops[p.level - 1]);
+    int32_t a = rand_between(r, 1, sum - 1);
+    p.a = a;
+    p.b = sum - a;
+    char sa[drill_line_size], sb[drill_line_size];
+    stars(p.a, '*', sa, sizeof sa);
+    stars(p.b, '*', sb, sizeof sb);
+    add_line(p, "%s   +   %s", sa, sb);
+    add_line(p, "%d + %d = __", p.a, p.b);
+    add_answer(p, sum);
+}
+
+void make_sub_count(drill_problem& p, drill_rng& r) {
+    static const int32_t tops[] = {5, 10, 20};
+    int32_t a = rand_between(r, 2, tops[p.level - 1]);
+    int32_t b = rand_between(r, 1, a - 1);
+    p.a = a;
+    p.b = b;
+    char text[drill_line_size] = "";
+    for (int32_t i = 0; i < a; i++) {
+        if (i > 0) std::strcat(text, " ");
+        std::strcat(text, i < a - b ? "*" : "X");
+    }
+    add_line(p, "%s", text);
+    add_line(p, "%d - %d = __", a, b);
+    add_answer(p, a - b);
+}
+
+// Line `line` (1..10) of table t, the lines before it shown filled in.
+void make_table_line(drill_problem& p, const drill_info& d, int32_t t, int32_t line) {
+    p.a = line;
+    p.b = t;
+    for (int32_t j = 1; j <= line; j++) {
+        bool times = d.family == fam_table_times;
+        char left[32];
+        if (times)
+            std::snprintf(left, sizeof left, "%d x %d", j, t);
+        else
+            std::snprintf(left, sizeof left, "%d / %d", j * t, t);
+        if (j < line)
+            add_line(p, "%s = %d", left, times ? j * t : j);
+        else
+            add_line(p, "%s = __", left);
+    }
+    add_answer(p, d.family == fam_table_times ? line * t : line);
+}
+
+// ---- groups 3 to 6: adding and taking away ----
+
+bool crosses_up(int32_t a, int32_t k) {
+    return a % 10 + k % 10 >= 10;
+}
+
+void make_add_k(drill_problem& p, const drill_info& d, drill_rng& r) {
+    int32_t k = d.k, lo = 1, hi;
+    if (p.module == 46) {
+        static const int32_t tops[] = {20, 100, 1000};
+        hi = tops[p.level - 1];
+    } else {
+        static const int32_t sums[] = {0, 20, 100, 1000};
+        hi = p.level == 1 ? 10 : sums[p.level - 1] - k;
+    }
+    bool want_cross = k >= 3 && p.module != 46 && coin(r);
+    int32_t a = 0;
+    for (int attempt = 0; attempt < 30; attempt++) {
+        if (p.module == 41)
+            a = rand_multiple(r, 2, hi, 2);
+        else if (p.module == 42)
+            a = 2 * rand_between(r, 0, (hi - 1) / 2) + 1;
+        else if (p.module == 46)
+            a = rand_multiple(r, 5, hi, 5);
+        else
+            a = rand_between(r, lo, hi);
+        if (!want_cross || crosses_up(a, k)) break;
+    }
+    p.a = a;
+    p.b = k;
+    add_line(p, "%s + %d = __", comma_text(a).s, k);
+    add_answer(p, a + k);
+}
+
+void make_add_tens(drill_problem& p, const drill_info& d, drill_rng& r) {
+    int32_t k = d.k;
+    int32_t a;
+    if (p.level == 1)
+        a = rand_between(r, 0, 9);
+    else if (p.level == 2)
+        a = rand_between(r, 1, 99 - k);
+    else if (p.level == 3)
+        a = rand_between(r, 100 - k, 99);
+    else
+        a = rand_between(r, 100, 999);
+    p.a = a;
+    p.b = k;
+    add_line(p, "%s + %d = __", comma_text(a).s, k);
+    add_answer(p, a + k);
+}
+
+void make_two_step_add(drill_problem& p, drill_rng& r) {
+    int32_t a, b;
+    if (p.level == 1) {
+        int32_t at = rand_between(r, 1, 8), ao = rand_between(r, 0, 8);
+        int32_t bt = rand_between(r, 1, 9 - at), bo = rand_between(r, 1, 9 - ao);
+        a = 10 * at + ao;
+        b = 10 * bt + bo;
+    } else if (p.level == 2) {
+        int32_t at = rand_between(r, 1, 7), ao = rand_between(r, 1, 9);
+        int32_t bt = rand_between(r, 1, 8 - at), bo = rand_between(r, 10 - ao, 9);
+        a = 10 * at + ao;
+        b = 10 * bt + bo;
+    } else {
+        a = rand_between(r, 100, 899);
+        b = 10 * rand_between(r, 1, 9) + rand_between(r, 1, 9);
+    }
+    p.a = a;
+    p.b = b;
+    int32_t tens = b - b % 10;
+    add_line(p, "%s + %s", comma_text(a).s, comma_text(b).s);
+    add_line(p, "%s + %d = __", comma_text(a).s, tens);
+    add_line(p, "then %s + %d = __", comma_text(a + tens).s, b % 10);
+    add_answer(p, a + tens);
+    add_answer(p, a + b);
+}
+
+void make_sub_k(drill_problem& p, const drill_info& d, drill_rng& r) {
+    int32_t k = d.k;
+    int32_t a = 0;
+    if (p.module == 85) {
+        static const int32_t tops[] = {20, 100, 1000};
+        a = rand_multiple(r, 5, tops[p.level - 1], 5);
+    } else {
+        static const int32_t tops[] = {10, 20, 100, 1000};
+        bool want_cross = coin(r);
+        for (int attempt = 0; attempt < 30; attempt++) {
+            a = rand_between(r, k, tops[p.level - 1]);
+            if (!want_cross || a % 10 < k) break;
+        }
+    }
+    p.a = a;
+    p.b = k;
+    add_line(p, "%s - %d = __", comma_text(a).s, k);
+    add_answer(p, a - k);
+}
+
+void make_sub_tens(drill_problem& p, const drill_info& d, drill_rng& r) {
+    int32_t k = d.k;
+    int32_t a;
+    if (p.level == 1)
+        a = rand_multiple(r, k, k + 90, 10);
+    else if (p.level == 2)
+        a = rand_between(r, k, 99);
+    else if (p.level == 3)
+        a = rand_between(r, 100, 199);
+    else
+        a = rand_between(r, k, 999);
+    p.a = a;
+    p.b = k;
+    add_line(p, "%s - %d = __", comma_text(a).s, k);
+    add_answer(p, a - k);
+}
+
+void make_two_step_sub(drill_problem& p, drill_rng& r) {
+    int32_t a, b;
+    if (p.level == 1) {
+        int32_t at = rand_between(r, 2, 9), ao = rand_between(r, 1, 9);
+        int32_t bt = rand_between(r, 1, at - 1), bo = rand_between(r, 1, ao);
+        a = 10 * at + ao;
+        b = 10 * bt + bo;
+    } else if (p.level == 2) {
+        int32_t at = rand_between(r, 2, 9), ao = rand_between(r, 0, 8);
+        int32_t bt = rand_between(r, 1, at - 1), bo = rand_between(r, ao + 1, 9);
+        a = 10 * at + ao;
+        b = 10 * bt + bo;
+    } else {
+        a = rand_between(r, 100, 999);
+        b = 10 * rand_between(r, 1, 9) + rand_between(r, 1, 9);
+    }
+    p.a = a;
+    p.b = b;
+    int32_t tens = b - b % 10;
+    add_line(p, "%s - %s", comma_text(a).s, comma_text(b).s);
+    add_line(p, "%s - %d = __", comma_text(a).s, tens);
+    add_line(p, "then %s - %d = __", comma_text(a - tens).s, b % 10);
+    add_answer(p, a - tens);
+    add_answer(p, a - b);
+}
+
+// ---- groups 7 to 9: multiplying and dividing ----
+
+void make_times_k(drill_problem& p, const drill_info& d, drill_rng& r) {
+    int32_t k = d.k, other;
+    bool missing = false;
+    if (d.levels == 3) {
+        static const int32_t tops[] = {10, 100, 1000};
+        other = rand_between(r, 0, tops[p.level - 1]);
+    } else {
+        static const int32_t tops[] = {5, 10, 12};
+        missing = p.level == 4;
+        other = missing ? rand_between(r, 1, 10) : rand_between(r, 0, tops[p.level - 1]);
+    }
+    p.a = other;
+    p.b = k;
+    p.c = other == k ? 0 : coin(r); // 2 x 2 reads the same both ways
+    p.d = missing;
+    int32_t product = other * k;
+    if (missing) {
+        if (p.c == 0)
+            add_line(p, "__ x %d = %s", k, comma_text(product).s);
+        else
+            add_line(p, "%d x __ = %s", k, comma_text(product).s);
+        add_answer(p, other);
+    } else {
+        if (p.c == 0)
+            add_line(p, "%s x %d = __", comma_text(other).s, k);
+        else
+            add_line(p, "%d x %s = __", k, comma_text(other).s);
+        add_answer(p, product);
+    }
+}
+
+void make_times_test(drill_problem& p, drill_rng& r) {
+    static const int32_t lo[] = {0, 0, 0, 6}, hi[] = {5, 10, 12, 9};
+    p.a = rand_between(r, lo[p.level - 1], hi[p.level - 1]);
+    p.b = rand_between(r, lo[p.level - 1], hi[p.level - 1]);
+    add_line(p, "%d x %d = __", p.a, p.b);
+    add_answer(p, p.a * p.b);
+}
+
+void make_times_tens(drill_problem& p, const drill_info& d, drill_rng& r) {
+    static const int32_t lo[] = {1, 10, 10, 100}, hi[] = {9, 20, 99, 999};
+    p.a = rand_between(r, lo[p.level - 1], hi[p.level - 1]);
+    p.b = d.k;
+    add_line(p, "%s x %d = __", comma_text(p.a).s, d.k);
+    add_answer(p, p.a * d.k);
+}
+
+void make_n0_by_n0(drill_problem& p, drill_rng& r) {
+    int32_t top = p.level == 1 ? 5 : 9;
+    p.a = rand_between(r, 1, top) * (p.level >= 3 ? 100 : 10);
+    p.b = rand_between(r, 1, top) * (p.level == 4 ? 100 : 10);
+    add_line(p, "%s x %s = __", comma_text(p.a).s, comma_text(p.b).s);
+    add_answer(p, p.a * p.b);
+}
+
+void make_three_step(drill_problem& p, drill_rng& r) {
+    int32_t n = 10 * rand_between(r, 1, 9) + rand_between(r, 1, 9);
+    int32_t m;
+    if (p.level == 3)
+        m = 10 * rand_between(r, 1, 9) + rand_between(r, 1, 9);
+    else
+        m = rand_between(r, 2, p.level == 1 ? 5 : 9);
+    p.a = n;
+    p.b = m;
+    add_line(p, "%d x %d", n, m);
+    int32_t first, second;
+    if (p.level == 3) {
+        add_line(p, "%d x %d = __", n, m - m % 10);
+        add_line(p, "%d x %d = __", n, m % 10);
+        first = n * (m - m % 10);
+        second = n * (m % 10);
+    } else {
+        add_line(p, "%d x %d = __", n - n % 10, m);
+        add_line(p, "%d x %d = __", n % 10, m);
+        first = (n - n % 10) * m;
+        second = n % 10 * m;
+    }
+    add_line(p, "%s + %s = __", comma_text(first).s, comma_text(second).s);
+    add_answer(p, first);
+    add_answer(p, second);
+    add_answer(p, first + second);
+}
+
+// A number of the given digits none of which is 0.
+int32_t nonzero_digits(drill_rng& r, int digits) {
+    int32_t n = 0;
+    for (int i = 0; i < digits; i++)
+        n = n * 10 + rand_between(r, 1, 9);
+    return n;
+}
+
+void make_long_times(drill_problem& p, drill_rng& r) {
+    static const int top_digits[] = {2, 2, 3, 3}, bottom_digits[] = {1, 2, 2, 3};
+    int32_t n = power_of_ten(top_digits[p.level - 1] - 1) +
+                rand_between(r, 0, 9 * power_of_ten(top_digits[p.level - 1] - 1) - 1);
+    int32_t m = nonzero_digits(r, bottom_digits[p.level - 1]);
+    if (m == 1) m = 2;
+    p.a = n;
+    p.b = m;
+    p.form = form_digits;
+    const int width = 10;
+    add_line(p, "%*s", width, comma_text(n).s);
+    add_line(p, "x%*s", width - 1, comma_text(m).s);
+    add_line(p, "%.*s", width, "----------");
+    int rows = digit_count(m);
+    if (rows > 1) {
+        for (int i = 0; i < rows; i++) {
+            add_line(p, "%*s", width, "__");
+            add_answer(p, n * (m / power_of_ten(i) % 10) * power_of_ten(i));
+        }
+        add_line(p, "%.*s", width, "----------");
+    }
+    add_line(p, "%*s", width, "__");
+    add_answer(p, n * m);
+}
+
+void make_divide_k(drill_problem& p, const drill_info& d, drill_rng& r) {
+    int32_t k = d.k, quotient, remainder = 0;
+    if (k == 1) {
+        static const int32_t tops[] = {10, 100, 1000};
+        quotient = rand_between(r, 0, tops[p.level - 1]);
+    } else if (p.level == 4) {
+        quotient = rand_between(r, 1, 10);
+        remainder = rand_between(r, 0, k - 1);
+        p.form = form_remainder;
+    } else {
+        static const int32_t tops[] = {5, 10, 12};
+        quotient = rand_between(r, 0, tops[p.level - 1]);
+    }
+    p.a = quotient * k + remainder;
+    p.b = k;
+    add_line(p, "%s / %d = __", comma_text(p.a).s, k);
+    add_answer(p, quotient, remainder);
+}
+
+void make_divide_test(drill_problem& p, drill_rng& r) {
+    static const int32_t lo[] = {1, 1, 1, 6}, hi[] = {5, 10, 12, 9};
+    int32_t divisor = rand_between(r, lo[p.level - 1], hi[p.level - 1]);
+    int32_t quotient = rand_between(r, 0, p.level == 3 ? 12 : 10);
+    p.a = divisor * quotient;
+    p.b = divisor;
+    add_line(p, "%s / %d = __", comma_text(p.a).s, divisor);
+    add_answer(p, quotient);
+}
+
+void make_divide_n0(drill_problem& p, drill_rng& r) {
+    int32_t divisor, quotient, remainder = 0;
+    if (p.level == 1) {
+        divisor = 10;
+        quotient = rand_between(r, 1, 99);
+    } else {
+        divisor = 10 * rand_between(r, 2, 9);
+        quotient = rand_between(r, 1, 9) * (p.level == 3 ? 10 : 1);
+        if (p.level == 4) {
+            remainder = rand_between(r, 1, divisor - 1);
+            p.form = form_remainder;
+        }
+    }
+    p.a = divisor * quotient + remainder;
+    p.b = divisor;
+    add_line(p, "%s / %d = __", comma_text(p.a).s, divisor);
+    add_answer(p, quotient, remainder);
+}
+
+void make_problem(const drill_info& d, int16_t level, drill_rng& r, drill_problem& p) {
+    std::memset(&p, 0, sizeof p);
+    p.module = d.module;
+    p.level = level;
+    p.form = form_whole;
+    switch (d.family) {
+    case fam_how_many:
+        make_how_many(p, r);
+        break;
+    case fam_after:
+        make_after(p, r);
+        break;
+    case fam_before:
+        make_before(p, r);
+        break;
+    case fam_number_line:
+        make_number_line(p, r);
+        break;
+    case fam_count_on:
+        make_count(p, d, r, 1);
+        break;
+    case fam_count_back:
+        make_count(p, d, r, -1);
+        break;
+    case fam_watch:
+        make_watch(p, r);
+        break;
+    case fam_place:
+        make_place(p, d, r);
+        break;
+    case fam_tree:
+        make_tree(p, r);
+        break;
+    case fam_add_count:
+        make_add_count(p, r);
+        break;
+    case fam_sub_count:
+        make_sub_count(p, r);
+        break;
+    case fam_add_k:
+        make_add_k(p, d, r);
+        break;
+    case fam_add_tens:
+        make_add_tens(p, d, r);
+        break;
+    case fam_two_step_add:
+        make_two_step_add(p, r);
+        break;
+    case fam_sub_k:
+        make_sub_k(p, d, r);
+        break;
+    case fam_sub_tens:
+        make_sub_tens(p, d, r);
+        break;
+    case fam_two_step_sub:
+        make_two_step_sub(p, r);
+        break;
+    case fam_times_k:
+        make_times_k(p, d, r);
+        break;
+    case fam_times_test:
+        make_times_test(p, r);
+        break;
+    case fam_times_tens:
+        make_times_tens(p, d, r);
+        break;
+    case fam_n0_by_n0:
+        make_n0_by_n0(p, r);
+        break;
+    case fam_three_step:
+        make_three_step(p, r);
+        break;
+    case fam_long_times:
+        make_long_times(p, r);
+        break;
+    case fam_divide_k:
+        make_divide_k(p, d, r);
+        break;
+    case fam_divide_test:
+        make_divide_test(p, r);
+        break;
+    case fam_divide_n0:
+        make_divide_n0(p, r);
+        break;
+    default:
+        break;
+    }
+    place_fields(p);
+}
+
+bool same_problem(const drill_problem& x, const drill_problem& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
+}
+
+// The tables of a table level: 2, 5, 10 / 3, 4 / 6, 7 / 8, 9 / 11, 12.
+int32_t pick_table(int16_t level, drill_rng& r, int32_t last) {
+    static const int32_t tables[5][3] = {{2, 5, 10}, {3, 4, 0}, {6, 7, 0}, {8, 9, 0}, {11, 12, 0}};
+    int count = level == 1 ? 3 : 2;
+    for (;;) {
+        int32_t t = tables[level - 1][rand_between(r, 0, count - 1)];
+        if (t != last) return t;
+    }
+}
+
+} // namespace
+
+int16_t make_set(int16_t module, int16_t level, int16_t count, drill_rng& rng, drill_problem* set) {
+    const drill_info* d = find_drill(module);
+    if (d == nullptr || level < 1 || level > d->levels || count < 1) return 0;
+    if (count > drill_max_set) count = drill_max_set;
+    bool table = d->family == fam_table_times || d->family == fam_table_divide;
+    int32_t table_now = 0;
+    int fresh_from = 0; // problems from here on are not asked again
+    for (int i = 0; i < count; i++) {
+        if (table) {
+            if (i % 10 == 0) table_now = pick_table(level, rng, table_now);
+            std::memset(&set[i], 0, sizeof set[i]);
+            set[i].module = module;
+            set[i].level = level;
+            make_table_line(set[i], *d, table_now, i % 10 + 1);
+            place_fields(set[i]);
+            continue;
+        }
+        bool fresh = false;
+        for (int attempt = 0; attempt < 400 && !fresh; attempt++) {
+            make_problem(*d, level, rng, set[i]);
+            fresh = true;
+            for (int j = fresh_from; j < i && fresh; j++)
+                if (same_problem(set[i], set[j])) fresh = false;
+        }
+        if (!fresh) fresh_from = i; // every problem of the level was asked
+    }
+    if (d->family == fam_watch)
+        std::stable_sort(set, set + count,
+                         [](const drill_problem& x, const drill_problem& y) { return x.a < y.a; });
+    return count;
+}

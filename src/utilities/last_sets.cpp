@@ -1,0 +1,64 @@
+// Utility 390 ([ SC 15 ]): the last 15 sets of the profile's history as a
+// table, newest first, with their scores, grades, dates and times.
+#include "utilities/utilities.h"
+
+#include "menu/menu.h"
+#include "profile/profile.h"
+#include "screen/screen.h"
+
+#include <cstdio>
+
+namespace {
+
+// A date yyyymmdd or a time of day hhmm as the history keeps it, a double:
+// its whole number when it lies in 0..most, else -1 (a damaged profile's
+// value, which is not shown).
+int32_t stored_whole(double value, int32_t most) {
+    if (!(value >= 0.0 && value <= most)) return -1;
+    return static_cast<int32_t>(value);
+}
+
+constexpr int32_t latest_date = 99991231, latest_time = 2359;
+
+} // namespace
+
+void last_sets() {
+    utility_frame(" [ SC 15 ] ");
+    char heads[96];
+    std::snprintf(heads, sizeof heads, "%3s %6s  %-22s %5s %5s %7s %-5s  %-10s %s", "Set", "Module",
+                  "Name", "Right", "Wrong", "% Right", "Grade", "Date", "Time");
+    put_text(heads, col_07, 4, 1);
+    for (int k = 0; k < history_size; k++) {
+        set_history e = history_entry(profile_rec, k);
+        int16_t row = static_cast<int16_t>(5 + k);
+        char line[160];
+        if (e.module == 0) {
+            std::snprintf(line, sizeof line, "%3d", k + 1);
+            put_text(line, theme_body, row, 1);
+            continue;
+        }
+        char name[32];
+        module_name_text(e.module, 22, name, sizeof name);
+        int total = e.right + e.wrong;
+        double fraction = total > 0 ? static_cast<double>(e.right) / total : 0.0;
+        int32_t date = stored_whole(e.date, latest_date);
+        int32_t hhmm = stored_whole(e.time, latest_time);
+        char when[24] = "";
+        if (date >= 0)
+            std::snprintf(when, sizeof when, "%04d-%02d-%02d", date / 10000, date / 100 % 100,
+                          date % 100);
+        else
+            std::snprintf(when, sizeof when, "%10s", "");
+        if (hhmm >= 0)
+            std::snprintf(when + 10, sizeof when - 10, " %02d:%02d", hhmm / 100, hhmm % 100);
+        std::snprintf(line, sizeof line, "%3d %6d  %s %5d %5d %6.1f%% %s  %s", k + 1, e.module,
+                      name, e.right, e.wrong, 100.0 * fraction, grade_text(fraction, total), when);
+        // The row ends at the screen's edge rather than run on into the next.
+        line[screen_cols - 1] = '\0';
+        put_text(line, theme_body, row, 1);
+    }
+    put_text("The newest set first.", theme_body, 21, 1);
+    utility_legend("Hit any key to go back to the menu   F10=quit");
+    wait_any_key();
+    back_to_driver(flag_menu, 0);
+}

@@ -1,0 +1,96 @@
+// The screens of the drill program as golden files: the settings, a problem
+// after a wrong try, a long product in digit cells, the end of a set, and the
+// pop-ups of Alt+F6 and Alt+F8.
+#include "../support/golden_screen.h"
+#include "../support/sibling_run.h"
+
+namespace {
+
+using DrillScreens = sibling_run;
+
+const int enter = key_enter;
+
+TEST_F(DrillScreens, DrillSettings) {
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    expect_golden_screen("drill_program/golden/settings.txt", "the settings of Multiply by 2");
+}
+
+TEST_F(DrillScreens, ProblemAfterAWrongTry) {
+    std::vector<drill_problem> set = first_set(123, 2, 10);
+    press({enter, enter});
+    press(typed(answer_of(set[0]).c_str()) + key_list{enter});
+    press(typed("1000") + key_list{enter});
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    expect_golden_screen("drill_program/golden/problem_try_2.txt",
+                         "problem 2 of Multiply by 2 after a wrong try");
+}
+
+TEST_F(DrillScreens, LongProductInDigitCells) {
+    saved_settings(153, 2, 10);
+    std::vector<drill_problem> set = first_set(153, 2, 10);
+    // The first row typed, the second begun with its placeholder zero.
+    for (int cell = 0; cell < digit_cells(set[0], 0); cell++)
+        press({'0' + cell_digit(set[0], 0, cell)});
+    press({'0'});
+    run_result r = run(sibling_elm, {"john", "153", "8888", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    expect_golden_screen("drill_program/golden/long_product.txt",
+                         "Complex Multiplication: a row done, the next one begun");
+}
+
+TEST_F(DrillScreens, HotKeysOfADrillPutTheScreenBack) {
+    std::vector<drill_problem> set = first_set(123, 2, 10);
+    press({enter, enter});
+    press(typed(answer_of(set[0]).c_str()) + key_list{enter});
+    press({ext(scan_alt_f8)});
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    expect_golden_screen("drill_program/golden/set_data.txt", "Alt+F8: the set so far");
+
+    reset_keys();
+    press({enter, enter, ext(scan_alt_f6)});
+    r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    expect_golden_screen("drill_program/golden/primes_1.txt", "Alt+F6: the primes, first page");
+    reset_keys();
+    press({enter, enter, ext(scan_alt_f6), ' '});
+    r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_NE(fake_row(0).find("page 2 of 2"), std::string::npos) << fake_row(0);
+    // The last prime below 4,000 is on the last page.
+    bool last = false;
+    for (int row = 2; row < 24; row++)
+        last = last || fake_row(row).find(" 3989") != std::string::npos;
+    EXPECT_TRUE(last);
+
+    // After the pop-ups the problem is back as it was, and answered.
+    reset_keys();
+    press({enter, enter});
+    run(sibling_elm, {"john", "123", "0", "0"});
+    std::vector<uint16_t> before(video_ptr, video_ptr + screen_cells);
+    reset_keys();
+    press({enter, enter, ext(scan_alt_f6), ' ', ' ', ext(scan_alt_f8), ' '});
+    r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    for (int row = 0; row < screen_rows; row++)
+        for (int col = 0; col < screen_cols; col++)
+            ASSERT_EQ(video_ptr[row * screen_cols + col], before[row * screen_cols + col])
+                << "row " << row << " col " << col << "\n"
+                << fake_row(row);
+}
+
+TEST_F(DrillScreens, EndOfASetWithAMiss) {
+    std::vector<drill_problem> set = first_set(123, 2, 3);
+    press({key_escape});
+    press(typed("3") + key_list{enter, enter});
+    press(typed(answer_of(set[0]).c_str()) + key_list{enter});
+    press(typed("1000") + key_list{enter} + typed(answer_of(set[1]).c_str()) + key_list{enter});
+    press(typed(answer_of(set[2]).c_str()) + key_list{enter});
+    run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    expect_golden_screen("drill_program/golden/summary.txt", "the end of a set of 3, one missed");
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// The answer forms of the drills as tables: what is read as which value, what
+// is no try (with or without a message), and how an answer is written.
+#include "drills/drills.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct form_case {
+    const char* text;
+    int16_t result; // 0 read, -1 no try
+    int32_t value;
+    int32_t remainder;
+    bool message; // no try with a message on the error line
+};
+
+void expect_cases(int16_t form, const form_case* cases, size_t count) {
+    for (size_t i = 0; i < count; i++) {
+        const form_case& c = cases[i];
+        drill_answer value{-77, -77};
+        const char* message = "unset";
+        int16_t result = parse_answer(form, c.text, value, message);
+        EXPECT_EQ(result, c.result) << '"' << c.text << '"';
+        if (c.result == 0) {
+            EXPECT_EQ(value.value, c.value) << '"' << c.text << '"';
+            EXPECT_EQ(value.remainder, c.remainder) << '"' << c.text << '"';
+            EXPECT_EQ(message, nullptr) << '"' << c.text << '"';
+        } else {
+            EXPECT_EQ(message != nullptr, c.message) << '"' << c.text << '"';
+        }
+    }
+}
+
+TEST(AnswerForms, WholeNumbers) {
+    const form_case cases[] = {
+        {"1200", 0, 1200, 0, false},
+        {"1,200", 0, 1200, 0, false},
+        {"  1,200 ", 0, 1200, 0, false},
+        {"-5", 0, -5, 0, false},
+        {"007", 0, 7, 0, false},
+        {"-0", 0, 0, 0, false},
+        {"0", 0, 0, 0, false},
+        {"999,999,999", 0, 999999999, 0, false},
+        {"000000001000", 0, 1000, 0, false},
+        {"", -1, 0, 0, false},
+        {"   ", -1, 0, 0, false},
+        {"-", -1, 0, 0, false},
+        {" - ", -1, 0, 0, false},
+        {"1 200", -1, 0, 0, true},
+        {"12a", -1, 0, 0, true},
+        {"--5", -1, 0, 0, true},
+        {"5-", -1, 0, 0, true},
+        {"1.5", -1, 0, 0, true},
+        {",", -1, 0, 0, true},
+        {"1000000000", -1, 0, 0, true},
+        {"39 R 1", -1, 0, 0, true},
+    };
+    expect_cases(form_whole, cases, std::size(cases));
+}
+
+TEST(AnswerForms, Remainders) {
+    const form_case cases[] = {
+        {"39 R 1", 0, 39, 1, false},      {"39R1", 0, 39, 1, false},
+        {"39 r 1", 0, 39, 1, false},      {" 39  R  12 ", 0, 39, 12, false},
+        {"39", 0, 39, 0, false},          {"39 R 0", 0, 39, 0, false},
+        {"1,039 R 7", 0, 1039, 7, false}, {"", -1, 0, 0, false},
+        {"-", -1, 0, 0, false},           {"39 R", -1, 0, 0, true},
+        {"R 1", -1, 0, 0, true},          {"39 R 1 R 2", -1, 0, 0, true},
+        {"39 x 1", -1, 0, 0, true},       {"39 R 1000000000", -1, 0, 0, true},
+    };
+    expect_cases(form_remainder, cases, std::size(cases));
+}
+
+TEST(AnswerForms, WrittenAsTyped) {
+    struct written {
+        int16_t form;
+        drill_answer value;
+        const char* text;
+    };
+    const written cases[] = {
+        {form_whole, {0, 0}, "0"},          {form_whole, {999, 0}, "999"},
+        {form_whole, {1205, 0}, "1,205"},   {form_whole, {810000, 0}, "810,000"},
+        {form_whole, {-1205, 0}, "-1,205"}, {form_remainder, {7, 1}, "7 R 1"},
+        {form_remainder, {7, 0}, "7"},      {form_remainder, {1039, 12}, "1,039 R 12"},
+    };
+    for (const written& c : cases) {
+        char out[answer_text_size];
+        format_answer(c.form, c.value, out, sizeof out);
+        EXPECT_STREQ(out, c.text);
+        // What is written reads back as the same value.
+        drill_answer back{};
+        const char* message = nullptr;
+        ASSERT_EQ(parse_answer(c.form, out, back, message), 0) << out;
+        EXPECT_EQ(back.value, c.value.value);
+        EXPECT_EQ(back.remainder, c.value.remainder);
+    }
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The utilities of hlp_q17.exe through the test double: the last 15 sets as a
+// table, the pre-program editor refusing what the runner would refuse, the
+// tune edited and heard, the pages for a parent, and the way back to the
+// menu on each.
+#include "../support/error_line_watch.h"
+#include "../support/screen_rows.h"
+#include "../support/sibling_run.h"
+
+#include <cmath>
+
+namespace {
+
+using Utilities = sibling_run;
+
+const int enter = key_enter;
+
+TEST_F(Utilities, LastFifteenSetsAsATable) {
+    profile_record p = record_of(fixture_profile());
+    add_history(p, {123, 4, 1, 20261230.0, 1705.0, 80.0});
+    add_history(p, {5, 10, 0, 20261231.0, 930.0, 61.0});
+    write_bytes("JOHN.PRO", bytes_of(p));
+    press({' '});
+    run_result r = run(sibling_hlp, {"john", "390", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "390", "0", "1"}));
+    EXPECT_EQ(row_text(0, 68, 11), " [ SC 15 ] ");
+    EXPECT_EQ(row_text(4),
+              " Set Module  Name                   Right Wrong % Right Grade  Date       Time");
+    EXPECT_EQ(row_text(5),
+              "   1      5  Count Forward             10     0  100.0%   A+   2026-12-31 09:30");
+    EXPECT_EQ(row_text(6),
+              "   2    123  Multiply by 2 (x 2)        4     1   80.0%   B    2026-12-30 17:05");
+    EXPECT_EQ(row_text(7), "   3");
+    // Nothing changed, nothing saved.
+    EXPECT_EQ(read_bytes("JOHN.PRO"), bytes_of(p));
+}
+
+// A damaged profile's history: a date or a time that is no number, or none
+// that fits, is left blank, and no row runs on into the next one.
+TEST_F(Utilities, LastFifteenSetsWithDamagedTimesStayInTheirRows) {
+    const double nan = std::nan("");
+    profile_record p = record_of(fixture_profile());
+    add_history(p, {5, 3, 0, 20261229.0, 800.0, 30.0});
+    add_history(p, {123, -32768, -32768, nan, nan, nan});
+    add_history(p, {123, 4, 1, 1e300, -1e300, 1.0});
+    add_history(p, {5, 10, 0, -20261231.0, 123456.0, 61.0});
+    write_bytes("JOHN.PRO", bytes_of(p));
+    press({' '});
+    run_result r = run(sibling_hlp, {"john", "390", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(trim_right(row_text(5)),
+              "   1      5  Count Forward             10     0  100.0%   A+");
+    EXPECT_EQ(trim_right(row_text(6)),
+              "   2    123  Multiply by 2 (x 2)        4     1   80.0%   B");
+    EXPECT_EQ(row_text(7).substr(0, 36), "   3    123  Multiply by 2 (x 2)    ");
+    EXPECT_EQ(row_text(8),
+              "   4      5  Count Forward              3     0  100.0%   A+   2026-12-29 08:00");
+    EXPECT_EQ(row_text(9), "   5");
+}
+
+TEST_F(Utilities, PreProgramEditorRefusesWhatTheRunnerRefuses) {
+    watch_error_line();
+    // Set 1: module 5 (used in the fixture), 4 problems. Set 2: module 6, never
+    // answered; then module 12, no drill; then module 5 with 2 problems; then
+    // module 5 with 3 problems, and PgDn saves.
+    press(typed("5") + key_list{enter} + typed("4") + key_list{enter});
+    press(typed("6") + key_list{enter});
+    press({key_escape});
+    press(typed("12") + key_list{enter});
+    press({key_escape});
+    press(typed("5") + key_list{enter} + typed("2") + key_list{enter});
+    press({key_escape});
+    press(typed("3") + key_list{ext(scan_pgdn)});
+    run_result r = run(sibling_hlp, {"john", "388", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "388", "0", "1"}));
+    EXPECT_EQ(
+        error_line_watch::seen,
+        (std::vector<std::string>{"Unused or Unscored Set Encountered",
+                                  "Invalid Module is Encountered", "Module = 0 is Encountered"}));
+    profile_record p = record_of(read_bytes("JOHN.PRO"));
+    EXPECT_EQ(pre_program_module(p, 1), 5);
+    EXPECT_EQ(pre_program_count(p, 1), 4);
+    EXPECT_EQ(pre_program_module(p, 2), 5);
+    EXPECT_EQ(pre_program_count(p, 2), 3);
+    EXPECT_EQ(pre_program_module(p, 3), 0);
+    // Every other byte as it was.
+    bytes before = fixture_profile(), after = read_bytes("JOHN.PRO");
+    for (int i = 0; i < profile_size; i++)
+        if (i < 1004 || i >= 1004 + 8) {
+            ASSERT_EQ(after[i], before[i]) << "offset " << i;
+        }
+}
+
+TEST_F(Utilities, PreProgramEditorLeftWithF9KeepsNothing) {
+    press(typed("5") + key_list{enter} + typed("4") + key_list{enter, ext(scan_f9)});
+    run_result r = run(sibling_hlp, {"john", "388", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv[4], "1");
+    EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile());
+}
+
+TEST_F(Utilities, TuneEditedHeardAndSaved) {
+    profile_record p = record_of(fixture_profile());
+    set_tune_100(p, 0, 1);
+    for (int k = 1; k <= 15; k++) {
+        set_tune_100(p, 2 * k - 1, static_cast<int16_t>(200 + 10 * k));
+        set_tune_100(p, 2 * k, 15);
+    }
+    write_bytes("JOHN.PRO", bytes_of(p));
+    // On or off stays 1; note 1 becomes 440 Hz for 30 hundredths; F5 plays.
+    press({enter});
+    press({key_escape});
+    press(typed("440") + key_list{enter, key_escape});
+    press(typed("30") + key_list{enter, ext(scan_f5), ext(scan_pgdn)});
+    run_result r = run(sibling_hlp, {"john", "384", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "384", "0", "1"}));
+    const std::vector<fake_tone>& tones = fake_tones();
+    ASSERT_EQ(tones.size(), 15u);
+    EXPECT_NEAR(static_cast<double>(tones[0].hertz), 440.0, 2.0);
+    EXPECT_NEAR(static_cast<double>(tones[0].length_ms), 300.0, 15.0);
+    EXPECT_NEAR(static_cast<double>(tones[1].hertz), 220.0, 2.0);
+    profile_record after = record_of(read_bytes("JOHN.PRO"));
+    EXPECT_EQ(tune_100(after, 0), 1);
+    EXPECT_EQ(tune_100(after, 1), 440);
+    EXPECT_EQ(tune_100(after, 2), 30);
+    EXPECT_EQ(tune_100(after, 3), 220);
+}
+
+TEST_F(Utilities, TuneRefusesAPitchOutOfRange) {
+    watch_error_line();
+    press({enter, key_escape});
+    press(typed("5") + key_list{enter, ext(scan_f9)});
+    run_result r = run(sibling_hlp, {"john", "384", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(
+        error_line_watch::seen,
+        (std::vector<std::string>{"A pitch is 20 to 20,000 hertz: see Alt+F5 for the notes."}));
+    EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile());
+}
+
+TEST_F(Utilities, PagesForAParentOneAfterAnother) {
+    press({ext(scan_pgdn)});
+    run_result r = run(sibling_hlp, {"john", "386", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(row_text(2, 66, 11), "Page 2 of 5");
+    EXPECT_EQ(row_text(4), "     A drill");
+    reset_keys();
+    press({ext(scan_pgdn), ext(scan_pgdn), ext(scan_pgdn), ext(scan_pgdn), ext(scan_pgdn)});
+    r = run(sibling_hlp, {"john", "386", "0", "0"});
+    ASSERT_EQ(r.how, replaced); // past the last page: the menu
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "386", "0", "1"}));
+}
+
+} // namespace
