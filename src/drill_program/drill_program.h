@@ -17,6 +17,8 @@ extern uint64_t drill_fixed_seed;
 // The drill of module sibling_module, set after set, until the student goes
 // back to the menu (or the pre-program goes on). Never returns.
 [[noreturn]] void run_drill();
+// The drill program's state as at program start: no set in hand, no fixed seed.
+void reset_drill_program_state();
 
 // ==== Inside the drill program: the state and the pieces its files share ====
 

@@ -17,6 +17,11 @@ uint64_t drill_fixed_seed = 0;
 
 drill_set drill;
 
+void reset_drill_program_state() {
+    drill = drill_set{};
+    drill_fixed_seed = 0;
+}
+
 int32_t seconds_now() {
     return static_cast<int32_t>(time_of_day_ms() / 1000);
 }

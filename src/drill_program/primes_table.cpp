@@ -1,5 +1,5 @@
-// The pop-ups the drills open from inside a field: the prime numbers below
-// 4,000, two pages of them.
+// The primes table that Alt+F6 opens from inside a drill's field: the prime
+// numbers below 4,000, two pages of them.
 #include "drill_program/drill_program.h"
 
 #include "screen/screen.h"
@@ -44,7 +44,7 @@ void prime_table() {
         }
         put_text("Hit any key", col_1e, 24, 2);
         set_cursor(24, 14);
-        if (kb_read() == key_extended) kb_read();
+        read_key();
         page++;
     }
     scr_restore();

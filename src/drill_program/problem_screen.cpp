@@ -103,12 +103,12 @@ void tick_clock() {
     if (seconds != drill.clock_shown) show_clock(seconds);
 }
 
-// The next key of a digit cell, the clock going on meanwhile.
-int16_t cell_key() {
+// The next key of a digit cell, read whole, the clock going on meanwhile.
+int cell_key() {
     if (clock_on())
         while (kb_hit() == 0)
             tick_clock();
-    return kb_read();
+    return read_key();
 }
 
 void show_try() {
@@ -197,18 +197,14 @@ void draw_counter(int32_t n) {
 // F8 freezes the count until the next key, the space bar goes on at once (1);
 // any other key is let go (0).
 int16_t watch_key() {
-    int16_t key = kb_read();
+    int key = read_key();
     if (key == key_space) return 1;
-    if (key != key_extended) return 0;
-    int16_t scan = kb_read();
-    if (scan == scan_f10) exit_program();
-    if (scan == scan_f9) return -1;
-    if (scan != scan_f8) return 0;
-    int16_t next = kb_read();
-    if (next != key_extended) return 0;
-    scan = kb_read();
-    if (scan == scan_f10) exit_program();
-    return scan == scan_f9 ? -1 : 0;
+    if (key == extended_key(scan_f8)) {
+        key = read_key();
+        if (key == key_space) return 0;
+    }
+    if (key == extended_key(scan_f10)) exit_program();
+    return key == extended_key(scan_f9) ? -1 : 0;
 }
 
 // The count runs up to the stop at the student's speed: the space bar cuts
@@ -298,29 +294,6 @@ int16_t work_field(int f) {
     }
 }
 
-// A hot key pressed in a digit cell, which the field editor does not read:
-// the same keys as in a field. F9 and F10 are the caller's.
-void cell_hot_key(int16_t scan) {
-    if (drill_hot_key(scan)) return;
-    switch (scan) {
-    case scan_f1:
-        help_screen(1);
-        break;
-    case scan_alt_f5:
-        help_screen(3);
-        break;
-    case scan_alt_f7:
-        monitor_dials();
-        break;
-    case scan_alt_f9:
-        score_screen(1);
-        break;
-    default:
-        err_line("Error - This Key is Not Active");
-        break;
-    }
-}
-
 // Field f in digit cells: the cells of its answer right to left, each digit
 // checked as it is typed, three tries a cell. -1 when F9 ended the set.
 int16_t work_cells(int f) {
@@ -340,15 +313,16 @@ int16_t work_cells(int f) {
         for (;;) {
             set_cursor(at.row, col);
             drill.answering = 1;
-            int16_t key = cell_key();
-            if (key == key_extended) {
-                int16_t scan = kb_read();
+            int key = cell_key();
+            if (is_extended_key(key)) {
+                // A digit cell answers the hot keys as every field does.
+                int16_t scan = scan_of(key);
                 if (scan == scan_f10) exit_program();
                 if (scan == scan_f9) {
                     drill.answering = 0;
                     return -1;
                 }
-                cell_hot_key(scan);
+                field_hot_key(scan);
                 drill.answering = 0;
                 continue;
             }

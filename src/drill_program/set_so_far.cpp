@@ -27,6 +27,6 @@ void set_data() {
     put_text(line, col_7f, 13, 20);
     put_text("Hit any key", col_7f, 14, 20);
     set_cursor(14, 32);
-    if (kb_read() == key_extended) kb_read();
+    read_key();
     scr_restore();
 }

@@ -26,14 +26,6 @@ void draw_levels() {
     }
 }
 
-// A whole number typed into a settings field, or -1.
-int32_t field_number(const char* text) {
-    drill_answer value{};
-    const char* message = nullptr;
-    if (parse_whole(text, value, message) != 0) return -1;
-    return value.value;
-}
-
 // A number field of the settings: its row, the values it takes and what the
 // error line says of any other.
 struct setting_field {
@@ -97,7 +89,7 @@ int16_t settings_screen() {
         int32_t typed[3] = {0, 0, 0};
         int refused = -1;
         for (int i = 0; i < count && refused < 0; i++) {
-            typed[i] = field_number(fields[i].text);
+            typed[i] = form_number(fields[i].text, -1); // refused by every range
             if (typed[i] < fields[i].lowest || typed[i] > fields[i].highest) refused = i;
         }
         if (refused >= 0) {

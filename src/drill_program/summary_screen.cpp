@@ -118,9 +118,9 @@ summary_choice summary_screen(int32_t seconds, int16_t practised) {
     if (perfect && !practised) play_tune();
     for (;;) {
         set_cursor(24, 77);
-        int16_t key = kb_read();
-        if (key == key_extended) {
-            int16_t scan = kb_read();
+        int key = read_key();
+        if (is_extended_key(key)) {
+            int16_t scan = scan_of(key);
             if (scan == scan_f10) exit_program();
             if (scan == scan_f9) return in_pre_program() ? choose_next : choose_menu;
             if (scan == scan_f1) help_screen(1);

@@ -98,6 +98,13 @@ int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const 
     return parse_whole(text, value, message);
 }
 
+int32_t form_number(const char* text, int32_t if_none) {
+    drill_answer value{};
+    const char* message = nullptr;
+    if (parse_whole(text, value, message) != 0) return if_none;
+    return value.value;
+}
+
 void format_commas(int32_t n, char* out, int size) {
     char digits[16];
     int64_t magnitude = n < 0 ? -static_cast<int64_t>(n) : n;

@@ -45,6 +45,11 @@ int16_t parse_whole(const char* text, drill_answer& value, const char*& message)
 int16_t parse_remainder(const char* text, drill_answer& value, const char*& message);
 int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const char*& message);
 
+// The whole number typed into a form field (a drill's settings, a utility's
+// form), read as parse_whole reads an answer; if_none when the text is no
+// whole number, an empty field included.
+int32_t form_number(const char* text, int32_t if_none);
+
 // An answer as the child would type it: "1,200", "7 R 1" (a remainder of 0 is
 // left out), "1200" in digit cells.
 void format_answer(int16_t form, const drill_answer& value, char* out, int size);

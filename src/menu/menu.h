@@ -123,6 +123,10 @@ enum sibling_kind : int16_t {
     sibling_hlp = 2, // utilities 384, 386, 388, 390
 };
 
+// The program chain's state as at program start (the menu layer keeps no
+// other): no command line read.
+void reset_menu_state();
+
 // 1 when the program of this kind runs module m.
 int16_t sibling_runs(int16_t kind, int16_t module);
 // 1 while a pre-program runs (run code 9001..9015).

@@ -58,6 +58,10 @@ int16_t sibling_runs(int16_t kind, int16_t module) {
     }
 }
 
+void reset_menu_state() {
+    sibling_module = sibling_run_code = sibling_flag = 0;
+}
+
 int16_t in_pre_program() {
     return sibling_run_code > run_preprogram_start && sibling_run_code <= run_preprogram_last;
 }

@@ -17,7 +17,7 @@ form_field set_form[set_fields];
 // Field 2k is set k + 1's module, 2k + 1 its count.
 const char* check_set(form_field* fields, int i) {
     int k = i / 2;
-    int32_t m = field_value(fields[2 * k].text), count = field_value(fields[2 * k + 1].text);
+    int32_t m = form_number(fields[2 * k].text, 0), count = form_number(fields[2 * k + 1].text, 0);
     if (m == 0) return nullptr; // an empty set ends the pre-program
     if (i % 2 == 0) return set_refusal(static_cast<int16_t>(m), set_size_min);
     if (count > set_size_max) return "The set has 3 to 50 problems.";
@@ -27,12 +27,17 @@ const char* check_set(form_field* fields, int i) {
 void show_set_name(form_field* fields, int i) {
     int k = i / 2;
     char name[32];
-    int32_t m = field_value(fields[2 * k].text);
+    int32_t m = form_number(fields[2 * k].text, 0);
     module_name_text(m >= 1 && m <= 400 ? static_cast<int16_t>(m) : 0, 30, name, sizeof name);
     put_text(name, theme_body, fields[2 * k].row, 20);
 }
 
 } // namespace
+
+void reset_set_form() {
+    for (form_field& f : set_form)
+        f = form_field{};
+}
 
 void pre_program_editor() {
     utility_frame(" [ PP 15 ] ");
@@ -63,8 +68,8 @@ void pre_program_editor() {
     utility_legend("Enter=next  Up=back  PgDn=save and go back  F9=menu, not saved  F10=quit");
     if (edit_form(set_form, set_fields, check_set, show_set_name) == 1) {
         for (int k = 0; k < profile_sets; k++) {
-            int32_t m = field_value(set_form[2 * k].text);
-            int32_t count = m == 0 ? 0 : field_value(set_form[2 * k + 1].text);
+            int32_t m = form_number(set_form[2 * k].text, 0);
+            int32_t count = m == 0 ? 0 : form_number(set_form[2 * k + 1].text, 0);
             set_pre_program(profile_rec, 2 * k + 1, static_cast<int16_t>(m));
             set_pre_program(profile_rec, 2 * k + 2, static_cast<int16_t>(count));
         }

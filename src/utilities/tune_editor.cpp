@@ -2,6 +2,7 @@
 // edited note by note, heard with F5 before it is saved.
 #include "utilities/utilities.h"
 
+#include "drills/drills.h"
 #include "menu/menu.h"
 #include "profile/profile.h"
 #include "screen/screen.h"
@@ -16,7 +17,7 @@ form_field tune_form[tune_fields];
 
 // Field 0 switches the tune on or off; then pitch and length of each note.
 const char* check_tune(form_field* fields, int i) {
-    int32_t value = field_value(fields[i].text);
+    int32_t value = form_number(fields[i].text, 0);
     if (i == 0) return value == 0 || value == 1 ? nullptr : "Type 1 to play the tune, 0 not to.";
     if (i % 2 == 1)
         return value >= tune_lowest_pitch && value <= tune_highest_pitch
@@ -29,8 +30,8 @@ const char* check_tune(form_field* fields, int i) {
 
 void play_form_tune() {
     for (int k = 0; k < tune_notes; k++) {
-        int32_t hertz = field_value(tune_form[1 + 2 * k].text);
-        int32_t length = field_value(tune_form[2 + 2 * k].text);
+        int32_t hertz = form_number(tune_form[1 + 2 * k].text, 0);
+        int32_t length = form_number(tune_form[2 + 2 * k].text, 0);
         if (tune_note_fits(hertz, length)) tone(static_cast<uint16_t>(hertz), length);
     }
 }
@@ -42,6 +43,11 @@ int16_t tune_hot_key(int16_t scan) {
 }
 
 } // namespace
+
+void reset_tune_form() {
+    for (form_field& f : tune_form)
+        f = form_field{};
+}
 
 void tune_editor() {
     utility_frame(" [ MU 15 ] ");
@@ -68,9 +74,9 @@ void tune_editor() {
     int16_t done = edit_form(tune_form, tune_fields, check_tune, nullptr);
     hot_key_program = nullptr;
     if (done == 1) {
-        set_tune_100(profile_rec, 0, static_cast<int16_t>(field_value(tune_form[0].text)));
+        set_tune_100(profile_rec, 0, static_cast<int16_t>(form_number(tune_form[0].text, 0)));
         for (int i = 1; i < tune_fields; i++)
-            set_tune_100(profile_rec, i, static_cast<int16_t>(field_value(tune_form[i].text)));
+            set_tune_100(profile_rec, i, static_cast<int16_t>(form_number(tune_form[i].text, 0)));
         back_to_driver(flag_menu, 1);
     }
     back_to_driver(flag_menu, 0);

@@ -74,10 +74,10 @@ void tutorial() {
             put_text(pages[page][i], theme_body, static_cast<int16_t>(5 + i), 5);
         utility_legend("PgDn or Enter=next page  PgUp=page before  Esc or F9=menu  F10=quit");
         int key = wait_any_key();
-        if (key == key_escape || key == 256 + scan_f9) back_to_driver(flag_menu, 0);
-        if (key == 256 + scan_pgup) {
+        if (key == key_escape || key == extended_key(scan_f9)) back_to_driver(flag_menu, 0);
+        if (key == extended_key(scan_pgup)) {
             if (page > 0) page--;
-        } else if (key == key_enter || key == 256 + scan_pgdn || key == key_space) {
+        } else if (key == key_enter || key == extended_key(scan_pgdn) || key == key_space) {
             if (page + 1 < page_count)
                 page++;
             else

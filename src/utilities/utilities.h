@@ -12,6 +12,8 @@
 
 // Utility 384, 386, 388 or 390 (sibling_module). Never returns.
 [[noreturn]] void run_utility();
+// The utilities' state as at program start: both forms empty.
+void reset_utilities_state();
 
 // ==== Inside the utilities: what their files share ====
 
@@ -22,11 +24,8 @@
 void utility_frame(const char* screen_id);
 // The keys of the screen on its bottom row.
 void utility_legend(const char* keys);
-// Waits for a key: F10 ends the program; the key's code, an extended key as
-// 256 + its scan code.
+// Waits for a key: F10 ends the program; the key read whole (read_key).
 int wait_any_key();
-// The whole number typed into a field, 0 when it is none.
-int32_t field_value(const char* text);
 
 // One number field of a form: where it stands and what it holds.
 struct form_field {
@@ -47,6 +46,7 @@ int16_t edit_form(form_field* fields, int count, field_check check,
 // ---- tune_editor.cpp: 384, the tune of a 100% set ([ MU 15 ]) ----
 
 [[noreturn]] void tune_editor();
+void reset_tune_form();
 
 // ---- tutorial.cpp: 386, the pages for a parent or teacher ([ TU 01 ]) ----
 
@@ -55,6 +55,7 @@ int16_t edit_form(form_field* fields, int count, field_check check,
 // ---- preprogram_editor.cpp: 388, the pre-program editor ([ PP 15 ]) ----
 
 [[noreturn]] void pre_program_editor();
+void reset_set_form();
 
 // ---- last_sets.cpp: 390, the last 15 sets ([ SC 15 ]) ----
 

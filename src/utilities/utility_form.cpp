@@ -33,18 +33,9 @@ void utility_legend(const char* keys) {
 
 int wait_any_key() {
     set_cursor(24, 77);
-    int16_t key = kb_read();
-    if (key != key_extended) return key;
-    int16_t scan = kb_read();
-    if (scan == scan_f10) exit_program();
-    return 256 + scan;
-}
-
-int32_t field_value(const char* text) {
-    drill_answer value{};
-    const char* message = nullptr;
-    if (parse_whole(text, value, message) != 0) return 0;
-    return value.value;
+    int key = read_key();
+    if (key == extended_key(scan_f10)) exit_program();
+    return key;
 }
 
 int16_t edit_form(form_field* fields, int count, field_check check,
@@ -90,4 +81,9 @@ void run_utility() {
     default:
         last_sets();
     }
+}
+
+void reset_utilities_state() {
+    reset_tune_form();
+    reset_set_form();
 }

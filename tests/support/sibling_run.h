@@ -13,6 +13,7 @@
 #include "screen/program_state.h"
 #include "utilities/utilities.h"
 
+#include "layer_reset.h"
 #include "profile_fixture.h"
 #include "scripted_keys.h"
 #include "temp_folder.h"
@@ -37,20 +38,22 @@ class sibling_run : public temp_folder_test {
   protected:
     void SetUp() override {
         enter_temp_folder("drill_test_", "profiles");
-        fake_reset();
-        attach_messages();
-        hot_key_program = nullptr;
-        field_waiting = nullptr;
-        insert_on = 1;
+        reset_module_programs();
         scripted::next_at = 0;
         drill_fixed_seed = seed;
         write_bytes("JOHN.PRO", fixture_profile());
     }
     void TearDown() override {
-        hot_key_program = nullptr;
-        field_waiting = nullptr;
-        drill_fixed_seed = 0;
+        reset_module_programs();
         leave_temp_folder();
+    }
+
+    // The layers of a module program as at its start, each by its own reset.
+    static void reset_module_programs() {
+        reset_shared_layers();
+        reset_drill_program_state();
+        reset_utilities_state();
+        attach_messages();
     }
 
     // A fresh start of the test double and of the scripted keys.
