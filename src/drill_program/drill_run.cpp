@@ -18,7 +18,7 @@ uint64_t drill_fixed_seed = 0;
 drill_set drill;
 
 void reset_drill_program_state() {
-    drill = drill_set{};
+    std::memset(&drill, 0, sizeof drill); // plain data: no set in hand
     drill_fixed_seed = 0;
 }
 

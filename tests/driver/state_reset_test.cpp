@@ -46,6 +46,8 @@ std::vector<global_bytes> every_global() {
         // profile
         GLOBAL(profile_rec), GLOBAL(work_rec), GLOBAL(profile_name), GLOBAL(profile_path),
         GLOBAL(day_scores),
+        // menu: the program chain
+        GLOBAL(sibling_module), GLOBAL(sibling_run_code), GLOBAL(sibling_flag),
         // driver
         GLOBAL(current_module), GLOBAL(menu_flag), GLOBAL(module_given), GLOBAL(file_loaded),
         GLOBAL(valid_modules), GLOBAL(arg_vector)};
