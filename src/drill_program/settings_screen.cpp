@@ -39,7 +39,11 @@ constexpr int16_t setting_col = 40, setting_length = 2;
 
 } // namespace
 
-int16_t settings_screen() {
+namespace {
+
+// The module, the levels and the labels of the fields; count is 3 when the
+// drill asks how fast its count runs, else 2.
+void draw_settings(int count) {
     scr_2ptr(theme_body);
     screen_heading(screen_id_settings);
     blank_rows(title_row, legend_row);
@@ -50,10 +54,30 @@ int16_t settings_screen() {
     draw_levels();
     put_text("Problems in a set (3 to 50):", theme_body, 14, 10);
     put_text("Show the time (1 yes, 0 no):", theme_body, 16, 10);
-    // Only a drill whose count runs on the screen asks how fast.
-    int count = drill.info->family == fam_watch ? 3 : 2;
     if (count == 3) put_text("Count speed (1 slow, 3 fast):", theme_body, 18, 10);
     put_text("Up/Down=level  Enter=next  F9=menu  F1=help  F10=quit", col_07, legend_row, 1);
+}
+
+// The first of the count fields whose text is no value it takes, or -1 when
+// all are good; then the values are the drill's.
+int take_settings(const setting_field* fields, int count) {
+    int32_t typed[3] = {0, 0, 0};
+    for (int i = 0; i < count; i++) {
+        typed[i] = form_number(fields[i].text, -1); // refused by every range
+        if (typed[i] < fields[i].lowest || typed[i] > fields[i].highest) return i;
+    }
+    drill.count = static_cast<int16_t>(typed[0]);
+    drill.timer = static_cast<int16_t>(typed[1]);
+    if (count == 3) drill.speed = static_cast<int16_t>(typed[2]);
+    return -1;
+}
+
+} // namespace
+
+int16_t settings_screen() {
+    // Only a drill whose count runs on the screen asks how fast.
+    int count = drill.info->family == fam_watch ? 3 : 2;
+    draw_settings(count);
     setting_field fields[3] = {
         {14, set_size_min, set_size_max, "The set has 3 to 50 problems.", ""},
         {16, 0, 1, "Type 1 to show the time, 0 not to.", ""},
@@ -86,20 +110,12 @@ int16_t settings_screen() {
             field = count - 1;
             continue;
         }
-        int32_t typed[3] = {0, 0, 0};
-        int refused = -1;
-        for (int i = 0; i < count && refused < 0; i++) {
-            typed[i] = form_number(fields[i].text, -1); // refused by every range
-            if (typed[i] < fields[i].lowest || typed[i] > fields[i].highest) refused = i;
-        }
+        int refused = take_settings(fields, count);
         if (refused >= 0) {
             err_line(fields[refused].refusal);
             field = refused;
             continue;
         }
-        drill.count = static_cast<int16_t>(typed[0]);
-        drill.timer = static_cast<int16_t>(typed[1]);
-        if (count == 3) drill.speed = static_cast<int16_t>(typed[2]);
         if (field + 1 < count) {
             field++;
             continue;

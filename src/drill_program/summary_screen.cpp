@@ -51,11 +51,12 @@ void problem_label(const drill_problem& p, char* out, int size) {
 
 } // namespace
 
-summary_choice summary_screen(int32_t seconds, int16_t practised) {
+namespace {
+
+// Rows 2 to 6: the module and level, the score of the set with its grade, the
+// lifetime score of the module and, in a timed set, the time.
+void draw_scores(int32_t seconds) {
     int16_t m = drill.info->module;
-    scr_2ptr(theme_body);
-    screen_heading(screen_id_summary);
-    blank_rows(title_row, legend_row);
     char title[48], level[48], line[100];
     module_title(m, title, sizeof title);
     drill_level_text(m, drill.level, level, sizeof level);
@@ -76,46 +77,62 @@ summary_choice summary_screen(int32_t seconds, int16_t practised) {
         std::snprintf(line, sizeof line, "Time:                      %s", time);
         put_text(line, theme_body, 6, 5);
     }
-    int16_t row = 8;
-    if (drill.missed > 0) {
-        put_text("Missed                    You typed             Right answer", col_07, row++, 5);
-        for (int i = 0; i < drill.missed && row < 19; i++, row++) {
-            const drill_problem& p = drill.problem[drill.missed_index[i]];
-            char shown[drill_line_size], typed[64] = "", answers[64] = "";
-            problem_label(p, shown, sizeof shown);
-            for (int t = 0; t < max_tries; t++) {
-                const char* try_text = drill.typed[drill.missed_index[i]][t];
-                if (try_text[0] == '\0') continue;
-                std::strncat(typed, try_text, sizeof typed - std::strlen(typed) - 3);
-                std::strcat(typed, "  ");
-            }
-            for (int f = 0; f < p.fields; f++) {
-                char answer[answer_text_size];
-                format_answer(p.form, p.answer[f], answer, sizeof answer);
-                if (f > 0) std::strncat(answers, ", ", sizeof answers - std::strlen(answers) - 1);
-                std::strncat(answers, answer, sizeof answers - std::strlen(answers) - 1);
-            }
-            std::snprintf(line, sizeof line, "%-25.25s %-21.21s %.26s", shown, typed, answers);
-            put_text(line, theme_body, row, 5);
-        }
+}
+
+// Missed problem i of the set on a row: the problem, the wrong tries, the
+// right answer of each field.
+void draw_missed_row(int i, int16_t row) {
+    const drill_problem& p = drill.problem[drill.missed_index[i]];
+    char shown[drill_line_size], typed[64] = "", answers[64] = "", line[100];
+    problem_label(p, shown, sizeof shown);
+    for (int t = 0; t < max_tries; t++) {
+        const char* try_text = drill.typed[drill.missed_index[i]][t];
+        if (try_text[0] == '\0') continue;
+        std::strncat(typed, try_text, sizeof typed - std::strlen(typed) - 3);
+        std::strcat(typed, "  ");
     }
-    bool perfect = drill.done == drill.count && drill.missed == 0;
+    for (int f = 0; f < p.fields; f++) {
+        char answer[answer_text_size];
+        format_answer(p.form, p.answer[f], answer, sizeof answer);
+        if (f > 0) std::strncat(answers, ", ", sizeof answers - std::strlen(answers) - 1);
+        std::strncat(answers, answer, sizeof answers - std::strlen(answers) - 1);
+    }
+    std::snprintf(line, sizeof line, "%-25.25s %-21.21s %.26s", shown, typed, answers);
+    put_text(line, theme_body, row, 5);
+}
+
+// From row 8: the missed problems under their heading, as many as fit.
+void draw_missed() {
+    if (drill.missed == 0) return;
+    int16_t row = 8;
+    put_text("Missed                    You typed             Right answer", col_07, row++, 5);
+    for (int i = 0; i < drill.missed && row < 19; i++, row++)
+        draw_missed_row(i, row);
+}
+
+// Rows 20 and 21: praise for a set all right at the first try, the offer of
+// the missed problems again, and the keys that choose what comes next.
+void draw_choices(bool perfect, int16_t practised) {
     if (in_pre_program()) {
         put_text(perfect ? "All right at the first try!" : "", theme_body, 20, 5);
         put_text("Enter = next set", col_07, 21, 5);
-    } else {
-        if (perfect)
-            put_text("All right at the first try!", theme_body, 20, 5);
-        else if (drill.missed > 0 && !practised) {
-            std::snprintf(line, sizeof line,
-                          "R = try the %d missed problem%s again   (practice, not scored)",
-                          drill.missed, drill.missed == 1 ? "" : "s");
-            put_text(line, theme_body, 20, 5);
-        }
-        put_text("N = new set      L = change level      M = back to the menu", col_07, 21, 5);
+        return;
     }
-    put_text("F1=help  F9=menu  F10=quit", col_07, legend_row, 1);
-    if (perfect && !practised) play_tune();
+    if (perfect) {
+        put_text("All right at the first try!", theme_body, 20, 5);
+    } else if (drill.missed > 0 && !practised) {
+        char line[100];
+        std::snprintf(line, sizeof line,
+                      "R = try the %d missed problem%s again   (practice, not scored)",
+                      drill.missed, drill.missed == 1 ? "" : "s");
+        put_text(line, theme_body, 20, 5);
+    }
+    put_text("N = new set      L = change level      M = back to the menu", col_07, 21, 5);
+}
+
+// The keys of the summary until one chooses: F10 ends the program, F9 and M
+// go back (on with the next set during a pre-program), F1 shows the help.
+summary_choice read_choice(int16_t practised) {
     for (;;) {
         set_cursor(24, 77);
         int key = read_key();
@@ -148,4 +165,19 @@ summary_choice summary_screen(int32_t seconds, int16_t practised) {
             break;
         }
     }
+}
+
+} // namespace
+
+summary_choice summary_screen(int32_t seconds, int16_t practised) {
+    scr_2ptr(theme_body);
+    screen_heading(screen_id_summary);
+    blank_rows(title_row, legend_row);
+    draw_scores(seconds);
+    draw_missed();
+    bool perfect = drill.done == drill.count && drill.missed == 0;
+    draw_choices(perfect, practised);
+    put_text("F1=help  F9=menu  F10=quit", col_07, legend_row, 1);
+    if (perfect && !practised) play_tune();
+    return read_choice(practised);
 }
