@@ -38,10 +38,11 @@ constexpr chain_program chain_programs[] = {
     {"hlp_q17.exe", 1, 0, 1},     // sibling_hlp: no drill module
 };
 constexpr int16_t chain_program_count = sizeof chain_programs / sizeof chain_programs[0];
+static_assert(chain_program_count == sibling_hlp + 1, "one row for each sibling_kind");
 
 int16_t program_runs(const chain_program& program, int16_t m) {
-    if (program.help_modules) return is_help_module(m);
-    return m >= program.first && m <= program.last;
+    if (m >= program.first && m <= program.last) return 1;
+    return program.help_modules && is_help_module(m);
 }
 
 char driver_program[] = "tv_sums";
