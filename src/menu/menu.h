@@ -150,8 +150,8 @@ chain_numbers read_chain_numbers(int argc, char** argv);
 // scores of all modules, the display set up and theme 6 selected.
 void chain_start();
 
-// The command line tv_sums starts a module program with:
-// <program> <name> <module> <run-code> <flag>.
+// A module program's three numbers, as tv_sums handed them over
+// (read_chain_numbers in sibling_begin).
 extern int16_t sibling_module;
 extern int16_t sibling_run_code;
 extern int16_t sibling_flag;
