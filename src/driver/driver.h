@@ -37,8 +37,8 @@ void read_command_line(int argc, char** argv);
 // create-or-retrieve screen, direct start or main loop. Does not return.
 [[noreturn]] void start_decision();
 // The driver's main: never returns; the program ends through exit_program,
-// terminal_error or its replacement by a sibling. It first points Alt+F9 of
-// every field at the lifetime scores of all modules.
+// terminal_error or its replacement by a sibling. It starts as every program
+// of the chain does (chain_start), then sets up its own state.
 int tv_main(int argc, char** argv);
 
 // ---- menu_loop.cpp: the main loop, the menu's choices and the driver's own utilities ----
@@ -59,19 +59,17 @@ void dispatch_module();
 // ---- hand_over.cpp: the hand-over to a module program ----
 
 // The argument vector handed to a sibling: program, profile name, module,
-// run code, flag, null; the three numbers in buffers of the driver's own.
-constexpr int arg_count = 6;
-extern char* arg_vector[arg_count];
+// run code, flag, null (a command line of the chain, fill_chain_line); the
+// three numbers in buffers of the driver's own.
+extern char* arg_vector[chain_line_size];
 
 // Empties the buffers of the three numbers of the argument vector.
 void clear_number_texts();
 // The hand-over's state as at program start: every entry of arg_vector null,
 // the program's name and the three numbers empty.
 void reset_hand_over_state();
-// Fills entries 1..5 of arg_vector for module m.
+// Fills entries 1..5 of arg_vector for module m, with run_code and menu_flag.
 void fill_arg_vector(int16_t m);
-// The sibling program that runs module m, or null when none does.
-const char* sibling_program(int16_t m);
 // Saves the profile and replaces the driver by the sibling that runs m.
 [[noreturn]] void hand_over(int16_t m);
 // Run code run_diagnostic_listing: the environment and the argument vector on screen.

@@ -13,21 +13,17 @@
 #include <cstdio>
 #include <cstring>
 
-char* arg_vector[arg_count];
+char* arg_vector[chain_line_size];
 
 namespace {
 
 char program_text[16];
-char module_text[number_text_size];
-char run_text[number_text_size];
-char flag_text[number_text_size];
+chain_number_texts number_texts; // entries 2..4 of arg_vector
 
 } // namespace
 
 void clear_number_texts() {
-    std::memset(module_text, 0, sizeof module_text);
-    std::memset(run_text, 0, sizeof run_text);
-    std::memset(flag_text, 0, sizeof flag_text);
+    std::memset(&number_texts, 0, sizeof number_texts);
 }
 
 void reset_hand_over_state() {
@@ -37,23 +33,8 @@ void reset_hand_over_state() {
     clear_number_texts();
 }
 
-const char* sibling_program(int16_t m) {
-    if (m >= 1 && m <= 200) return "elm_q17.exe";
-    if (m >= 201 && m <= 379) return "upr_q17.exe";
-    if (is_help_module(m)) return "hlp_q17.exe";
-    return nullptr;
-}
-
 void fill_arg_vector(int16_t m) {
-    clear_number_texts();
-    std::snprintf(module_text, sizeof module_text, "%d", m);
-    std::snprintf(run_text, sizeof run_text, "%d", run_code);
-    std::snprintf(flag_text, sizeof flag_text, "%d", menu_flag);
-    arg_vector[1] = profile_name;
-    arg_vector[2] = module_text;
-    arg_vector[3] = run_text;
-    arg_vector[4] = flag_text;
-    arg_vector[5] = nullptr;
+    fill_chain_line(arg_vector, number_texts, profile_name, {m, run_code, menu_flag});
 }
 
 void hand_over(int16_t m) {
@@ -67,7 +48,7 @@ void hand_over(int16_t m) {
         arg_vector[0] = program_text;
         if (run_code == run_diagnostic_listing) diagnostic_listing();
         dos_execvp(program_text, arg_vector);
-        if (std::strcmp(program, "hlp_q17.exe") == 0) exit_program(); // ends quietly
+        if (sibling_runs(sibling_hlp, m)) exit_program(); // ends quietly
     }
     terminal_error("TERMINAL ERROR: 'execvp' in math failed");
 }

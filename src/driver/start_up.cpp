@@ -25,26 +25,13 @@ void drop_module_and_codes() {
     menu_flag = 0;
 }
 
-// A number argument that is absent reads as 0; one that does not fit 16 bits
-// is out of range, which the caller judges.
-int16_t arg_number(int argc, char** argv, int position, int16_t* value) {
-    *value = 0;
-    if (argc <= position || argv[position] == nullptr) return 0;
-    return read_arg(argv[position], value);
-}
-
 // Step 5: a module named on the command line starts at once.
 [[noreturn]] void direct_start() {
     if (run_code == run_start_used_module) hand_over(current_module);
-    if (menu_flag != 1 && module_given == 1 && file_loaded == 1 && current_module > 0 &&
+    if (menu_flag != flag_menu && module_given == 1 && file_loaded == 1 && current_module > 0 &&
         current_module < 380)
         hand_over(current_module);
     main_loop();
-}
-
-// Alt+F9 in any field of the driver: the lifetime scores of every module.
-void lifetime_scores() {
-    score_screen(1);
 }
 
 } // namespace
@@ -75,8 +62,10 @@ void read_command_line(int argc, char** argv) {
     current_module = 0;
     if (argc <= 2 || argv[2] == nullptr) return;
 
-    int16_t m;
-    if (arg_number(argc, argv, 2, &m) != 0) m = 0; // out of 16 bits: out of range
+    // A number absent or out of 16 bits reads as 0: a module out of 16 bits
+    // is out of range (below), a run code or flag out of 16 bits is 0.
+    chain_numbers numbers = read_chain_numbers(argc, argv);
+    int16_t m = numbers.module;
     if (is_help_module(m)) m = 1;
     // The utilities 381..390 count as in range here and are refused by the
     // next test as no module: "381" reads as no such module, "391" as out of
@@ -94,10 +83,9 @@ void read_command_line(int argc, char** argv) {
     }
     current_module = m;
     module_given = 1;
-    // A run code or flag that does not fit 16 bits reads as 0.
-    arg_number(argc, argv, 3, &run_code);
+    run_code = numbers.run_code;
     if (run_code < 0) run_code = 0;
-    arg_number(argc, argv, 4, &menu_flag);
+    menu_flag = numbers.flag;
 
     if (run_code == run_show_arguments) {
         out_int(current_module, 11, 30, kind_integer, col_cf);
@@ -110,7 +98,7 @@ void read_command_line(int argc, char** argv) {
 void start_decision() {
     if (run_code == run_preprogram_start) title_screen();
     if (run_code >= run_preprogram_start && run_code <= run_preprogram_last) main_loop();
-    if (menu_flag == 1) direct_start();
+    if (menu_flag == flag_menu) direct_start();
     if (run_code == run_start_used_module) {
         if (!module_used(profile_rec, current_module)) {
             warning_box("'8888' option cannot be used", "on previously UNUSED modules");
@@ -125,10 +113,7 @@ void start_decision() {
 }
 
 int tv_main(int argc, char** argv) {
-    attach_messages();
-    hot_key_scores = lifetime_scores;
-    display_setup();
-    select_theme(6);
+    chain_start();
     reset_driver_state();
     run_code = 0;
     read_command_line(argc, argv);

@@ -1,10 +1,12 @@
 // Module catalogue and menus: module numbering, groups and names, which
-// modules exist, the main menu, the score screens, and the chain that starts
-// a module program and goes back to tv_sums. (The screen themes are
-// the screen kit's, screen/screen.h, and the heading of the form screens is
-// the profile layer's, profile/profile.h: the profile screens below the menus
-// use both.)
+// modules exist, the main menu, the score screens, and the chain of programs
+// (which program runs a module, the command line that starts the next one,
+// the start-up they share). The screen themes are the screen kit's,
+// screen/screen.h, and the heading of the form screens is the profile
+// layer's, profile/profile.h: the profile screens below the menus use both.
 #pragma once
+
+#include "entry/entry.h"
 
 #include <cstdint>
 
@@ -103,18 +105,7 @@ void show_module(int16_t module, int16_t row, int16_t column, uint16_t attribute
 // number of answers ever given, a never-tried module (total 0) has none.
 const char* grade_text(double fraction, double total);
 
-
-// ---- program_chain.cpp: start and end of a module program ----
-
-// The command line tv_sums starts a module program with:
-// <program> <name> <module> <run-code> <flag>.
-extern int16_t sibling_module;
-extern int16_t sibling_run_code;
-extern int16_t sibling_flag;
-
-// The flag of the command line back to tv_sums that opens the main menu on
-// the module rather than start it again.
-constexpr int16_t flag_menu = 1;
+// ---- program_chain.cpp: the chain of programs, a module program's start and end ----
 
 // Which modules a program runs.
 enum sibling_kind : int16_t {
@@ -129,14 +120,58 @@ void reset_menu_state();
 
 // 1 when the program of this kind runs module m.
 int16_t sibling_runs(int16_t kind, int16_t module);
+// The file name of the module program that runs module m ("elm_q17.exe",
+// "upr_q17.exe" or "hlp_q17.exe"), or null when none does.
+const char* sibling_program(int16_t m);
+
+// A command line of the chain, as one program starts the next:
+// <program> <name> <module> <run-code> <flag>, then null.
+constexpr int chain_line_size = 6;
+// Its three numbers.
+struct chain_numbers {
+    int16_t module;
+    int16_t run_code;
+    int16_t flag;
+};
+// The buffers that hold the three numbers of a command line in decimal.
+struct chain_number_texts {
+    char module[number_text_size];
+    char run_code[number_text_size];
+    char flag[number_text_size];
+};
+
+// Fills entries 1..5 of line: name, then the three numbers as signed decimal
+// text in the caller's buffers (emptied first), then null. Entry 0, the
+// program, is the caller's.
+void fill_chain_line(char* (&line)[chain_line_size], chain_number_texts& texts, char* name,
+                     chain_numbers numbers);
+// The three numbers of a command line (arguments 2, 3 and 4), each read by
+// read_arg: a number that is absent, or does not fit 16 bits, reads as 0.
+chain_numbers read_chain_numbers(int argc, char** argv);
+
+// The start of every program of the chain, in this order: the messages
+// attached to the screen kit, Alt+F9 of every field pointed at the lifetime
+// scores of all modules, the display set up and theme 6 selected.
+void chain_start();
+
+// A module program's three numbers, as tv_sums handed them over
+// (read_chain_numbers in sibling_begin).
+extern int16_t sibling_module;
+extern int16_t sibling_run_code;
+extern int16_t sibling_flag;
+
+// The flag of a command line to tv_sums that opens the main menu on the
+// module rather than start it again.
+constexpr int16_t flag_menu = 1;
+
 // 1 while a pre-program runs (run code 9001..9015).
 int16_t in_pre_program();
 
-// Sets up the display and the theme, reads the command line and the profile
-// it names. A missing profile gets the driver's warning and tv_sums starts
-// afresh; a damaged one ends the program with the driver's messages. A module
-// this program does not run goes back to the menu with a warning. Returns only
-// when the module is this program's.
+// The start of a module program: chain_start, then the command line and the
+// profile it names. A missing profile gets the driver's warning and tv_sums
+// starts afresh; a damaged one ends the program with the driver's messages. A
+// module this program does not run goes back to the menu with a warning.
+// Returns only when the module is this program's.
 void sibling_begin(int16_t kind, int argc, char** argv);
 
 // Starts tv_sums <name> <module> <run-code> <flag>, after saving the profile

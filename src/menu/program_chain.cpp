@@ -1,7 +1,10 @@
-// The chain of programs as a module program sees it: the command line tv_sums
-// hands over, the profile it names, the check that the module is this
-// program's, the command line that starts tv_sums again, and the module's
-// number and name as the module programs show them.
+// The chain of programs, tv_sums and the three module programs that replace
+// one another: which program runs a module, the command line that starts
+// the next program (<program> <name> <module> <run-code> <flag>) built and
+// read, the start-up every program of the chain shares, and a module
+// program's side of it: the command line tv_sums hands over, the profile it
+// names, the check that the module is this program's, the way back to
+// tv_sums, and the module's number and name as the module programs show them.
 #include "menu/menu.h"
 
 #include "entry/entry.h"
@@ -11,6 +14,7 @@
 #include "screen/screen.h"
 
 #include <cstdio>
+#include <cstring>
 
 int16_t sibling_module = 0;
 int16_t sibling_run_code = 0;
@@ -18,17 +22,55 @@ int16_t sibling_flag = 0;
 
 namespace {
 
-// Alt+F9 in any field: the lifetime scores of every module.
+// The three module programs, by sibling_kind: the file tv_sums starts and
+// the modules it runs, the drill modules first..last (none when first >
+// last) and, for one of them, the help modules.
+struct chain_program {
+    const char* file;
+    int16_t first;
+    int16_t last;
+    int16_t help_modules; // 1: the help modules (is_help_module)
+};
+
+constexpr chain_program chain_programs[] = {
+    {"elm_q17.exe", 1, 200, 0},   // sibling_elm
+    {"upr_q17.exe", 201, 379, 0}, // sibling_upr
+    {"hlp_q17.exe", 1, 0, 1},     // sibling_hlp: no drill module
+};
+constexpr int16_t chain_program_count = sizeof chain_programs / sizeof chain_programs[0];
+static_assert(chain_program_count == sibling_hlp + 1, "one row for each sibling_kind");
+
+int16_t program_runs(const chain_program& program, int16_t m) {
+    if (m >= program.first && m <= program.last) return 1;
+    return program.help_modules && is_help_module(m);
+}
+
+char driver_program[] = "tv_sums";
+
+// Alt+F9 in any field of any program of the chain: the lifetime scores of
+// every module.
 void lifetime_scores() {
     score_screen(1);
 }
 
+// Replaces the module program by tv_sums with this command line.
+[[noreturn]] void start_driver(char* const line[]) {
+    dos_execvp(driver_program, line);
+    terminal_error("TERMINAL ERROR: 'execvp' in the module program failed");
+}
+
 // tv_sums with no arguments: its title and the create-or-retrieve screen.
 [[noreturn]] void start_driver_afresh() {
-    char program[] = "tv_sums";
-    char* back[] = {program, nullptr};
-    dos_execvp(program, back);
-    terminal_error("TERMINAL ERROR: 'execvp' in the module program failed");
+    char* line[] = {driver_program, nullptr};
+    start_driver(line);
+}
+
+// Argument position of a chain command line (0 is the program), or 0 when
+// the line has no such argument.
+int16_t chain_arg(int argc, char** argv, int position) {
+    int16_t value = 0;
+    if (argc > position && argv[position] != nullptr) read_arg(argv[position], &value);
+    return value;
 }
 
 // Module m's catalogue name without its leading blank, each run of blanks
@@ -46,16 +88,38 @@ void plain_name(int16_t module, char (&plain)[name_size + 1]) {
 } // namespace
 
 int16_t sibling_runs(int16_t kind, int16_t module) {
-    switch (kind) {
-    case sibling_elm:
-        return module >= 1 && module <= 200;
-    case sibling_upr:
-        return module >= 201 && module <= 379;
-    case sibling_hlp:
-        return is_help_module(module);
-    default:
-        return 0;
-    }
+    if (kind < 0 || kind >= chain_program_count) return 0;
+    return program_runs(chain_programs[kind], module);
+}
+
+const char* sibling_program(int16_t m) {
+    for (const chain_program& program : chain_programs)
+        if (program_runs(program, m)) return program.file;
+    return nullptr;
+}
+
+void fill_chain_line(char* (&line)[chain_line_size], chain_number_texts& texts, char* name,
+                     chain_numbers numbers) {
+    std::memset(&texts, 0, sizeof texts);
+    std::snprintf(texts.module, sizeof texts.module, "%d", numbers.module);
+    std::snprintf(texts.run_code, sizeof texts.run_code, "%d", numbers.run_code);
+    std::snprintf(texts.flag, sizeof texts.flag, "%d", numbers.flag);
+    line[1] = name;
+    line[2] = texts.module;
+    line[3] = texts.run_code;
+    line[4] = texts.flag;
+    line[5] = nullptr;
+}
+
+chain_numbers read_chain_numbers(int argc, char** argv) {
+    return {chain_arg(argc, argv, 2), chain_arg(argc, argv, 3), chain_arg(argc, argv, 4)};
+}
+
+void chain_start() {
+    attach_messages();
+    hot_key_scores = lifetime_scores;
+    display_setup();
+    select_theme(6);
 }
 
 void reset_menu_state() {
@@ -67,14 +131,11 @@ int16_t in_pre_program() {
 }
 
 void sibling_begin(int16_t kind, int argc, char** argv) {
-    attach_messages();
-    hot_key_scores = lifetime_scores;
-    display_setup();
-    select_theme(6);
-    sibling_module = sibling_run_code = sibling_flag = 0;
-    if (argc > 2 && argv[2] != nullptr) read_arg(argv[2], &sibling_module);
-    if (argc > 3 && argv[3] != nullptr) read_arg(argv[3], &sibling_run_code);
-    if (argc > 4 && argv[4] != nullptr) read_arg(argv[4], &sibling_flag);
+    chain_start();
+    chain_numbers numbers = read_chain_numbers(argc, argv);
+    sibling_module = numbers.module;
+    sibling_run_code = numbers.run_code;
+    sibling_flag = numbers.flag;
     run_code = sibling_run_code; // the error line reads it, as in tv_sums
     if (argc <= 1 || argv[1] == nullptr || read_named_profile(argv[1]) != 0) {
         profile_name[0] = '\0';
@@ -90,14 +151,10 @@ void sibling_begin(int16_t kind, int argc, char** argv) {
 void back_to_driver(int16_t flag, int16_t save) {
     if (save) write_profile();
     int16_t code = sibling_run_code == run_start_used_module ? 0 : sibling_run_code;
-    char module_text[number_text_size], code_text[number_text_size], flag_text[number_text_size];
-    std::snprintf(module_text, sizeof module_text, "%d", sibling_module);
-    std::snprintf(code_text, sizeof code_text, "%d", code);
-    std::snprintf(flag_text, sizeof flag_text, "%d", flag);
-    char program[] = "tv_sums";
-    char* back[] = {program, profile_name, module_text, code_text, flag_text, nullptr};
-    dos_execvp(program, back);
-    terminal_error("TERMINAL ERROR: 'execvp' in the module program failed");
+    char* line[chain_line_size] = {driver_program};
+    chain_number_texts texts;
+    fill_chain_line(line, texts, profile_name, {sibling_module, code, flag});
+    start_driver(line);
 }
 
 void module_name_text(int16_t module, int width, char* out, int size) {
