@@ -217,8 +217,12 @@ void l2r_delete(char* text, int16_t row, int16_t* column, int16_t* len, int16_t*
     close_gap(text, row, *pos, len);
 }
 
-int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int16_t kind) {
-    field_state f;
+namespace {
+
+// The work copy of the caller's text (cut to the field) with the cursor on its
+// first position.
+void start_field(field_state& f, const char* text, int16_t row, int16_t column, int16_t length,
+                 int16_t kind) {
     if (length < 0) length = 0;
     if (length > field_max) length = field_max;
     size_t given = std::strlen(text);
@@ -237,7 +241,88 @@ int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int1
     f.attribute = col_e1;
     field_left = static_cast<int16_t>(column - 1);
     f.col = column;
+}
 
+// The extended keys that leave the field, with their exit codes.
+struct exit_key {
+    int16_t scan, code;
+};
+const exit_key exit_keys[] = {
+    {scan_up, exit_up},     {scan_ctrl_end, exit_ctrl_end}, {scan_ctrl_home, exit_ctrl_home},
+    {scan_pgdn, exit_pgdn}, {scan_pgup, exit_pgup},         {scan_down, exit_down},
+};
+
+// Del at the cursor: the decimal point's position follows the text.
+void delete_key(field_state& f) {
+    if (f.pos > f.len) return;
+    if (f.dp != 0) {
+        if (f.dp > f.pos)
+            f.dp--;
+        else if (f.dp == f.pos)
+            f.dp = 0;
+    }
+    l2r_delete(f.work, f.row, &f.col, &f.len, &f.pos);
+    f.changed = true;
+}
+
+// Backspace before the cursor: the decimal point's position follows the text.
+void backspace_key(field_state& f) {
+    if (f.pos < 2) return;
+    if (f.dp != 0) {
+        if (f.dp >= f.pos)
+            f.dp--;
+        else if (f.dp == f.pos - 1)
+            f.dp = 0;
+    }
+    l2r_bkspace(f.work, f.row, &f.col, &f.len, &f.pos);
+    f.changed = true;
+}
+
+// An extended key that neither leaves the field nor ends the program: an
+// editing key, or else a hot key.
+void extended_edit(field_state& f, int16_t scan) {
+    switch (scan) {
+    case scan_del:
+        delete_key(f);
+        break;
+    case scan_left:
+        if (f.pos > 1) {
+            f.pos--;
+            f.col--;
+        }
+        break;
+    case scan_right:
+        if (f.pos <= f.len) {
+            f.pos++;
+            f.col++;
+        }
+        break;
+    case scan_home:
+        if (f.len != 0) {
+            f.pos = 1;
+            f.col = f.first_col;
+        }
+        break;
+    case scan_end:
+        if (f.len != 0) {
+            f.pos = static_cast<int16_t>(f.len + 1);
+            f.col = static_cast<int16_t>(f.first_col + f.len);
+        }
+        break;
+    case scan_ins:
+        toggle_insert();
+        break;
+    default:
+        field_hot_key(scan);
+        break;
+    }
+}
+
+} // namespace
+
+int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int16_t kind) {
+    field_state f;
+    start_field(f, text, row, column, length, kind);
     for (;;) {
         f.work[f.len] = '\0';
         set_cursor(f.row, f.col);
@@ -247,82 +332,18 @@ int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int1
         int key = read_key();
         if (is_extended_key(key)) {
             int16_t scan = scan_of(key);
-            switch (scan) {
-            case scan_up:
-                return leave(f, text, exit_up);
-            case scan_ctrl_end:
-                return leave(f, text, exit_ctrl_end);
-            case scan_ctrl_home:
-                return leave(f, text, exit_ctrl_home);
-            case scan_pgdn:
-                return leave(f, text, exit_pgdn);
-            case scan_pgup:
-                return leave(f, text, exit_pgup);
-            case scan_down:
-                return leave(f, text, exit_down);
-            case scan_f9:
-                return exit_f9; // the caller's buffer keeps what it held
-            case scan_f10:
-                exit_program();
-            case scan_del:
-                if (f.pos <= f.len) {
-                    if (f.dp != 0) {
-                        if (f.dp > f.pos)
-                            f.dp--;
-                        else if (f.dp == f.pos)
-                            f.dp = 0;
-                    }
-                    l2r_delete(f.work, f.row, &f.col, &f.len, &f.pos);
-                    f.changed = true;
-                }
-                break;
-            case scan_left:
-                if (f.pos > 1) {
-                    f.pos--;
-                    f.col--;
-                }
-                break;
-            case scan_right:
-                if (f.pos <= f.len) {
-                    f.pos++;
-                    f.col++;
-                }
-                break;
-            case scan_home:
-                if (f.len != 0) {
-                    f.pos = 1;
-                    f.col = f.first_col;
-                }
-                break;
-            case scan_end:
-                if (f.len != 0) {
-                    f.pos = static_cast<int16_t>(f.len + 1);
-                    f.col = static_cast<int16_t>(f.first_col + f.len);
-                }
-                break;
-            case scan_ins:
-                toggle_insert();
-                break;
-            default:
-                field_hot_key(scan);
-                break;
-            }
+            if (scan == scan_f9) return exit_f9; // the caller's buffer keeps what it held
+            if (scan == scan_f10) exit_program();
+            for (const exit_key& e : exit_keys)
+                if (e.scan == scan) return leave(f, text, e.code);
+            extended_edit(f, scan);
             continue;
         }
         switch (key) {
         case key_enter:
             return leave(f, text, exit_enter);
         case key_backspace:
-            if (f.pos >= 2) {
-                if (f.dp != 0) {
-                    if (f.dp >= f.pos)
-                        f.dp--;
-                    else if (f.dp == f.pos - 1)
-                        f.dp = 0;
-                }
-                l2r_bkspace(f.work, f.row, &f.col, &f.len, &f.pos);
-                f.changed = true;
-            }
+            backspace_key(f);
             break;
         case key_escape:
             clear_field(f, text);
