@@ -140,7 +140,7 @@ summary_choice read_choice(int16_t practised) {
             int16_t scan = scan_of(key);
             if (scan == scan_f10) exit_program();
             if (scan == scan_f9) return in_pre_program() ? choose_next : choose_menu;
-            if (scan == scan_f1) help_screen(1);
+            if (scan == scan_f1) help_screen(help_keys);
             continue;
         }
         if (in_pre_program()) {

@@ -83,7 +83,7 @@ void dispatch_module() {
         current_module = 0;
         break;
     case 387:
-        score_screen(9);
+        score_screen(caller_utility);
         current_module = 0;
         break;
     case 389:

@@ -14,10 +14,6 @@ int16_t (*hot_key_program)(int16_t scan) = nullptr;
 
 namespace {
 
-// The kinds of help_screen: the help pages on the keys, the pitch table.
-constexpr int16_t help_keys = 1;
-constexpr int16_t help_pitches = 3;
-
 const char* const msg_f5 = "The [F5] key is not active";
 const char* const msg_inactive = "Error - This Key is Not Active";
 

@@ -95,6 +95,8 @@ int16_t open_group(int16_t group_index, int16_t start);
 // its own screen); any other value: the screen underneath comes back, and
 // the cursor with it.
 void score_screen(int16_t caller);
+constexpr int16_t caller_hot_key = 1; // Alt+F9 from inside a field
+constexpr int16_t caller_utility = 9; // utility 387
 
 // Writes the 30 characters of module's name from (row, column) in the
 // attribute, advancing as put_text does. Module 0 writes nothing; a module

@@ -50,7 +50,7 @@ char driver_program[] = "tv_sums";
 // Alt+F9 in any field of any program of the chain: the lifetime scores of
 // every module.
 void lifetime_scores() {
-    score_screen(1);
+    score_screen(caller_hot_key);
 }
 
 // Replaces the module program by tv_sums with this command line.

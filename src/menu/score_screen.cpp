@@ -25,7 +25,6 @@ constexpr int16_t percent_col = 61;
 constexpr int16_t grade_col = 71;
 constexpr int16_t fraction_decimals = 5;
 // The utility that shows these pages; it repaints its own screen afterwards.
-constexpr int16_t caller_utility = 9;
 
 void paint_page() {
     cls_sq(col_1f_2);

@@ -82,11 +82,11 @@ void pop_page_frame() {
 
 void help_screen(int16_t kind) {
     scr_save();
-    if (kind == 1) {
+    if (kind == help_keys) {
         help_page(help_page_1);
         help_page(help_page_2);
         help_page(help_page_3);
-    } else if (kind == 3) {
+    } else if (kind == help_pitches) {
         pitch_table();
     }
     scr_restore();

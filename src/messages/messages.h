@@ -35,6 +35,8 @@ void put_bottom(int16_t kind);
 // musical pitches (Alt/F5). Saves the screen, waits for a key on each page and
 // puts the screen back.
 void help_screen(int16_t kind);
+constexpr int16_t help_keys = 1;
+constexpr int16_t help_pitches = 3;
 // A whole-screen page in col_1f with its frame.
 void pop_page_frame();
 // Moves the cursor and waits for any key; an extended key is read whole.
