@@ -15,7 +15,7 @@ namespace {
 constexpr int16_t name_prompt_col = 48;
 constexpr int16_t name_row = 10;
 constexpr int16_t name_col = 61;
-constexpr int16_t name_length = 8;
+constexpr int16_t name_length = profile_name_longest;
 constexpr int16_t name_clear_width = 30;
 
 struct placed_text {

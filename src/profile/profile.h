@@ -131,6 +131,9 @@ int16_t module_used(const profile_record& r, int module);
 // ---- profile_file.cpp: the profile file ----
 
 constexpr int profile_name_size = 18; // 17 characters and the NUL
+// The longest name a profile can have: the name screen's field, and what a
+// file name on disk keeps of it, so that two names never share one file.
+constexpr int profile_name_longest = 8;
 constexpr int profile_path_size = profile_name_size + 4;
 
 extern profile_record profile_rec; // the profile, as read from and written to the file

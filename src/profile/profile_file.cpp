@@ -75,7 +75,9 @@ int16_t write_profile() {
 }
 
 int16_t read_named_profile(const char* name) {
-    if (strnlen(name, profile_name_size) >= static_cast<size_t>(profile_name_size)) {
+    // A name the name screen would refuse for its length is no name either:
+    // cut to the disk's 8 characters it would share a file with another.
+    if (strnlen(name, profile_name_size) > static_cast<size_t>(profile_name_longest)) {
         profile_name[0] = 0;
         return -1;
     }

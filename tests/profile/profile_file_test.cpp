@@ -206,12 +206,15 @@ TEST_F(profile_file, RefusedNamesCannotBeOpened) {
     write_bytes(parent / "X.PRO", stored);
     write_bytes("ABCDEFGH.PRO", stored);
     write_bytes("A*.PRO", stored);
-    for (const char* name : {"a/b", "../x", "../X", "abcdefghijklmnopqr", "a*", "/tmp/x", ""}) {
+    // A name longer than the name screen takes would be cut to ABCDEFGH on
+    // disk and share that student's file.
+    for (const char* name : {"a/b", "../x", "../X", "abcdefghi", "abcdefghijklmnopq",
+                             "abcdefghijklmnopqr", "a*", "/tmp/x", ""}) {
         std::strcpy(profile_name, "SOMETHING");
         EXPECT_EQ(read_named_profile(name), -1) << name;
     }
-    // 17 characters is still a name, cut to 8 on disk.
-    EXPECT_EQ(read_named_profile("abcdefghijklmnopq"), 0);
+    // 8 characters is the longest name, the file's own.
+    EXPECT_EQ(read_named_profile("abcdefgh"), 0);
     EXPECT_EQ(record_bytes(profile_rec), stored);
 }
 

@@ -203,6 +203,23 @@ TEST_F(DriverEndToEnd, NameThatIsAPath) {
     EXPECT_FALSE(fs::exists(records / "run1.argv"));
 }
 
+// Two long names that the disk's eight characters would make one file: each
+// is refused as the name screen refuses it, and the student's file is left
+// as it was.
+TEST_F(DriverEndToEnd, NameLongerThanTheNameScreenTakes) {
+    bytes stored = fixture_profile();
+    write_bytes(profiles / "JOHNATHA.PRO", stored);
+    install_siblings();
+    start({"johnathan1", "5"});
+    expect_warning("The file name you entered has NOT", "been properly created YET");
+    pass_title(screen);
+    ASSERT_TRUE(screen.wait_for_text("Your File :")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    EXPECT_FALSE(fs::exists(records / "run1.argv"));
+    EXPECT_EQ(read_bytes(profiles / "JOHNATHA.PRO"), stored);
+}
+
 TEST_F(DriverEndToEnd, Listing2686) {
     start({"john", "5", "2686", "1"});
     ASSERT_TRUE(screen.wait_for_text("2,686")) << screen.screen_text();
