@@ -19,6 +19,13 @@ int32_t stored_whole(double value, int32_t most) {
 }
 
 constexpr int32_t latest_date = 99991231, latest_time = 2359;
+// The most answers a column of the table shows; a damaged profile's count
+// beyond it, or below 0, is left blank with the score it would give.
+constexpr int16_t most_answers = 9999;
+
+bool shown_count(int16_t n) {
+    return n >= 0 && n <= most_answers;
+}
 
 } // namespace
 
@@ -39,8 +46,15 @@ void last_sets() {
         }
         char name[32];
         module_name_text(e.module, 22, name, sizeof name);
-        int total = e.right + e.wrong;
-        double fraction = total > 0 ? static_cast<double>(e.right) / total : 0.0;
+        char counts[48] = "";
+        if (shown_count(e.right) && shown_count(e.wrong)) {
+            int total = e.right + e.wrong;
+            double fraction = total > 0 ? static_cast<double>(e.right) / total : 0.0;
+            std::snprintf(counts, sizeof counts, "%5d %5d %6.1f%% %s", e.right, e.wrong,
+                          100.0 * fraction, grade_text(fraction, total));
+        } else {
+            std::snprintf(counts, sizeof counts, "%25s", "");
+        }
         int32_t date = stored_whole(e.date, latest_date);
         int32_t hhmm = stored_whole(e.time, latest_time);
         char when[24] = "";
@@ -51,8 +65,7 @@ void last_sets() {
             std::snprintf(when, sizeof when, "%10s", "");
         if (hhmm >= 0)
             std::snprintf(when + 10, sizeof when - 10, " %02d:%02d", hhmm / 100, hhmm % 100);
-        std::snprintf(line, sizeof line, "%3d %6d  %s %5d %5d %6.1f%% %s  %s", k + 1, e.module,
-                      name, e.right, e.wrong, 100.0 * fraction, grade_text(fraction, total), when);
+        std::snprintf(line, sizeof line, "%3d %6d  %s %s  %s", k + 1, e.module, name, counts, when);
         // The row ends at the screen's edge rather than run on into the next.
         line[screen_cols - 1] = '\0';
         put_text(line, theme_body, row, 1);

@@ -24,12 +24,19 @@ const char* check_set(form_field* fields, int i) {
     return set_refusal(static_cast<int16_t>(m), static_cast<int16_t>(count));
 }
 
-void show_set_name(form_field* fields, int i) {
+// Set k + 1 as it will be stored, once one of its fields is left: the
+// module's name, and no count beside an empty set, which stores none.
+void show_set(form_field* fields, int i) {
     int k = i / 2;
     char name[32];
     int32_t m = form_number(fields[2 * k].text, 0);
     module_name_text(m >= 1 && m <= 400 ? static_cast<int16_t>(m) : 0, 30, name, sizeof name);
     put_text(name, theme_body, fields[2 * k].row, 20);
+    form_field& count = fields[2 * k + 1];
+    if (m == 0 && count.text[0] != '\0') {
+        count.text[0] = '\0';
+        reshow_field(count.text, count.row, count.column, count.length, theme_body);
+    }
 }
 
 } // namespace
@@ -60,13 +67,13 @@ void pre_program_editor() {
         if (count != 0) std::snprintf(c.text, sizeof c.text, "%d", count);
         reshow_field(m.text, m.row, m.column, m.length, theme_body);
         reshow_field(c.text, c.row, c.column, c.length, theme_body);
-        show_set_name(set_form, 2 * k);
+        show_set(set_form, 2 * k);
     }
     put_text("A set is a drill the student has used and 3 to 50 problems; the first empty",
              theme_body, 20, 1);
     put_text("set (module 0) ends the pre-program. Utility 389 runs it.", theme_body, 21, 1);
     utility_legend("Enter=next  Up=back  PgDn=save and go back  F9=menu, not saved  F10=quit");
-    if (edit_form(set_form, set_fields, check_set, show_set_name) == 1) {
+    if (edit_form(set_form, set_fields, check_set, show_set) == 1) {
         for (int k = 0; k < profile_sets; k++) {
             int32_t m = form_number(set_form[2 * k].text, 0);
             int32_t count = m == 0 ? 0 : form_number(set_form[2 * k + 1].text, 0);

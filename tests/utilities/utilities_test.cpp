@@ -44,18 +44,22 @@ TEST_F(Utilities, LastFifteenSetsWithDamagedTimesStayInTheirRows) {
     add_history(p, {123, -32768, -32768, nan, nan, nan});
     add_history(p, {123, 4, 1, 1e300, -1e300, 1.0});
     add_history(p, {5, 10, 0, -20261231.0, 123456.0, 61.0});
+    add_history(p, {-32768, -32768, -32768, 20261228.0, 1200.0, 5.0});
     write_bytes("JOHN.PRO", bytes_of(p));
     press({' '});
     run_result r = run(sibling_hlp, {"john", "390", "0", "0"});
     ASSERT_EQ(r.how, replaced);
-    EXPECT_EQ(trim_right(row_text(5)),
-              "   1      5  Count Forward             10     0  100.0%   A+");
+    // Counts no set can have are left blank with their score, and the date
+    // keeps its column.
+    EXPECT_EQ(row_text(5), "   1 -32768  " + std::string(50, ' ') + "2026-12-28 12:00");
     EXPECT_EQ(trim_right(row_text(6)),
-              "   2    123  Multiply by 2 (x 2)        4     1   80.0%   B");
-    EXPECT_EQ(row_text(7).substr(0, 36), "   3    123  Multiply by 2 (x 2)    ");
-    EXPECT_EQ(row_text(8),
-              "   4      5  Count Forward              3     0  100.0%   A+   2026-12-29 08:00");
-    EXPECT_EQ(row_text(9), "   5");
+              "   2      5  Count Forward             10     0  100.0%   A+");
+    EXPECT_EQ(trim_right(row_text(7)),
+              "   3    123  Multiply by 2 (x 2)        4     1   80.0%   B");
+    EXPECT_EQ(row_text(8), "   4    123  Multiply by 2 (x 2)");
+    EXPECT_EQ(row_text(9),
+              "   5      5  Count Forward              3     0  100.0%   A+   2026-12-29 08:00");
+    EXPECT_EQ(row_text(10), "   6");
 }
 
 TEST_F(Utilities, PreProgramEditorRefusesWhatTheRunnerRefuses) {
@@ -90,6 +94,19 @@ TEST_F(Utilities, PreProgramEditorRefusesWhatTheRunnerRefuses) {
         if (i < 1004 || i >= 1004 + 8) {
             ASSERT_EQ(after[i], before[i]) << "offset " << i;
         }
+}
+
+// A count typed beside an empty set is stored as no count, and so it is shown.
+TEST_F(Utilities, PreProgramEditorShowsNoCountBesideAnEmptySet) {
+    press({enter});
+    press(typed("42") + key_list{enter, ext(scan_pgdn)});
+    run_result r = run(sibling_hlp, {"john", "388", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    // The screen as the editor left it.
+    EXPECT_EQ(row_text(4, 53, 2), "  ");
+    profile_record p = record_of(read_bytes("JOHN.PRO"));
+    EXPECT_EQ(pre_program_module(p, 1), 0);
+    EXPECT_EQ(pre_program_count(p, 1), 0);
 }
 
 TEST_F(Utilities, PreProgramEditorLeftWithF9KeepsNothing) {
