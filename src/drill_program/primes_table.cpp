@@ -33,7 +33,7 @@ void prime_table() {
         for (int row = 0; row < rows_per_page && n < prime_limit; row++) {
             for (int col = 0; col < per_row && n < prime_limit;) {
                 if (is_prime(n)) {
-                    char cell[8];
+                    char cell[12];
                     std::snprintf(cell, sizeof cell, "%5d", n);
                     put_text(cell, col_1f, static_cast<int16_t>(2 + row),
                              static_cast<int16_t>(2 + 6 * col));
