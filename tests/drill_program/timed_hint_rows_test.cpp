@@ -62,7 +62,8 @@ const hint_case cases[] = {
          return typed("1000") + key_list{key_enter} + typed("1001") + key_list{key_enter} +
                 typed("1002") + key_list{key_enter};
      }},
-    {"F5 in a field", 123, [](const std::vector<drill_problem>&) { return key_list{ext(scan_f5)}; }},
+    {"F5 in a field", 123,
+     [](const std::vector<drill_problem>&) { return key_list{ext(scan_f5)}; }},
     {"a wrong digit in a digit cell", 153,
      [](const std::vector<drill_problem>& set) {
          int right = cell_digit(set[0], 0, 0);

@@ -1,8 +1,8 @@
 // The renderer: exact bytes where they matter (moves, SGR changes, nothing
-// for nothing), and long random sequences of frames fed into a real terminal
-// emulator (libvterm) that must then show every cell, colour, attribute and
-// the cursor exactly as the PC would, without touching anything outside the
-// screen area.
+// for nothing), and single frames from a known picture and long random
+// sequences of frames fed into a real terminal emulator (libvterm) that must
+// then show every cell, colour, attribute and the cursor exactly as the PC
+// would, without touching anything outside the screen area.
 #include "vterm_screen.h"
 
 #include "pc/pc_parts.h"

@@ -195,9 +195,10 @@ inline int differences(const emulator& e, const uint16_t* wanted, int cursor_row
                           "cell (%d,%d) 0x%04x: got U+%04X fg %s bg %s bold %d ul %d blink %d "
                           "rev %d; want U+%04X fg %s bg %s bold %d ul %d blink %d rev %d\n",
                           r, c, wanted[r * cols + c], static_cast<unsigned>(ch),
-                          colour_text(got.fg).c_str(), colour_text(got.bg).c_str(),
-                          got.attrs.bold, got.attrs.underline, got.attrs.blink, got.attrs.reverse,
-                          static_cast<unsigned>(want.ch), wanted_colour_text(want.fg, style).c_str(),
+                          colour_text(got.fg).c_str(), colour_text(got.bg).c_str(), got.attrs.bold,
+                          got.attrs.underline, got.attrs.blink, got.attrs.reverse,
+                          static_cast<unsigned>(want.ch),
+                          wanted_colour_text(want.fg, style).c_str(),
                           wanted_colour_text(want.bg, style).c_str(), want.bold, want.underline,
                           want.blink, want.reverse);
             *report += line;

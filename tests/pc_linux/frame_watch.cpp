@@ -137,8 +137,8 @@ void compare_with_video(const char* what) {
     if (watch.faulty++ >= described_faults) return;
     failure(std::string("after frame ") + std::to_string(watch.frames + watch.unchanged) + " (" +
             what + ") the terminal differs from the video buffer in " + std::to_string(count) +
-            " places:\n" + differences + "the frame: " + shown_bytes(watch.last_frame) +
-            "\nthe terminal:\n" + screen_dump(*watch.screen));
+            " places:\n" + differences + "the last frame written: " +
+            shown_bytes(watch.last_frame) + "\nthe terminal:\n" + screen_dump(*watch.screen));
 }
 
 // Reads from the master side what the terminal received, into the reference

@@ -156,7 +156,9 @@ const session_step session[] = {
      },
      nullptr, [](const emulator&) { return keys("1000\r"); }},
     {"the hint of a wrong answer",
-     [](const emulator& e) { return shows(e, 20, 1, "Try 2 of 3") && row_has(e, 21, "look again"); },
+     [](const emulator& e) {
+         return shows(e, 20, 1, "Try 2 of 3") && row_has(e, 21, "look again");
+     },
      nullptr,
      [](const emulator& e) {
          clock_at_hint = clock_text(e);
@@ -166,19 +168,26 @@ const session_step session[] = {
      [](const emulator& e) { return clock_text(e) != clock_at_hint; }, hint_whole,
      [](const emulator&) { return keys(key_alt_f6); }},
     {"the primes table, page 1",
-     [](const emulator& e) { return row_has(e, 0, "page 1 of 2") && shows(e, 24, 2, "Hit any key"); },
+     [](const emulator& e) {
+         return row_has(e, 0, "page 1 of 2") && shows(e, 24, 2, "Hit any key");
+     },
      nullptr, [](const emulator&) { return keys(" "); }},
     {"the primes table, page 2",
-     [](const emulator& e) { return row_has(e, 0, "page 2 of 2") && shows(e, 24, 2, "Hit any key"); },
+     [](const emulator& e) {
+         return row_has(e, 0, "page 2 of 2") && shows(e, 24, 2, "Hit any key");
+     },
      nullptr, [](const emulator&) { return keys(" "); }},
     {"the problem again, under its hint",
-     [](const emulator& e) { return on_problem(e, "Problem 1 of 3") && row_has(e, 21, "look again"); },
+     [](const emulator& e) {
+         return on_problem(e, "Problem 1 of 3") && row_has(e, 21, "look again");
+     },
      hint_whole, [](const emulator&) { return keys(key_f1); }},
     {"help page 1 over the problem",
      [](const emulator& e) { return row_has(e, 2, "Characters allowed to modify"); }, nullptr,
      [](const emulator&) { return keys(" "); }},
-    {"help page 2 over the problem", [](const emulator& e) { return row_has(e, 2, "cause an EXIT"); },
-     nullptr, [](const emulator&) { return keys(" "); }},
+    {"help page 2 over the problem",
+     [](const emulator& e) { return row_has(e, 2, "cause an EXIT"); }, nullptr,
+     [](const emulator&) { return keys(" "); }},
     {"help page 3 over the problem",
      [](const emulator& e) { return row_has(e, 21, "Enter any key to return to input phase:"); },
      nullptr, [](const emulator&) { return keys(" "); }},
@@ -197,8 +206,8 @@ const session_step session[] = {
          return true;
      },
      nullptr, [](const emulator&) { return keys(key_f5); }},
-    {"the answer shown",
-     [](const emulator& e) { return shows(e, 21, 1, "The answer is "); }, nullptr,
+    {"the answer shown", [](const emulator& e) { return shows(e, 21, 1, "The answer is "); },
+     nullptr,
      [](const emulator& e) {
          std::string row = e.row_text(21);
          size_t from = std::strlen(" The answer is ");
