@@ -80,13 +80,15 @@ void draw_frame() {
 }
 
 // The set's time so far at the right of row 20, when the settings ask for it.
+// Its blanks end at column 78, where a run of put_repeat ends on a row: one
+// more would go on at column 1 of the hint row below.
 constexpr int16_t clock_col = 58;
 
 void show_clock(int32_t seconds) {
     char time[32], text[40];
     minutes_text(seconds, time, sizeof time);
     std::snprintf(text, sizeof text, "Time %s", time);
-    put_repeat(static_cast<int16_t>(screen_cols - clock_col), ' ', theme_body, try_row, clock_col);
+    put_repeat(static_cast<int16_t>(last_column - clock_col), ' ', theme_body, try_row, clock_col);
     put_text(text, theme_body, try_row, clock_col);
     drill.clock_shown = seconds;
 }

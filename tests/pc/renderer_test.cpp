@@ -1,12 +1,13 @@
 // The renderer: exact bytes where they matter (moves, SGR changes, nothing
-// for nothing), and long random sequences of frames fed into a real terminal
-// emulator (libvterm) that must then show every cell, colour, attribute and
-// the cursor exactly as the PC would, without touching anything outside the
-// screen area.
+// for nothing), and single frames from a known picture and long random
+// sequences of frames fed into a real terminal emulator (libvterm) that must
+// then show every cell, colour, attribute and the cursor exactly as the PC
+// would, without touching anything outside the screen area.
+#include "vterm_screen.h"
+
 #include "pc/pc_parts.h"
 
 #include <gtest/gtest.h>
-#include <vterm.h>
 
 #include <cstring>
 #include <random>
@@ -15,12 +16,10 @@
 
 namespace {
 
-constexpr int rows = 25;
-constexpr int cols = 80;
-
-uint16_t cell(int code, int attr) {
-    return static_cast<uint16_t>((attr << 8) | code);
-}
+using vterm_screen::cell;
+using vterm_screen::cols;
+using vterm_screen::emulator;
+using vterm_screen::rows;
 
 const render_style bright_bg = {0, 0, 0};
 const render_style colour_blink = {0, 1, 0};
@@ -29,176 +28,13 @@ const render_style mono_no_blink = {1, 0, 0};
 const render_style truecolor_blink = {0, 1, 1};
 const render_style truecolor_bright = {0, 0, 1};
 
-// ---- what the terminal must show for a PC cell, stated independently ----
-
-// PC colour number to the terminal's 16-colour index (red and blue swap
-// places, and so do cyan and brown/yellow).
-const int terminal_index[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-const uint32_t vga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                          0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                          0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-
-struct look {
-    uint32_t ch;
-    int fg, bg; // PC colour numbers; -1 the terminal's default
-    bool bold, underline, blink, reverse;
-};
-
-look expected_look(uint16_t c, render_style style) {
-    int code = c & 0xFF, attr = c >> 8;
-    look l{};
-    l.ch = cp437_to_unicode(static_cast<uint8_t>(code));
-    if (style.mono) {
-        l.fg = l.bg = -1;
-        if ((attr & 0x77) == 0) { // black on black: nothing at all
-            l.ch = ' ';
-            return l;
-        }
-        l.bold = (attr & 0x08) != 0;
-        l.underline = (attr & 0x77) == 0x01;
-        l.reverse = ((attr >> 4) & 7) == 7;
-        l.blink = style.blink && (attr & 0x80);
-        return l;
-    }
-    l.fg = attr & 0x0F;
-    l.bg = (attr >> 4) & 0x07;
-    if (attr & 0x80) {
-        if (style.blink)
-            l.blink = true;
-        else
-            l.bg += 8;
-    }
-    return l;
-}
-
-// ---- a terminal emulator ----
-
-struct emulator {
-    VTerm* vt;
-    VTermScreen* screen;
-    VTermState* vstate;
-    int term_rows, term_cols;
-    int origin_row = 0, origin_col = 0;
-    bool watch_outside = false; // damage outside the screen area is a fault
-    int outside_damage = 0;
-    int scrolled = 0;
-
-    emulator(int r, int c) : term_rows(r), term_cols(c) {
-        vt = vterm_new(r, c);
-        vterm_set_utf8(vt, 1);
-        screen = vterm_obtain_screen(vt);
-        vstate = vterm_obtain_state(vt);
-        static const VTermScreenCallbacks callbacks = {damage,  nullptr, nullptr,  nullptr,
-                                                       nullptr, nullptr, pushline, nullptr};
-        vterm_screen_set_callbacks(screen, &callbacks, this);
-        vterm_screen_set_damage_merge(screen, VTERM_DAMAGE_CELL);
-        vterm_screen_reset(screen, 1);
-    }
-    ~emulator() { vterm_free(vt); }
-    emulator(const emulator&) = delete;
-    emulator& operator=(const emulator&) = delete;
-
-    static int damage(VTermRect rect, void* user) {
-        auto* e = static_cast<emulator*>(user);
-        if (!e->watch_outside) return 1;
-        if (rect.start_row < e->origin_row || rect.end_row > e->origin_row + rows ||
-            rect.start_col < e->origin_col || rect.end_col > e->origin_col + cols) {
-            e->outside_damage++;
-        }
-        return 1;
-    }
-    static int pushline(int, const VTermScreenCell*, void* user) {
-        static_cast<emulator*>(user)->scrolled++;
-        return 1;
-    }
-
-    void feed(const std::string& bytes) {
-        vterm_input_write(vt, bytes.data(), bytes.size());
-        vterm_screen_flush_damage(screen);
-    }
-
-    VTermScreenCell at(int r, int c) const {
-        VTermScreenCell out;
-        vterm_screen_get_cell(screen, VTermPos{r, c}, &out);
-        return out;
-    }
-};
-
-std::string colour_text(const VTermColor& c) {
-    char buf[64];
-    if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return "default";
-    if (VTERM_COLOR_IS_INDEXED(&c)) {
-        std::snprintf(buf, sizeof buf, "index %d", c.indexed.idx);
-    } else {
-        std::snprintf(buf, sizeof buf, "rgb %02X%02X%02X", c.rgb.red, c.rgb.green, c.rgb.blue);
-    }
-    return buf;
-}
-
-// The colour the renderer means for PC colour pc (-1 the default), as text to
-// compare with what the emulator holds.
-std::string wanted_colour_text(int pc, render_style style) {
-    char buf[64];
-    if (pc < 0) return "default";
-    if (style.truecolor) {
-        std::snprintf(buf, sizeof buf, "rgb %06X", vga[pc]);
-    } else {
-        std::snprintf(buf, sizeof buf, "index %d", terminal_index[pc]);
-    }
-    return buf;
-}
-
-// Whether the emulator's colour is the one the renderer means for PC colour
-// pc: the terminal's default for -1, else the 16-colour index or, in
-// truecolor, the VGA RGB value.
-bool colour_is(const VTermColor& c, int pc, render_style style) {
-    bool is_default = VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c);
-    if (pc < 0) return is_default;
-    if (is_default) return false;
-    if (style.truecolor) {
-        return VTERM_COLOR_IS_RGB(&c) &&
-               uint32_t(c.rgb.red << 16 | c.rgb.green << 8 | c.rgb.blue) == vga[pc];
-    }
-    return VTERM_COLOR_IS_INDEXED(&c) && c.indexed.idx == terminal_index[pc];
-}
-
 // Every cell of the screen area and the cursor as the PC shows them; returns
 // the number of differences (the first few are reported).
 int compare(const emulator& e, const uint16_t* wanted, int cursor_row, int cursor_col,
             render_style style, const char* where) {
-    int faults = 0;
-    for (int r = 0; r < rows; r++) {
-        for (int c = 0; c < cols; c++) {
-            look want = expected_look(wanted[r * cols + c], style);
-            VTermScreenCell got = e.at(e.origin_row + r, e.origin_col + c);
-            uint32_t ch = got.chars[0] == 0 ? ' ' : got.chars[0];
-            bool same = ch == want.ch && colour_is(got.fg, want.fg, style) &&
-                        colour_is(got.bg, want.bg, style) && got.attrs.bold == want.bold &&
-                        (got.attrs.underline == 1) == want.underline &&
-                        got.attrs.blink == want.blink && got.attrs.reverse == want.reverse;
-            if (!same && faults++ < 5) {
-                std::string fg = colour_text(got.fg), bg = colour_text(got.bg);
-                ADD_FAILURE() << where << ": cell (" << r << "," << c << ") cell 0x" << std::hex
-                              << wanted[r * cols + c] << std::dec << ": got U+" << std::hex << ch
-                              << std::dec << " fg " << fg << " bg " << bg << " bold "
-                              << got.attrs.bold << " ul " << got.attrs.underline << " blink "
-                              << got.attrs.blink << " rev " << got.attrs.reverse << "; want U+"
-                              << std::hex << want.ch << std::dec << " fg "
-                              << wanted_colour_text(want.fg, style) << " bg "
-                              << wanted_colour_text(want.bg, style) << " bold " << want.bold
-                              << " ul " << want.underline << " blink " << want.blink << " rev "
-                              << want.reverse;
-            }
-        }
-    }
-    VTermPos pos;
-    vterm_state_get_cursorpos(e.vstate, &pos);
-    if (pos.row != e.origin_row + cursor_row || pos.col != e.origin_col + cursor_col) {
-        faults++;
-        ADD_FAILURE() << where << ": cursor at (" << pos.row - e.origin_row << ","
-                      << pos.col - e.origin_col << "), want (" << cursor_row << "," << cursor_col
-                      << ")";
-    }
+    std::string report;
+    int faults = vterm_screen::differences(e, wanted, cursor_row, cursor_col, style, &report);
+    if (faults > 0) ADD_FAILURE() << where << ":\n" << report;
     return faults;
 }
 
@@ -512,6 +348,108 @@ TEST(Renderer, NeverARawControlByte) {
             render_frame(&state, screen, code % rows, code % cols, style, &out);
             EXPECT_TRUE(only_safe_controls(out)) << "code " << code;
         }
+    }
+}
+
+// ---- one frame from a known picture, in a real terminal ----
+
+// Text written into a screen from (row, col) in one attribute.
+struct text_at {
+    int row, col;
+    const char* text;
+    int attr;
+};
+
+void put_texts(uint16_t* screen, const std::vector<text_at>& texts) {
+    for (const text_at& t : texts)
+        for (int i = 0; t.text[i] != '\0'; i++)
+            screen[t.row * cols + t.col + i] = cell(static_cast<unsigned char>(t.text[i]), t.attr);
+}
+
+// The terminal shows the picture before; the frame to after must leave it
+// showing after, whatever the frame leaves out as unchanged.
+struct frame_case {
+    const char* name;
+    render_style style;
+    int blank_code, blank_attr; // the rest of both screens
+    std::vector<text_at> before, after;
+    int cursor_row, cursor_col; // after; before it is at (0, 0)
+};
+
+TEST(RendererInTerminal, OneFrameFromAKnownPicture) {
+    const frame_case cases[] = {
+        {"a wrong answer: the try, the clock and the hint in one frame",
+         bright_bg,
+         ' ',
+         0x0F,
+         {{20, 1, "Try 1 of 3", 0x0F}, {20, 58, "Time 0 min 02 s", 0x0F}, {11, 39, "1000", 0xE1}},
+         {{20, 1, "Try 2 of 3", 0x0F},
+          {20, 58, "Time 0 min 03 s", 0x0F},
+          {11, 39, "    ", 0xE1},
+          {21, 1, "Not yet - look again.", 0x1B}},
+         11,
+         39},
+        {"a hint over cells of code 0, which show as blanks",
+         colour_blink,
+         0,
+         0x0F,
+         {{21, 0, " ", 0x0F}},
+         {{21, 1, "Make a ten: 9 + 1 ...", 0x1B}},
+         11,
+         39},
+        {"blanks whose background alone changes",
+         colour_blink,
+         ' ',
+         0x0F,
+         {},
+         {{21, 0, "                    ", 0x1F}, {21, 1, "N", 0x1F}},
+         21,
+         2},
+        {"the last column of a row, then the first cells of the next",
+         colour_blink,
+         ' ',
+         0x0F,
+         {},
+         {{20, 79, "x", 0x0F}, {21, 0, " N", 0x1B}},
+         21,
+         2},
+        {"monochrome: an attribute that looks the same, and one that does not",
+         mono,
+         ' ',
+         0x07,
+         {{21, 1, "Not yet - look again.", 0x07}},
+         {{21, 1, "Not yet", 0x03}, {21, 9, "-", 0x0F}},
+         21,
+         0},
+        {"bright backgrounds: blink bit off",
+         bright_bg,
+         ' ',
+         0x07,
+         {{21, 1, "Not yet", 0x17}},
+         {{21, 1, "Not yet", 0x97}},
+         21,
+         0},
+    };
+    for (const frame_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint16_t before[rows * cols], after[rows * cols];
+        for (int i = 0; i < rows * cols; i++)
+            before[i] = after[i] = cell(c.blank_code, c.blank_attr);
+        put_texts(before, c.before);
+        put_texts(after, c.before);
+        put_texts(after, c.after);
+        emulator e(rows, cols);
+        render_state state{};
+        render_invalidate(&state);
+        std::string out;
+        render_frame(&state, before, 0, 0, c.style, &out);
+        e.feed(out);
+        ASSERT_EQ(compare(e, before, 0, 0, c.style, "before"), 0);
+        out.clear();
+        render_frame(&state, after, c.cursor_row, c.cursor_col, c.style, &out);
+        e.feed(out);
+        EXPECT_EQ(compare(e, after, c.cursor_row, c.cursor_col, c.style, "after"), 0);
+        EXPECT_EQ(e.scrolled, 0);
     }
 }
 
