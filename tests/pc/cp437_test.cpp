@@ -201,6 +201,6 @@ TEST(Cp437Ascii, CharsetFromTerminfo) {
         EXPECT_EQ(set.glyph[0xC9].alternate, alternate);
         EXPECT_EQ(set.glyph[0xC9].ch, alternate ? 'l' : '+');
         EXPECT_EQ(set.glyph[0xDB].ch, alternate ? '0' : '#');
-        EXPECT_EQ(set.glyph['A'].ch, 'A');
+        EXPECT_EQ(set.glyph[0x41].ch, 'A');
     }
 }
