@@ -1,6 +1,10 @@
 // Code page 437, the character set of the PC's text mode: what glyph each of
-// the 256 character codes shows, and back from Unicode for typed characters.
+// the 256 character codes shows, and back from Unicode for typed characters;
+// and the nearest a terminal that takes only ASCII can show of each glyph,
+// from its alternate (line-drawing) set or as a plain character.
 #include "pc/pc_parts.h"
+
+#include <cstring>
 
 namespace {
 
@@ -41,6 +45,84 @@ const char32_t glyphs[256] = {
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
 
+// ---- a terminal that takes only ASCII ----
+
+// The nearest plain ASCII of the codes below 0x20 and from 0x80 on: arrows
+// as arrow heads, boxes as '+' '-' '|', blocks and shades as '#', letters
+// without their accents, other pictures as '*' or 'o'.
+const char lower_ascii[] = " oO******oo*****" // 0x00 ☺ ☻ ♥ ♦ ♣ ♠ • ◘ ○ ◙ ♂ ♀ ♪ ♫ ☼
+                           "><|!PS-|^v><L-^v"; // 0x10 ► ◄ ↕ ‼ ¶ § ▬ ↨ ↑ ↓ → ← ∟ ↔ ▲ ▼
+const char upper_ascii[] = "CueaaaaceeeiiiAA" // 0x80 Ç ü é â ä à å ç ê ë è ï î ì Ä Å
+                           "EaAooouuyOUcLYPf" // 0x90 É æ Æ ô ö ò û ù ÿ Ö Ü ¢ £ ¥ ₧ ƒ
+                           "aiounNao?--//!<>" // 0xA0 á í ó ú ñ Ñ ª º ¿ ⌐ ¬ ½ ¼ ¡ « »
+                           "###|++++++|+++++" // 0xB0 ░ ▒ ▓ │ ┤ ╡ ╢ ╖ ╕ ╣ ║ ╗ ╝ ╜ ╛ ┐
+                           "++++-++++++++-++" // 0xC0 └ ┴ ┬ ├ ─ ┼ ╞ ╟ ╚ ╔ ╩ ╦ ╠ ═ ╬ ╧
+                           "+++++++++++#####" // 0xD0 ╨ ╤ ╥ ╙ ╘ ╒ ╓ ╫ ╪ ┘ ┌ █ ▄ ▌ ▐ ▀
+                           "aBGpSsutFOOd8fen" // 0xE0 α ß Γ π Σ σ µ τ Φ Θ Ω δ ∞ φ ε ∩
+                           "=+><||/~o..vn2# "; // 0xF0 ≡ ± ≥ ≤ ⌠ ⌡ ÷ ≈ ° ∙ · √ ⁿ ² ■ nbsp
+constexpr char house_ascii = '^'; // 0x7F ⌂
+
+// The glyphs that the VT100's line-drawing set has, or comes near: each code
+// with the characters that name them in terminfo's acsc, best first. Double
+// lines are drawn as single ones; a solid block is the checkerboard where the
+// terminal has no block.
+struct line_drawing {
+    uint8_t code;
+    const char* acs;
+};
+const line_drawing line_drawings[] = {
+    {0x04, "`"},  {0x07, "~"},  {0x9C, "}"},  {0xB0, "a"}, {0xB1, "a"},  {0xB2, "a"},  {0xB3, "x"},
+    {0xB4, "u"},  {0xB5, "u"},  {0xB6, "u"},  {0xB7, "k"}, {0xB8, "k"},  {0xB9, "u"},  {0xBA, "x"},
+    {0xBB, "k"},  {0xBC, "j"},  {0xBD, "j"},  {0xBE, "j"}, {0xBF, "k"},  {0xC0, "m"},  {0xC1, "v"},
+    {0xC2, "w"},  {0xC3, "t"},  {0xC4, "q"},  {0xC5, "n"}, {0xC6, "t"},  {0xC7, "t"},  {0xC8, "m"},
+    {0xC9, "l"},  {0xCA, "v"},  {0xCB, "w"},  {0xCC, "t"}, {0xCD, "q"},  {0xCE, "n"},  {0xCF, "v"},
+    {0xD0, "v"},  {0xD1, "w"},  {0xD2, "w"},  {0xD3, "m"}, {0xD4, "m"},  {0xD5, "l"},  {0xD6, "l"},
+    {0xD7, "n"},  {0xD8, "n"},  {0xD9, "j"},  {0xDA, "l"}, {0xDB, "0a"}, {0xDC, "0a"}, {0xDD, "0a"},
+    {0xDE, "0a"}, {0xDF, "0a"}, {0xE3, "{"},  {0xF1, "g"}, {0xF2, "z"},  {0xF3, "y"},  {0xF8, "f"},
+    {0xF9, "~"},  {0xFA, "~"},  {0xFE, "0a"},
+};
+
+char nearest_ascii(uint8_t code) {
+    if (code < 0x20) return lower_ascii[code];
+    if (code < 0x7F) return static_cast<char>(code);
+    if (code == 0x7F) return house_ascii;
+    return upper_ascii[code - 0x80];
+}
+
+// The terminal's character for the line-drawing character acs, as acsc pairs
+// them; 0 when acsc has none that is printable ASCII.
+char terminal_acs(const char* acsc, char acs) {
+    if (acsc == nullptr) return 0;
+    for (size_t i = 0; acsc[i] != '\0' && acsc[i + 1] != '\0'; i += 2) {
+        unsigned char shown = static_cast<unsigned char>(acsc[i + 1]);
+        if (acsc[i] == acs && shown >= 0x20 && shown < 0x7F) return static_cast<char>(shown);
+    }
+    return 0;
+}
+
+// A terminfo string without its padding ("$<5>", "$<2*/>"), into out of size
+// bytes; empty when it is missing or does not fit.
+void without_padding(const char* text, char* out, size_t size) {
+    size_t n = 0;
+    out[0] = '\0';
+    if (text == nullptr) return;
+    for (const char* p = text; *p != '\0'; p++) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+        }
+        if (n + 1 >= size) {
+            out[0] = '\0';
+            return;
+        }
+        out[n++] = *p;
+    }
+    out[n] = '\0';
+}
+
 } // namespace
 
 char32_t cp437_to_unicode(uint8_t code) { return glyphs[code]; }
@@ -71,4 +153,28 @@ int unicode_to_cp437(char32_t c) {
         if (glyphs[code] == c) return code;
     }
     return -1;
+}
+
+ascii_glyph cp437_to_ascii(uint8_t code, const char* acsc) {
+    for (const line_drawing& d : line_drawings) {
+        if (d.code != code) continue;
+        for (const char* acs = d.acs; *acs != '\0'; acs++) {
+            char shown = terminal_acs(acsc, *acs);
+            if (shown != 0) return {shown, 1};
+        }
+        break;
+    }
+    return {nearest_ascii(code), 0};
+}
+
+void ascii_charset_init(ascii_charset* set, const char* acsc, const char* smacs, const char* rmacs,
+                        const char* enacs) {
+    std::memset(set, 0, sizeof *set);
+    without_padding(smacs, set->enter, sizeof set->enter);
+    without_padding(rmacs, set->leave, sizeof set->leave);
+    without_padding(enacs, set->enable, sizeof set->enable);
+    int alternate = set->enter[0] != '\0' && set->leave[0] != '\0';
+    if (!alternate) set->enter[0] = set->leave[0] = set->enable[0] = '\0';
+    for (int code = 0; code < 256; code++)
+        set->glyph[code] = cp437_to_ascii(static_cast<uint8_t>(code), alternate ? acsc : nullptr);
 }

@@ -42,6 +42,18 @@ void put_bytes(const char* name, const void* bytes, size_t count, std::string* o
     put_hex(static_cast<const unsigned char*>(bytes), count, out);
 }
 
+// A screen drawn in ASCII was drawn with the charset of this same terminal,
+// which the next program reads again for itself from terminfo; the record
+// says only that the cells are in ASCII, and a plain charset stands for it.
+const ascii_charset* handed_over_ascii() {
+    static const ascii_charset plain = [] {
+        ascii_charset set;
+        ascii_charset_init(&set, nullptr, nullptr, nullptr, nullptr);
+        return set;
+    }();
+    return &plain;
+}
+
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -146,6 +158,7 @@ void hand_over_encode(const hand_over_record* record, std::string* out) {
     put_number("mono", s.style.mono, out);
     put_number("blink", s.style.blink, out);
     put_number("truecolor", s.style.truecolor, out);
+    put_number("ascii", s.style.ascii != nullptr, out);
     put_bytes("cells", s.cells, sizeof s.cells, out);
     put_bytes("keys", record->keys.data(), record->keys.size(), out);
     put_bytes("pending", record->pending, static_cast<size_t>(record->pending_count), out);
@@ -174,6 +187,7 @@ int hand_over_decode(const char* text, hand_over_record* record) {
     s.style.mono = static_cast<int>(number(&r, "mono", 0, 1));
     s.style.blink = static_cast<int>(number(&r, "blink", 0, 1));
     s.style.truecolor = static_cast<int>(number(&r, "truecolor", 0, 1));
+    if (number(&r, "ascii", 0, 1)) s.style.ascii = handed_over_ascii();
     bytes(&r, "cells", s.cells, sizeof s.cells, 1);
     unsigned char keys[hand_over_most_keys];
     n = bytes(&r, "keys", keys, sizeof keys, 0);

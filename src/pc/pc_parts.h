@@ -24,6 +24,36 @@ int cp437_to_utf8(uint8_t code, char* out);
 // Printable ASCII maps to itself.
 int unicode_to_cp437(char32_t c);
 
+// A terminal whose character set is not UTF-8 is sent bytes below 128 only:
+// each code as one printable ASCII character, shown as it stands or from the
+// terminal's alternate (line-drawing) set.
+struct ascii_glyph {
+    char ch;           // printable ASCII
+    uint8_t alternate; // 1: ch is shown from the alternate set
+};
+// What such a terminal shows for code. acsc is terminfo's acsc (pairs: a
+// VT100 line-drawing character, then the terminal's own character for it;
+// null: no alternate set). The lines, corners, tees and crosses of the boxes
+// (double lines as single ones), the blocks and shades, and the few symbols
+// the set has (° ± ≤ ≥ π £ ♦ and the bullets) come from the alternate set
+// where acsc has them; all else, and they where it has not, as the nearest
+// plain ASCII: '+' '-' '|' for boxes, '#' for blocks, '>' '<' '^' 'v' for
+// arrows, letters without their accents.
+ascii_glyph cp437_to_ascii(uint8_t code, const char* acsc);
+
+// Everything the renderer sends to a terminal that takes only ASCII.
+struct ascii_charset {
+    ascii_glyph glyph[256];
+    char enter[24];  // into the alternate set (terminfo's smacs); empty: no alternate set
+    char leave[24];  // out of it (rmacs)
+    char enable[24]; // what makes the alternate set ready, once (enacs); may be empty
+};
+// Fills set from terminfo's acsc, smacs, rmacs and enacs (each null where the
+// entry has none), padding ("$<2>") taken out. Without both smacs and rmacs
+// the terminal has no alternate set, and every glyph is plain ASCII.
+void ascii_charset_init(ascii_charset* set, const char* acsc, const char* smacs, const char* rmacs,
+                        const char* enacs);
+
 // ---- renderer.cpp: video cells to terminal bytes ----
 
 // How the terminal shows attributes.
@@ -31,6 +61,10 @@ struct render_style {
     int mono;      // 1: a monochrome display (bold, underline, reverse, blink)
     int blink;     // 1: attribute bit 7 means blink; 0: a bright background
     int truecolor; // 1: the exact VGA palette through 24-bit SGR colours
+    // Null: UTF-8. Else only bytes below 128, with these glyphs. A state
+    // records only which of the two its cells were drawn in: a terminal's
+    // charset stays the same while it is used.
+    const ascii_charset* ascii = nullptr;
 };
 
 // What the terminal shows now, as far as the renderer knows.
@@ -54,7 +88,9 @@ void render_invalidate(render_state* state);
 // Appends to out the bytes that bring the terminal from what state says it
 // shows to the cells of wanted, with the cursor at (cursor_row, cursor_col):
 // only changed cells, the cheapest cursor moves, an SGR change only where the
-// attribute changes. state then describes the new picture.
+// attribute changes. state then describes the new picture. With an ASCII
+// charset the alternate set is entered and left only around the glyphs that
+// need it, and every frame leaves the terminal in its normal set.
 void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, int cursor_col,
                   render_style style, std::string* out);
 

@@ -1,9 +1,11 @@
 // The renderer: turns the 2000 cells of the PC screen into the bytes that make
 // a terminal show them. It owns the mapping of PC attributes to terminal pens
 // (16 colours, the exact VGA palette, or the monochrome adapter's bold,
-// underline, reverse and blink), the choice of the cheapest cursor move
-// between changed cells, and the shortest SGR change between two pens. It
-// knows nothing of the OS: the caller writes what it appends in one go.
+// underline, reverse and blink), the glyphs in UTF-8 or, for a terminal that
+// takes only ASCII, with the switches in and out of its alternate set, the
+// choice of the cheapest cursor move between changed cells, and the shortest
+// SGR change between two pens. It knows nothing of the OS: the caller writes
+// what it appends in one go.
 #include "pc/pc_parts.h"
 
 #include <cstring>
@@ -18,6 +20,7 @@ constexpr int cells = rows * cols;
 
 struct glyph {
     uint8_t len;
+    uint8_t alternate; // 1: shown from the terminal's alternate set
     char bytes[4];
 };
 
@@ -27,6 +30,7 @@ struct glyph_table {
         for (int code = 0; code < 256; code++) {
             g[code].len =
                 static_cast<uint8_t>(cp437_to_utf8(static_cast<uint8_t>(code), g[code].bytes));
+            g[code].alternate = 0;
         }
     }
 };
@@ -34,6 +38,13 @@ struct glyph_table {
 const glyph* glyphs() {
     static const glyph_table table;
     return table.g;
+}
+
+// The glyphs of a terminal that takes only ASCII, one byte each.
+void fill_ascii_glyphs(glyph* g, const ascii_charset* set) {
+    for (int code = 0; code < 256; code++) {
+        g[code] = glyph{1, set->glyph[code].alternate, {set->glyph[code].ch, 0, 0, 0}};
+    }
 }
 
 // ---- pens: what the terminal is asked to show for an attribute ----
@@ -281,6 +292,9 @@ struct frame {
     int row, col;   // the terminal's cursor in screen coordinates; -1 unknown
     int cur_pen;    // pen in force; -1 unknown
     int cur_attr;   // an attribute with that pen
+    int alternate;  // 1: the terminal is in its alternate set
+    // The glyphs of the style's ASCII charset, when it has one.
+    glyph ascii_glyphs[256];
 };
 
 // The glyph a cell shows: blank for a monochrome black-on-black cell.
@@ -295,7 +309,8 @@ bool looks_same(const frame& f, uint16_t a, uint16_t b) {
     if (f.pen[a >> 8] != f.pen[b >> 8]) return false;
     const glyph& ga = glyph_of(f, a);
     const glyph& gb = glyph_of(f, b);
-    return ga.len == gb.len && std::memcmp(ga.bytes, gb.bytes, ga.len) == 0;
+    return ga.len == gb.len && ga.alternate == gb.alternate &&
+           std::memcmp(ga.bytes, gb.bytes, ga.len) == 0;
 }
 
 void set_pen(frame& f, int attr) {
@@ -316,8 +331,17 @@ void set_pen(frame& f, int attr) {
     f.cur_attr = attr;
 }
 
+// Into or out of the alternate set of an ASCII charset.
+void switch_set(frame& f, int alternate) {
+    const char* sequence = alternate ? f.style.ascii->enter : f.style.ascii->leave;
+    f.out.put(sequence, static_cast<int>(std::strlen(sequence)));
+    f.alternate = alternate;
+}
+
 void put_glyph(frame& f, uint16_t cell) {
-    f.out.put_glyph(glyph_of(f, cell));
+    const glyph& g = glyph_of(f, cell);
+    if (g.alternate != f.alternate) switch_set(f, g.alternate);
+    f.out.put_glyph(g);
     // After the last column the cursor is either past the screen or, at the
     // terminal's right edge, waiting to wrap: only an absolute column move is
     // safe from there.
@@ -397,7 +421,8 @@ void move_to(frame& f, int row, int col, int target_attr) {
 }
 
 bool same_style(render_style a, render_style b) {
-    return a.mono == b.mono && a.blink == b.blink && a.truecolor == b.truecolor;
+    return a.mono == b.mono && a.blink == b.blink && a.truecolor == b.truecolor &&
+           (a.ascii == nullptr) == (b.ascii == nullptr);
 }
 
 // The first index from i on, before end, where the cells of a and b differ
@@ -451,7 +476,12 @@ void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, i
     f.out.dest = out;
     f.out.n = 0;
     f.glyphs = glyphs();
+    if (style.ascii != nullptr) {
+        fill_ascii_glyphs(f.ascii_glyphs, style.ascii);
+        f.glyphs = f.ascii_glyphs;
+    }
     f.pen = pens_of(style);
+    f.alternate = 0; // every frame leaves the terminal in its normal set
 
     if (!state->valid) {
         render_invalidate(state);
@@ -459,6 +489,8 @@ void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, i
         out->reserve(out->size() + cells * 8);
         f.row = f.col = f.cur_pen = f.cur_attr = -1;
         set_pen(f, 0x07);
+        // Whatever the terminal was left in, it starts from its normal set.
+        if (style.ascii != nullptr) switch_set(f, 0);
         f.out.put("\x1b[2J", 4);
         for (int i = 0; i < cells; i++)
             draw_cell(f, i);
@@ -483,6 +515,7 @@ void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, i
     int col = cursor_col < 0 ? 0 : cursor_col >= cols ? cols - 1 : cursor_col;
     state->valid = 1; // the cells up to the cursor are now known
     move_to(f, row, col, -1);
+    if (f.alternate) switch_set(f, 0);
     f.out.flush();
 
     state->cursor_row = row;

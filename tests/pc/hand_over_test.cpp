@@ -8,6 +8,17 @@
 
 namespace {
 
+// The charset of a terminal that takes only ASCII, as the sample was drawn in.
+const ascii_charset* xterm_ascii() {
+    static const ascii_charset set = [] {
+        ascii_charset made;
+        ascii_charset_init(&made, "``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x1b(0",
+                           "\x1b(B", nullptr);
+        return made;
+    }();
+    return &set;
+}
+
 hand_over_record sample() {
     hand_over_record r;
     r.process = 4242;
@@ -24,7 +35,7 @@ hand_over_record sample() {
     s.cursor_row = 24;
     s.cursor_col = 77;
     s.attr = 0x6E;
-    s.style = {0, 1, 1};
+    s.style = {0, 1, 1, xterm_ascii()};
     r.keys = std::string("k\0\x48" "123\xff", 7);
     r.pending[0] = 0x1b;
     r.pending[1] = '[';
@@ -50,6 +61,7 @@ void expect_same(const hand_over_record& a, const hand_over_record& b) {
     EXPECT_EQ(a.screen.style.mono, b.screen.style.mono);
     EXPECT_EQ(a.screen.style.blink, b.screen.style.blink);
     EXPECT_EQ(a.screen.style.truecolor, b.screen.style.truecolor);
+    EXPECT_EQ(a.screen.style.ascii == nullptr, b.screen.style.ascii == nullptr);
     EXPECT_EQ(a.keys, b.keys);
     ASSERT_EQ(a.pending_count, b.pending_count);
     for (int i = 0; i < a.pending_count; i++)

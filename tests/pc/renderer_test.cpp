@@ -1,8 +1,10 @@
 // The renderer: exact bytes where they matter (moves, SGR changes, nothing
-// for nothing), and single frames from a known picture and long random
-// sequences of frames fed into a real terminal emulator (libvterm) that must
-// then show every cell, colour, attribute and the cursor exactly as the PC
-// would, without touching anything outside the screen area.
+// for nothing, the switches in and out of the alternate set of a terminal
+// that takes only ASCII), and single frames from a known picture and long
+// random sequences of frames fed into a real terminal emulator (libvterm)
+// that must then show every cell, colour, attribute and the cursor exactly
+// as the PC would (or as near as ASCII and the line-drawing set come),
+// without touching anything outside the screen area.
 #include "vterm_screen.h"
 
 #include "pc/pc_parts.h"
@@ -29,6 +31,27 @@ const render_style truecolor_blink = {0, 1, 1};
 const render_style truecolor_bright = {0, 0, 1};
 
 // Every cell of the screen area and the cursor as the PC shows them; returns
+// ---- terminals that take only ASCII ----
+
+const char vt100_acsc[] = "``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+
+ascii_charset charset(const char* acsc, const char* smacs, const char* rmacs, const char* enacs) {
+    ascii_charset set;
+    ascii_charset_init(&set, acsc, smacs, rmacs, enacs);
+    return set;
+}
+// The alternate set chosen with ESC ( 0 (xterm), or shifted in with SO once
+// ESC ) 0 has made it G1 (screen, the Linux console); none at all.
+const ascii_charset xterm_set = charset(vt100_acsc, "\x1b(0", "\x1b(B", nullptr);
+const ascii_charset shifted_set = charset(vt100_acsc, "\x0e", "\x0f", "\x1b(B\x1b)0");
+const ascii_charset plain_set = charset(nullptr, nullptr, nullptr, nullptr);
+
+const render_style ascii_colour = {0, 1, 0, &xterm_set};
+const render_style ascii_shifted = {0, 0, 0, &shifted_set};
+const render_style ascii_mono = {1, 1, 0, &xterm_set};
+const render_style ascii_plain = {0, 1, 1, &plain_set};
+
+
 // the number of differences (the first few are reported).
 int compare(const emulator& e, const uint16_t* wanted, int cursor_row, int cursor_col,
             render_style style, const char* where) {
@@ -36,6 +59,19 @@ int compare(const emulator& e, const uint16_t* wanted, int cursor_row, int curso
     int faults = vterm_screen::differences(e, wanted, cursor_row, cursor_col, style, &report);
     if (faults > 0) ADD_FAILURE() << where << ":\n" << report;
     return faults;
+}
+
+// Bytes below 128 only, and of the control bytes only ESC, CR and those of
+// the charset's switches.
+bool only_ascii(const std::string& bytes, const ascii_charset& set) {
+    std::string switches = std::string(set.enter) + set.leave;
+    for (unsigned char b : bytes) {
+        if (b >= 0x7F) return false;
+        if (b < 0x20 && b != 0x1B && b != '\r' &&
+            switches.find(static_cast<char>(b)) == std::string::npos)
+            return false;
+    }
+    return true;
 }
 
 // No byte below 0x20 other than ESC and CR, and no DEL.
@@ -599,7 +635,8 @@ const geometry geometries[] = {
 };
 
 void run_sequence(const scheme& s, const geometry& g, unsigned seed, int frames) {
-    emulator e(g.term_rows, g.term_cols);
+    emulator e(g.term_rows, g.term_cols, s.style.ascii == nullptr);
+    if (s.style.ascii != nullptr) e.feed(s.style.ascii->enable);
     e.origin_row = g.origin_row;
     e.origin_col = g.origin_col;
     render_state state{};
@@ -623,7 +660,8 @@ void run_sequence(const scheme& s, const geometry& g, unsigned seed, int frames)
             0);
         ASSERT_EQ(e.outside_damage, 0) << where << ": wrote outside the screen area";
         ASSERT_EQ(e.scrolled, 0) << where << ": the terminal scrolled";
-        ASSERT_TRUE(only_safe_controls(out)) << where;
+        ASSERT_TRUE(s.style.ascii ? only_ascii(out, *s.style.ascii) : only_safe_controls(out))
+            << where;
     }
 }
 
@@ -712,6 +750,209 @@ TEST(RendererInTerminal, MonoAttributesAreDistinct) {
                         a.attrs.reverse == b.attrs.reverse && a.attrs.blink == b.attrs.blink;
             EXPECT_FALSE(same) << std::hex << attrs[i] << " and " << attrs[j];
         }
+    }
+}
+
+// ---- a terminal that takes only ASCII ----
+
+TEST(RendererAscii, ExactBytes) {
+    const byte_case cases[] = {
+        {"a double line from the alternate set",
+         ascii_colour,
+         0,
+         0,
+         {{10, 20, cell(0xCD, 0x07)}},
+         10,
+         21,
+         "\x1b[11;21H\x1b(0q\x1b(B"},
+        {"a run of line drawing in one switch",
+         ascii_colour,
+         0,
+         0,
+         {{10, 20, cell(0xC9, 0x07)}, {10, 21, cell(0xCD, 0x07)}, {10, 22, cell(0xBB, 0x07)}},
+         10,
+         23,
+         "\x1b[11;21H\x1b(0lqk\x1b(B"},
+        {"out of the set and back around plain text",
+         ascii_colour,
+         0,
+         0,
+         {{10, 20, cell(0xBA, 0x07)}, {10, 21, cell('A', 0x07)}, {10, 22, cell(0xBA, 0x07)}},
+         10,
+         23,
+         "\x1b[11;21H\x1b(0x\x1b(BA\x1b(0x\x1b(B"},
+        {"a cursor move keeps the set",
+         ascii_colour,
+         0,
+         0,
+         {{10, 20, cell(0xBA, 0x07)}, {10, 60, cell(0xBA, 0x07)}},
+         10,
+         61,
+         "\x1b[11;21H\x1b(0x\x1b[39Cx\x1b(B"},
+        {"a change of pen keeps the set",
+         ascii_colour,
+         0,
+         0,
+         {{10, 20, cell(0xCD, 0x07)}, {10, 21, cell(0xCD, 0x1F)}},
+         10,
+         22,
+         "\x1b[11;21H\x1b(0q\x1b[97;44mq\x1b(B"},
+        {"plain ASCII needs no switch",
+         ascii_colour,
+         0,
+         0,
+         {{10, 20, cell(0x82, 0x07)}, {10, 21, cell(0x10, 0x07)}, {10, 22, cell(0x18, 0x07)}},
+         10,
+         23,
+         "\x1b[11;21He>^"},
+        {"shifted in and out",
+         ascii_shifted,
+         0,
+         0,
+         {{10, 20, cell(0xC9, 0x07)}, {10, 21, cell(0xDB, 0x07)}, {10, 22, cell('A', 0x07)}},
+         10,
+         23,
+         "\x1b[11;21H\x0ela\x0f"
+         "A"},
+        {"no alternate set",
+         ascii_plain,
+         0,
+         0,
+         {{10, 20, cell(0xC9, 0x07)}, {10, 21, cell(0xCD, 0x07)}, {10, 22, cell(0xDB, 0x07)}},
+         10,
+         23,
+         "\x1b[11;21H+-#"},
+        {"mono black on black is a plain blank",
+         ascii_mono,
+         0,
+         0,
+         {{10, 20, cell(0xCD, 0x00)}},
+         5,
+         10,
+         ""},
+    };
+    for (const byte_case& c : cases) {
+        render_state state;
+        uint16_t screen[rows * cols];
+        start_blank(&state, screen, c.style, c.origin_row, c.origin_col);
+        for (const change& ch : c.changes)
+            screen[ch.row * cols + ch.col] = ch.value;
+        std::string out;
+        render_frame(&state, screen, c.cursor_row, c.cursor_col, c.style, &out);
+        EXPECT_EQ(out, c.bytes) << c.name;
+        std::string again;
+        render_frame(&state, screen, c.cursor_row, c.cursor_col, c.style, &again);
+        EXPECT_EQ(again, "") << c.name;
+    }
+}
+
+// Cells whose glyphs look the same send nothing; the same letter plain and
+// from the alternate set are two glyphs.
+TEST(RendererAscii, LookAlikesAndTheSameLetterFromTwoSets) {
+    uint16_t screen[rows * cols];
+    render_state state;
+    start_blank(&state, screen, ascii_colour, 0, 0);
+    struct {
+        uint16_t value;
+        bool sent;
+        bool in_the_set;
+    } steps[] = {
+        {cell(0xCD, 0x07), true, true},   // ═ drawn as the line q
+        {cell(0xC4, 0x07), false, false}, // ─ is the same line
+        {cell('q', 0x07), true, false},   // the letter q is not
+        {cell(0xCD, 0x07), true, true},   // and back to the line
+    };
+    for (auto& step : steps) {
+        screen[10 * cols + 20] = step.value;
+        std::string out;
+        render_frame(&state, screen, 10, 21, ascii_colour, &out);
+        EXPECT_EQ(!out.empty(), step.sent) << std::hex << step.value;
+        EXPECT_EQ(out.find("\x1b(0q") != std::string::npos, step.in_the_set) << out;
+        EXPECT_EQ(out.find('q') != std::string::npos, step.sent) << out;
+    }
+}
+
+// A repaint starts in the normal set, whatever the terminal was left in; a
+// picture drawn in UTF-8 is repainted in ASCII, one drawn in ASCII (as a
+// hand-over records it) is kept.
+TEST(RendererAscii, RepaintsAndStyleChanges) {
+    uint16_t screen[rows * cols];
+    for (int i = 0; i < rows * cols; i++)
+        screen[i] = cell(i % 3 ? 'a' + i % 26 : 0xCD, 0x07);
+    render_state state{};
+    render_invalidate(&state);
+    std::string out;
+    render_frame(&state, screen, 0, 0, ascii_colour, &out);
+    const std::string start = "\x1b[0;37;40m\x1b(B\x1b[2J\x1b[H\x1b(0q\x1b(Bbc\x1b(0q";
+    EXPECT_EQ(out.compare(0, start.size(), start), 0) << out.substr(0, 40);
+
+    render_state utf8;
+    start_blank(&utf8, screen, colour_blink, 0, 0);
+    out.clear();
+    render_frame(&utf8, screen, 5, 10, ascii_colour, &out);
+    EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+
+    render_state handed;
+    start_blank(&handed, screen, {0, 1, 0, &plain_set}, 0, 0);
+    out.clear();
+    render_frame(&handed, screen, 5, 10, ascii_colour, &out);
+    EXPECT_EQ(out, "");
+}
+
+TEST(RendererAscii, NeverAByteAbove127) {
+    for (render_style style : {ascii_colour, ascii_shifted, ascii_mono, ascii_plain}) {
+        uint16_t screen[rows * cols];
+        for (int i = 0; i < rows * cols; i++)
+            screen[i] = cell(i % 256, (i * 7) % 256);
+        render_state state{};
+        render_invalidate(&state);
+        std::string out;
+        render_frame(&state, screen, 3, 3, style, &out);
+        EXPECT_TRUE(only_ascii(out, *style.ascii));
+        for (int code = 0; code < 256; code++) {
+            screen[(code * 13) % (rows * cols)] = cell(code, 255 - code);
+            out.clear();
+            render_frame(&state, screen, code % rows, code % cols, style, &out);
+            EXPECT_TRUE(only_ascii(out, *style.ascii)) << "code " << code;
+        }
+    }
+}
+
+const scheme ascii_schemes[] = {
+    {"ASCII, the set chosen", ascii_colour},
+    {"ASCII, the set shifted in", ascii_shifted},
+    {"ASCII mono", ascii_mono},
+    {"ASCII without a set", ascii_plain},
+};
+
+TEST(RendererAsciiInTerminal, RandomFramesEverySchemeAndGeometry) {
+    unsigned seed = 1000;
+    for (const scheme& s : ascii_schemes) {
+        for (const geometry& g : geometries)
+            run_sequence(s, g, seed++, 150);
+    }
+}
+
+// From UTF-8 to ASCII and back in the middle of a run, on a terminal that
+// takes both.
+TEST(RendererAsciiInTerminal, CharsetChangesMidRun) {
+    emulator e(rows, cols);
+    e.feed(shifted_set.enable);
+    render_state state{};
+    render_invalidate(&state);
+    frame_source source(7, false);
+    // The same pens in both: only the charset changes.
+    const scheme mixed[] = {{"UTF-8", bright_bg}, {"ASCII", ascii_shifted}};
+    std::string out;
+    for (int n = 0; n < 120; n++) {
+        const scheme& s = mixed[(n / 10) % 2];
+        source.next();
+        out.clear();
+        render_frame(&state, source.screen, source.cursor_row, source.cursor_col, s.style, &out);
+        e.feed(out);
+        ASSERT_EQ(compare(e, source.screen, source.cursor_row, source.cursor_col, s.style, s.name),
+                  0)
+            << "frame " << n;
     }
 }
 

@@ -99,3 +99,46 @@ TEST(VideoHardware, BuiltInDescriptionOnlyForUnknownNames) {
         EXPECT_EQ(hw.builtin, c.builtin) << (c.term ? c.term : "(unset)");
     }
 }
+
+// The locale's character set decides between UTF-8 and ASCII; a locale that
+// could not be loaded is judged by its name.
+TEST(VideoHardware, AsciiUnlessTheLocaleIsUtf8) {
+    struct {
+        const char* codeset;
+        const char* locale;
+        int ascii;
+    } table[] = {
+        {"UTF-8", "C.UTF-8", 0},
+        {"UTF-8", "de_DE.utf8", 0},
+        {"utf8", nullptr, 0},
+        {"ANSI_X3.4-1968", "C", 1},
+        {"ANSI_X3.4-1968", nullptr, 1},
+        {"ISO-8859-1", "de_DE.ISO-8859-1", 1},
+        {"ISO-8859-15", "fr_FR@euro", 1},
+        {"KOI8-R", "ru_RU.KOI8-R", 1},
+        // The codeset of a loaded locale wins over its name.
+        {"ANSI_X3.4-1968", "en_US.UTF-8", 1},
+        {"UTF-8", "POSIX", 0},
+        // Not installed: the name's codeset.
+        {nullptr, "en_US.UTF-8", 0},
+        {nullptr, "en_US.utf8", 0},
+        {nullptr, "sr_RS.UTF-8@latin", 0},
+        {nullptr, "de_DE.ISO-8859-1", 1},
+        {nullptr, "de_DE", 1},
+        {nullptr, "en_US.UTF-8x", 1},
+        {nullptr, "C", 1},
+        {nullptr, nullptr, 1},
+    };
+    for (auto& c : table) {
+        std::string label = std::string("codeset ") + (c.codeset ? c.codeset : "(none)") +
+                            " locale " + (c.locale ? c.locale : "(unset)");
+        EXPECT_EQ(locale_is_utf8(c.codeset, c.locale), !c.ascii) << label;
+        terminal_facts facts = {"xterm-256color", 1, 256, nullptr, nullptr, nullptr};
+        facts.codeset = c.codeset;
+        facts.locale = c.locale;
+        video_hardware hw = {};
+        hw.ascii = 7;
+        choose_video_hardware(&facts, &hw);
+        EXPECT_EQ(hw.ascii, c.ascii) << label;
+    }
+}

@@ -31,6 +31,26 @@ inline constexpr uint32_t vga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xA
                                      0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                      0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
+// What the emulator shows for a character of the VT100's line-drawing set
+// (0x60-0x7E; libvterm draws <= and >= slanted); other characters show as
+// themselves.
+inline uint32_t line_drawing_picture(char c) {
+    static const uint32_t pictures[] = {
+        0x25C6, 0x2592, 0x2409, 0x240C, 0x240D, 0x240A, 0x00B0, 0x00B1, 0x2424, 0x240B, 0x2518,
+        0x2510, 0x250C, 0x2514, 0x253C, 0x23BA, 0x23BB, 0x2500, 0x23BC, 0x23BD, 0x251C, 0x2524,
+        0x2534, 0x252C, 0x2502, 0x2A7D, 0x2A7E, 0x03C0, 0x2260, 0x00A3, 0x00B7,
+    };
+    if (c < 0x60 || c > 0x7E) return static_cast<unsigned char>(c);
+    return pictures[c - 0x60];
+}
+
+// The character the terminal shows for a code in the style.
+inline uint32_t shown_char(int code, render_style style) {
+    if (style.ascii == nullptr) return cp437_to_unicode(static_cast<uint8_t>(code));
+    ascii_glyph g = style.ascii->glyph[code];
+    return g.alternate ? line_drawing_picture(g.ch) : static_cast<unsigned char>(g.ch);
+}
+
 struct look {
     uint32_t ch;
     int fg, bg; // PC colour numbers; -1 the terminal's default
@@ -40,7 +60,7 @@ struct look {
 inline look expected_look(uint16_t c, render_style style) {
     int code = c & 0xFF, attr = c >> 8;
     look l{};
-    l.ch = cp437_to_unicode(static_cast<uint8_t>(code));
+    l.ch = shown_char(code, style);
     if (style.mono) {
         l.fg = l.bg = -1;
         if ((attr & 0x77) == 0) { // black on black: nothing at all
@@ -76,9 +96,9 @@ struct emulator {
     int outside_damage = 0;
     int scrolled = 0;
 
-    emulator(int r, int c) : term_rows(r), term_cols(c) {
+    emulator(int r, int c, bool utf8 = true) : term_rows(r), term_cols(c) {
         vt = vterm_new(r, c);
-        vterm_set_utf8(vt, 1);
+        vterm_set_utf8(vt, utf8);
         screen = vterm_obtain_screen(vt);
         vstate = vterm_obtain_state(vt);
         static const VTermScreenCallbacks callbacks = {damage,  nullptr, nullptr,  nullptr,

@@ -163,6 +163,19 @@ void apply_sgr(sgr_state* s, const std::string& text) {
     }
 }
 
+// The picture of each VT100 line-drawing character (and of the few that
+// terminfo adds to it) as a terminal shows it from its alternate set.
+struct line_drawing_picture {
+    char acs;
+    const char* utf8;
+};
+const line_drawing_picture line_drawing_pictures[] = {
+    {'+', "→"}, {',', "←"}, {'-', "↑"}, {'.', "↓"}, {'0', "▮"}, {'`', "◆"}, {'a', "▒"}, {'f', "°"},
+    {'g', "±"}, {'h', "░"}, {'i', "☃"}, {'j', "┘"}, {'k', "┐"}, {'l', "┌"}, {'m', "└"}, {'n', "┼"},
+    {'o', "⎺"}, {'p', "⎻"}, {'q', "─"}, {'r', "⎼"}, {'s', "⎽"}, {'t', "├"}, {'u', "┤"}, {'v', "┴"},
+    {'w', "┬"}, {'x', "│"}, {'y', "≤"}, {'z', "≥"}, {'{', "π"}, {'|', "≠"}, {'}', "£"}, {'~', "·"},
+};
+
 int utf8_length(unsigned char first) {
     if (first < 0x80) return 1;
     if ((first & 0xE0) == 0xC0) return 2;
@@ -172,6 +185,12 @@ int utf8_length(unsigned char first) {
 }
 
 } // namespace
+
+std::string alternate_picture(char c) {
+    for (const line_drawing_picture& p : line_drawing_pictures)
+        if (p.acs == c) return p.utf8;
+    return std::string(1, c);
+}
 
 std::string colour_name(tmux_colour c) {
     if (c.kind == colour_default) return "default";
@@ -191,6 +210,7 @@ std::string cell_name(const tmux_cell& cell) {
     if (cell.underline) text += " underline";
     if (cell.reverse) text += " reverse";
     if (cell.blink) text += " blink";
+    if (cell.alternate) text += " alternate";
     return text;
 }
 
@@ -209,8 +229,14 @@ tmux_capture parse_capture(const std::string& text, int rows, int cols) {
     cap.cells.assign(static_cast<size_t>(rows * cols), blank);
     int row = 0, col = 0;
     sgr_state state;
+    int alternate = 0; // between SO and SI
     for (size_t i = 0; i < text.size() && row < rows;) {
         unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == 0x0E || c == 0x0F) {
+            alternate = c == 0x0E;
+            i++;
+            continue;
+        }
         if (c == '\n') {
             row++;
             col = 0;
@@ -231,6 +257,8 @@ tmux_capture parse_capture(const std::string& text, int rows, int cols) {
         if (col < cols) {
             tmux_cell& cell = cap.cells[static_cast<size_t>(row * cols + col)];
             cell.glyph = text.substr(i, static_cast<size_t>(n));
+            cell.alternate = alternate && n == 1;
+            if (cell.alternate) cell.glyph = alternate_picture(text[i]);
             cell.fg = state.fg;
             cell.bg = state.bg;
             cell.bold = state.bold;
@@ -276,7 +304,8 @@ std::string tmux_screen::tmux(std::vector<std::string> args, int* status) {
 }
 
 bool tmux_screen::start(const std::vector<std::string>& argv, const tmux_options& options) {
-    std::string command = "env -u COLORTERM -u NO_COLOR -u TV_SUMS_DISPLAY";
+    std::string command =
+        "env -u COLORTERM -u NO_COLOR -u TV_SUMS_DISPLAY -u LC_ALL -u LC_CTYPE LANG=C.UTF-8";
     for (const auto& [name, value] : options.env)
         command += " " + shell_quote(name + "=" + value);
     for (const std::string& a : argv)

@@ -27,6 +27,9 @@ struct tmux_cell {
     std::string glyph; // UTF-8, one character
     tmux_colour fg, bg;
     int bold, underline, reverse, blink;
+    // 1: drawn from the terminal's alternate (line-drawing) set; glyph is
+    // then the VT100 line-drawing character's picture ("q" shows as "─").
+    int alternate = 0;
 };
 // The cell described as text, for failure messages.
 std::string cell_name(const tmux_cell& cell);
@@ -38,8 +41,14 @@ struct tmux_capture {
     std::string row_text(int row) const;
 };
 
-// Parses the output of capture-pane -p -e -N (one line a row, SGR escapes) into
-// rows x cols cells; missing cells are blanks in the default colours.
+// What a terminal shows for a character of its alternate set: the picture of
+// the VT100 line-drawing character ("q" is "─"), or the character itself
+// where the set has none.
+std::string alternate_picture(char c);
+
+// Parses the output of capture-pane -p -e -N (one line a row, SGR escapes,
+// the cells of the alternate set between SO and SI) into rows x cols cells;
+// missing cells are blanks in the default colours.
 tmux_capture parse_capture(const std::string& text, int rows, int cols);
 
 struct tmux_options {
@@ -47,7 +56,8 @@ struct tmux_options {
     int cols = 80;
     int rows = 25;
     // Variables set for the program; COLORTERM, NO_COLOR and TV_SUMS_DISPLAY
-    // are unset unless given here.
+    // are unset and the locale is C.UTF-8 (LANG; LC_ALL and LC_CTYPE unset)
+    // unless given here.
     std::vector<std::pair<std::string, std::string>> env;
     // Every byte the program writes to the pane kept in the file "output"
     // (tmux pipe-pane; the program starts once the pipe is in place).

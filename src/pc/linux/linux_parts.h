@@ -32,6 +32,9 @@ void chain_environment(const hand_over_record* next, std::vector<std::string>* e
 // The display this terminal stands for, decided once from the environment and
 // the terminfo database (it does not take the terminal over).
 const video_hardware* terminal_hardware();
+// The glyphs to draw with when the locale's character set is not UTF-8 (from
+// terminfo's acsc, smacs and rmacs); null when it is UTF-8.
+const ascii_charset* terminal_ascii_charset();
 // Takes the terminal over, once: raw input, the alternate screen when a screen
 // can be shown, the signal handlers and the restore at exit. When standard
 // input or output is not a terminal, says so on standard error and ends the

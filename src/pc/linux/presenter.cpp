@@ -81,7 +81,8 @@ void presenter_show() {
     const uint16_t* cells = shown_video();
     int16_t row, col;
     bios_get_cursor(&row, &col);
-    render_style style = {hardware->mono, bios_blink(), hardware->truecolor};
+    render_style style = {hardware->mono, bios_blink(), hardware->truecolor,
+                          terminal_ascii_charset()};
     // The renderer sends nothing for a picture the terminal already shows.
     frame.clear();
     render_frame(&state, cells, row, col, style, &frame);

@@ -1,4 +1,5 @@
-// The terminal itself: what display it stands for, taking it over (raw input,
+// The terminal itself: what display it stands for and which characters it
+// takes (UTF-8, or ASCII and its alternate set), taking it over (raw input,
 // the alternate screen), its size and SIGWINCH, and putting it back exactly as
 // it was on every way out: a normal end, atexit, and every signal whose
 // default action ends the process (the program then ends as that signal ends
@@ -22,6 +23,8 @@
 #include <string>
 
 #include <curses.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <term.h>
@@ -32,6 +35,8 @@ namespace {
 
 video_hardware hardware;
 int hardware_known;
+// The glyphs of a terminal that takes only ASCII (hardware.ascii).
+ascii_charset ascii_glyphs;
 
 // The terminal's own enter and leave sequences, read with the hardware, in
 // plain arrays that the signal handlers may write out.
@@ -137,6 +142,27 @@ void explain_terminal(const char* term) {
     }
 }
 
+// The locale's name as the environment gives it, the first of LC_ALL,
+// LC_CTYPE and LANG that is set; null for none.
+const char* locale_name() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && value[0]) return value;
+    }
+    return nullptr;
+}
+
+// The character set of the user's locale (nl_langinfo(CODESET)), read
+// without changing the program's own locale; 0 when the locale cannot be
+// loaded.
+int locale_codeset(std::string* codeset) {
+    locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    if (user == static_cast<locale_t>(0)) return 0;
+    *codeset = nl_langinfo_l(CODESET, user);
+    freelocale(user);
+    return 1;
+}
+
 // Reads the facts of the terminal from the environment and terminfo.
 void read_hardware() {
     terminal_facts facts = {};
@@ -145,24 +171,40 @@ void read_hardware() {
     facts.colorterm = std::getenv("COLORTERM");
     facts.display = std::getenv("TV_SUMS_DISPLAY");
     facts.colours = -1;
-    std::string smcup, rmcup;
+    std::string codeset;
+    if (locale_codeset(&codeset)) facts.codeset = codeset.c_str();
+    facts.locale = locale_name();
+    std::string smcup, rmcup, acsc, smacs, rmacs, enacs;
     int error = 0;
     if (facts.term && facts.term[0] && setupterm(facts.term, STDOUT_FILENO, &error) == OK) {
         facts.known = 1;
         facts.colours = tigetnum(const_cast<char*>("colors"));
         smcup = terminfo_string("smcup");
         rmcup = terminfo_string("rmcup");
+        acsc = terminfo_string("acsc");
+        smacs = terminfo_string("smacs");
+        rmacs = terminfo_string("rmacs");
+        enacs = terminfo_string("enacs");
         del_curterm(cur_term);
     }
     choose_video_hardware(&facts, &hardware);
     explain_terminal(facts.term);
 
     if (hardware.mode == video_mode_unknown) return;
-    if (hardware.builtin) { // the xterm family's alternate screen
+    if (hardware.builtin) { // the xterm family's alternate screen and line drawing
         smcup = "\033[?1049h";
         rmcup = "\033[?1049l";
+        acsc = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+        smacs = "\033(0";
+        rmacs = "\033(B";
+        enacs = "";
     }
     add_sequence(enter_sequence, sizeof enter_sequence, &enter_length, smcup.c_str());
+    if (hardware.ascii) {
+        ascii_charset_init(&ascii_glyphs, acsc.c_str(), smacs.c_str(), rmacs.c_str(),
+                           enacs.c_str());
+        add_sequence(enter_sequence, sizeof enter_sequence, &enter_length, ascii_glyphs.enable);
+    }
     add_leave("\033[0m\033[?25h");
     // Without an alternate screen the program's screen would stay behind.
     add_leave(rmcup.empty() ? "\033[H\033[2J" : rmcup.c_str());
@@ -306,6 +348,10 @@ const video_hardware* terminal_hardware() {
         hardware_known = 1;
     }
     return &hardware;
+}
+
+const ascii_charset* terminal_ascii_charset() {
+    return terminal_hardware()->ascii ? &ascii_glyphs : nullptr;
 }
 
 void terminal_take() {
