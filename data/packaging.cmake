@@ -11,8 +11,8 @@ set(CPACK_PACKAGE_CONTACT "Tavorin Sums developers <tv-sums@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill-and-practice arithmetic tutor for children")
 set(CPACK_PACKAGE_DESCRIPTION
     "Tavorin Sums is a drill-and-practice arithmetic tutor for children on a\n\
-text terminal. A student picks a module (\"Multiply by 2\") from the main\n\
-menu and practises; the student's profile keeps the settings and the\n\
+text terminal. A student picks a module (Multiply by 2) from the main menu\n\
+and practises; the student's profile keeps the settings and the\n\
 lifetime scores from one session to the next. Parents and teachers can print\n\
 the scores of one student or of a whole folder as a table or as CSV.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
