@@ -713,15 +713,6 @@ char process_state(int pid) {
     return paren != std::string::npos && paren + 2 < text.size() ? text[paren + 2] : '?';
 }
 
-template <class Test> bool wait_until(Test test, int timeout_ms = tmux_timeout_ms) {
-    long long end = tmux_now_ms() + timeout_ms;
-    while (!test()) {
-        if (tmux_now_ms() > end) return false;
-        tmux_poll_pause();
-    }
-    return true;
-}
-
 // What a program writes to standard output when it is a pipe.
 std::string output_of(const std::string& command) {
     std::string text;

@@ -49,7 +49,7 @@ TEST(InstallTree, InstalledIntoADestdirRunsAndUninstallsFromItsManifest) {
     fs::path destdir = pattern;
     std::string output;
     std::string install = "DESTDIR='" + destdir.string() + "' '" CMAKE_COMMAND "' --install '" +
-                          std::string(TV_BUILD_ROOT) + "' --prefix /usr";
+                          std::string(TV_BUILD_ROOT) + "' --prefix /usr 2>&1";
     ASSERT_EQ(run_command(install, &output), 0) << output;
     fs::path usr = destdir / "usr";
     for (const char* file :
@@ -63,7 +63,7 @@ TEST(InstallTree, InstalledIntoADestdirRunsAndUninstallsFromItsManifest) {
     EXPECT_FALSE(fs::exists(usr / "bin/elm_q17.exe"));
     // The manual page is the one of the source, and man reads it.
     EXPECT_EQ(run_command("gzip -dc '" + (usr / "share/man/man6/tv_sums.6.gz").string() +
-                              "' | cmp - '" TV_SOURCE_DIR "/docs/tv_sums.6'",
+                              "' | cmp - '" TV_SOURCE_DIR "/docs/tv_sums.6' 2>&1",
                           &output),
               0)
         << output;
@@ -95,10 +95,10 @@ TEST(DebianPackage, InstalledRunAndRemovedWithoutAFileLeft) {
     std::string output;
     const std::string apt = "DEBIAN_FRONTEND=noninteractive apt-get -y -q ";
     // A package left by an earlier run would hide what this one installs.
-    run_command(apt + "purge tv-sums", &output);
-    ASSERT_EQ(run_command(apt + "install '" + fs::absolute(deb).string() + "'", &output), 0)
+    run_command(apt + "purge tv-sums 2>&1", &output);
+    ASSERT_EQ(run_command(apt + "install '" + fs::absolute(deb).string() + "' 2>&1", &output), 0)
         << output;
-    ASSERT_EQ(run_command("dpkg-query -L tv-sums", &output), 0) << output;
+    ASSERT_EQ(run_command("dpkg-query -L tv-sums 2>&1", &output), 0) << output;
     std::vector<std::string> owned = lines_of(output);
     EXPECT_NE(std::find(owned.begin(), owned.end(), "/usr/games/tv_sums"), owned.end());
     EXPECT_NE(std::find(owned.begin(), owned.end(), "/usr/libexec/tv_sums/elm_q17.exe"),
@@ -108,8 +108,8 @@ TEST(DebianPackage, InstalledRunAndRemovedWithoutAFileLeft) {
     EXPECT_EQ(output, "tv_sums " TV_VERSION "\n");
     drill_journey("/usr/games/tv_sums");
 
-    ASSERT_EQ(run_command(apt + "purge tv-sums", &output), 0) << output;
-    EXPECT_NE(run_command("dpkg-query -W tv-sums", &output), 0) << output;
+    ASSERT_EQ(run_command(apt + "purge tv-sums 2>&1", &output), 0) << output;
+    EXPECT_NE(run_command("dpkg-query -W tv-sums 2>&1", &output), 0) << output;
     for (const std::string& path : owned) {
         // The folders the system shares stay; the package's own go.
         if (fs::is_directory(path) && path.find("tv_sums") == std::string::npos &&

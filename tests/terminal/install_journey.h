@@ -17,11 +17,11 @@
 #include <regex>
 #include <string>
 
-// Runs a shell command; its exit status, with standard output and error
-// together in *output.
+// Runs a shell command; its exit status, with its standard output in
+// *output.
 inline int run_command(const std::string& command, std::string* output) {
     output->clear();
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return -1;
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
