@@ -178,7 +178,7 @@ void console_error_line(const char* text);
 // PC's glyph for it, except the line feed, which ends a line.
 void console_output(const char* text);
 
-// The first thing a program's main does (only the entry points call it): the
+// The first thing a program's main does (start_program, for each of them): the
 // name that begins the program's lines on standard error, and the folder where
 // the other programs of the suite are, relative to the folder of this
 // program's own file (installed, "../libexec/tv_sums" for tv_sums and
@@ -195,11 +195,6 @@ void dos_start(const char* name, const char* partners);
 // error, "tv_sums: standard input and output must be a terminal", and ends the
 // program with status 1.)
 void dos_take_over();
-
-// Makes folder the current folder, the folder of the profiles (a folder named
-// on the command line). Returns null, or why it cannot: the system's words
-// ("No such file or directory").
-const char* dos_change_folder(const char* folder);
 
 // ---- dos_exec.cpp, dos_commands.cpp, common/console.cpp: programs, commands, console ----
 
@@ -255,6 +250,13 @@ int dos_read_file(const char* name, void* buffer, size_t size, size_t* got);
 // The same, opened for reading only ("rb"): for a program that only reports
 // what a file holds, also where it may not write.
 int dos_peek_file(const char* name, void* buffer, size_t size, size_t* got);
+
+// ---- posix/dos_folder.cpp: the current folder ----
+
+// Makes folder the current folder, the folder of the profiles (a folder named
+// on the command line). Returns null, or why it cannot: the system's words
+// ("No such file or directory").
+const char* dos_change_folder(const char* folder);
 // The DOS names (dos_disk_name, upper case) of the plain files of the current
 // folder whose extension is ext (any case: "PRO"), each once, in byte order,
 // appended to names (findfirst and findnext). Names DOS would not give a file
