@@ -171,9 +171,10 @@ class ProgramStart : public temp_folder_test {
     }
     void TearDown() override { leave_temp_folder(); }
 
-    // start_program ended with this status, or -1 when it returned.
+    // start_program ended with this status, or -1 when it returned (the
+    // command line is kept: the options point into it).
     int start(int16_t program, std::vector<std::string> args) {
-        command cmd(std::move(args));
+        cmd = command(std::move(args));
         try {
             started = start_program(program, cmd.argc(), cmd.argv.data());
         } catch (const fake_exit& e) {
@@ -181,6 +182,7 @@ class ProgramStart : public temp_folder_test {
         }
         return -1;
     }
+    command cmd{{}};
     program_options started = {};
 };
 
