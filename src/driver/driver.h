@@ -99,3 +99,20 @@ void preprogram_step();
 // which is then read, or made new after the general-information screen and
 // written at once.
 void create_or_retrieve();
+
+// ---- report.cpp: the report of the lifetime scores (tv_sums --report) ----
+
+// The report that the options ask for, on standard output: for the profile
+// options.report_name, or with options.report_all for every profile of the
+// current folder in byte order of their names, each module with answers: its
+// number, name, right and wrong answers, per cent right, grade, the level last
+// used and the date it was last played (the newest set of it among the last
+// 15; blank when none is there). A plain table under a line with the profile
+// and the student's name, or with options.csv one heading and one row per
+// student and module (profile,student,module,name,right,wrong,per cent,grade,
+// level,last played). A profile that is missing, damaged or unreadable, or a
+// name that is a path, is told on standard error and left out. Returns the
+// exit status: 0, or 1 when any profile was left out. Touches no screen and
+// writes no file.
+int print_report(const program_options& options);
+

@@ -1,7 +1,8 @@
 // Module catalogue and menus: module numbering, groups and names, which
 // modules exist, the main menu, the score screens, and the chain of programs
 // (which program runs a module, the command line that starts the next one,
-// the start-up they share). The screen themes are the screen kit's,
+// the start-up they share, and the options each program reads before its
+// screen). The screen themes are the screen kit's,
 // screen/screen.h, and the heading of the form screens is the profile
 // layer's, profile/profile.h: the profile screens below the menus use both.
 #pragma once
@@ -9,6 +10,7 @@
 #include "entry/entry.h"
 
 #include <cstdint>
+#include <string>
 
 // ---- catalogue.cpp: the module catalogue ----
 
@@ -103,6 +105,10 @@ constexpr int16_t caller_utility = 9; // utility 387
 // outside 1..400 ends the program with a terminal error.
 void show_module(int16_t module, int16_t row, int16_t column, uint16_t attribute);
 
+// The share of a module's answers that were right, as the score pages show
+// and grade it: right / (right + wrong) rounded to 5 decimals; 0 for no
+// answers.
+double score_fraction(double right, double wrong);
 // The grade text (5 characters) of a rounded fraction right; total is the
 // number of answers ever given, a never-tried module (total 0) has none.
 const char* grade_text(double fraction, double total);
@@ -125,6 +131,10 @@ int16_t sibling_runs(int16_t kind, int16_t module);
 // The file name of the module program that runs module m ("elm_q17.exe",
 // "upr_q17.exe" or "hlp_q17.exe"), or null when none does.
 const char* sibling_program(int16_t m);
+// The file name of the module program of this kind, or null for no kind.
+const char* sibling_file(int16_t kind);
+// The modules it runs, as its help tells them ("the drill modules 1 to 200").
+const char* sibling_runs_text(int16_t kind);
 
 // A command line of the chain, as one program starts the next:
 // <program> <name> <module> <run-code> <flag>, then null.
@@ -185,3 +195,47 @@ void sibling_begin(int16_t kind, int argc, char** argv);
 void module_title(int16_t module, char* out, int size);
 // The name alone, the same way, cut or filled with blanks to width.
 void module_name_text(int16_t module, int width, char* out, int size);
+
+// ---- program_options.cpp: the programs' own options, before any screen ----
+
+// tv_sums, among the programs whose command lines are read here; the three
+// module programs are their sibling_kind.
+constexpr int16_t program_tv_sums = sibling_hlp + 1;
+
+// What a command line asks for besides the run itself, and its operands (the
+// arguments that are no options: file, module, run code, flag), which follow
+// argv[0] in argv as the program's own command line. An argument that begins
+// with '-' is an option, unless it is a number ("-7", a run code) or follows
+// "--"; a profile name never begins with '-'.
+constexpr int most_operands = 4;
+struct program_options {
+    int help;                // -h, --help
+    int version;             // -V, --version
+    const char* folder;      // -C DIR (tv_sums): the folder to run in; null: the current one
+    int report;              // --report (tv_sums)
+    const char* report_name; // --report NAME: the profile to report
+    int report_all;          // --all: every profile of the folder
+    int csv;                 // --csv: the report as comma-separated values
+    char refusal[200];       // why the command line is refused; empty when it is not
+    int argc;                // argv[0] and the operands
+    char* argv[most_operands + 2];
+};
+
+// The command line of program (program_tv_sums or a sibling_kind) read: an
+// unknown option, an option without its argument, options that do not fit
+// together (--all or --csv without --report, a report with operands), an
+// operand that begins with '-' in the place of the profile name, or more than
+// four operands give a refusal; the first reason found is the one kept.
+program_options read_program_options(int16_t program, int argc, char** argv);
+// The help text of a program (--help), and its usage line for a refusal.
+std::string program_help(int16_t program);
+const char* program_usage(int16_t program);
+// The start of each program's main, before any screen: dos_start with the
+// program's name and the folder of its partners; a refused command line says
+// why and gives the usage line on standard error ("tv_sums: unknown option
+// '-x'") and ends the program with status 2; help and version are written on
+// standard output and end it with status 0; -C moves into its folder, or says
+// why it cannot and ends with status 1; then dos_take_over. Returns the
+// options: the program's own command line, and what tv_sums's report asks for.
+program_options start_program(int16_t program, int argc, char** argv);
+

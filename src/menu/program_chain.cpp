@@ -30,12 +30,13 @@ struct chain_program {
     int16_t first;
     int16_t last;
     int16_t help_modules; // 1: the help modules (is_help_module)
+    const char* runs;     // the modules it runs, as its help text tells them
 };
 
 constexpr chain_program chain_programs[] = {
-    {"elm_q17.exe", 1, 200, 0},   // sibling_elm
-    {"upr_q17.exe", 201, 379, 0}, // sibling_upr
-    {"hlp_q17.exe", 1, 0, 1},     // sibling_hlp: no drill module
+    {"elm_q17.exe", 1, 200, 0, "the drill modules 1 to 200"},   // sibling_elm
+    {"upr_q17.exe", 201, 379, 0, "the drill modules 201 to 379"}, // sibling_upr
+    {"hlp_q17.exe", 1, 0, 1, "the utilities 384, 386, 388 and 390"}, // sibling_hlp
 };
 constexpr int16_t chain_program_count = sizeof chain_programs / sizeof chain_programs[0];
 static_assert(chain_program_count == sibling_hlp + 1, "one row for each sibling_kind");
@@ -90,6 +91,16 @@ void plain_name(int16_t module, char (&plain)[name_size + 1]) {
 int16_t sibling_runs(int16_t kind, int16_t module) {
     if (kind < 0 || kind >= chain_program_count) return 0;
     return program_runs(chain_programs[kind], module);
+}
+
+const char* sibling_file(int16_t kind) {
+    if (kind < 0 || kind >= chain_program_count) return nullptr;
+    return chain_programs[kind].file;
+}
+
+const char* sibling_runs_text(int16_t kind) {
+    if (kind < 0 || kind >= chain_program_count) return "";
+    return chain_programs[kind].runs;
 }
 
 const char* sibling_program(int16_t m) {

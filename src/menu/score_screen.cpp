@@ -2,7 +2,8 @@
 // and wrong answers since the profile was created, the share right and a
 // letter grade, one page a group of groups 1..19. Reached as utility 387 and
 // as a hot key from inside a form field, over a screen that must come back.
-// Also show_module, which writes one module's catalogue name anywhere.
+// Also show_module, which writes one module's catalogue name anywhere, and
+// the share right and grade of a module's scores, which the report prints too.
 #include "menu/menu.h"
 
 #include "entry/entry.h"
@@ -47,8 +48,7 @@ void put_score_row(int16_t module, int16_t row) {
     double right = life_right(profile_rec, module);
     double wrong = life_wrong(profile_rec, module);
     double total = right + wrong;
-    double fraction = total != 0.0 ? right / total : 0.0;
-    fraction = round_decimals(fraction, fraction_decimals);
+    double fraction = score_fraction(right, wrong);
     out_percent(fraction, row, percent_col, kind_float, col_1e_2);
     show_module(module, row, name_col, col_1f_2);
     out_unsign(static_cast<uint16_t>(module), row, number_col, kind_unsigned, col_1e_2);
@@ -64,6 +64,12 @@ void wait_for_page_key() {
 }
 
 } // namespace
+
+double score_fraction(double right, double wrong) {
+    double total = right + wrong;
+    double fraction = total != 0.0 ? right / total : 0.0;
+    return round_decimals(fraction, fraction_decimals);
+}
 
 const char* grade_text(double fraction, double total) {
     if (total == 0.0) return "     ";

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 constexpr int screen_rows = 25;
 constexpr int screen_cols = 80;
@@ -165,26 +167,41 @@ void port_out(uint16_t port, uint8_t value);
 [[noreturn]] void dos_exit(int status);
 
 // Writes one line of text to the standard error stream, readable whatever
-// state the terminal is in. For the messages that must reach the user when no
-// screen can be drawn.
+// state the terminal is in, after the program's name and ": " ("tv_sums:
+// standard input and output must be a terminal"). For the messages that must
+// reach the user when no screen can be drawn.
 void console_error_line(const char* text);
 
-// The first thing a program's main does (only the entry points call it; the
-// test double has none). When argv[1] is "--help" or "--version", writes help
-// (lines ending in line feeds) or the line "<name> <version>" on standard
-// output and ends with status 0, before the terminal is touched; otherwise
-// returns. (The terminal itself is taken over later, by the first service
-// that needs it; when standard input or output is not a terminal, that
-// take-over says so in one line on standard error, "tv_sums: standard input
-// and output must be a terminal" under the name the program was started by,
-// and ends the program with status 1.)
-void dos_start(int argc, char** argv, const char* name, const char* version, const char* help);
+// Writes text to the standard output stream, never to the screen: what a
+// program prints for a shell (its help, its version, a report). The PC's
+// characters (code page 437) are written as UTF-8, each control code as the
+// PC's glyph for it, except the line feed, which ends a line.
+void console_output(const char* text);
+
+// The first thing a program's main does (start_program, for each of them): the
+// name that begins the program's lines on standard error, and the folder where
+// the other programs of the suite are, relative to the folder of this
+// program's own file (installed, "../libexec/tv_sums" for tv_sums and
+// "../../games" for a module program; empty for none), where dos_execvp looks
+// first. Nothing is touched yet: the program then reads its own options.
+void dos_start(const char* name, const char* partners);
+// Once the program has read its options: when it replaced another program of
+// the suite, it takes the terminal over at once (the signals held for the
+// replacement reach their handlers, and however this program ends the terminal
+// goes back as the user had it) and its video memory starts with the other's
+// picture, as on the PC; otherwise nothing happens. (The terminal itself is
+// taken over later, by the first service that needs it; when standard input or
+// output is not a terminal, that take-over says so in one line on standard
+// error, "tv_sums: standard input and output must be a terminal", and ends the
+// program with status 1.)
+void dos_take_over();
 
 // ---- dos_exec.cpp, dos_commands.cpp, common/console.cpp: programs, commands, console ----
 
 // Replaces the program by another one (execvp): file is looked for in the
-// programs' own folder (the folder of the running program), then on the PATH,
-// never in the current directory. argv ends with a null entry. The terminal
+// folder of the other programs (dos_start's partners, relative to the running
+// program's folder), then in the running program's own folder, then on the
+// PATH, never in the current directory. argv ends with a null entry. The terminal
 // is left as it is, the last picture on it, for the new program, which
 // receives the keys typed ahead and puts the terminal back as the user had
 // it when the chain of programs ends. Returns -1, and only when the program
@@ -230,6 +247,21 @@ int dos_file_opens(const char* name);
 // Opens the file for reading and updating ("r+b") and reads up to size bytes
 // from its start; *got is the number read, fewer when the file is shorter.
 int dos_read_file(const char* name, void* buffer, size_t size, size_t* got);
+// The same, opened for reading only ("rb"): for a program that only reports
+// what a file holds, also where it may not write.
+int dos_peek_file(const char* name, void* buffer, size_t size, size_t* got);
+
+// ---- posix/dos_folder.cpp: the current folder ----
+
+// Makes folder the current folder, the folder of the profiles (a folder named
+// on the command line). Returns null, or why it cannot: the system's words
+// ("No such file or directory").
+const char* dos_change_folder(const char* folder);
+// The DOS names (dos_disk_name, upper case) of the plain files of the current
+// folder whose extension is ext (any case: "PRO"), each once, in byte order,
+// appended to names (findfirst and findnext). Names DOS would not give a file
+// are left out. Returns 0, or -1 when the folder cannot be read.
+int dos_find_files(const char* ext, std::vector<std::string>* names);
 // Replaces the file with exactly these bytes, or creates it. Where the folder
 // lets us and the file would stay the same file to everyone else (owner,
 // group, permissions, its only name), the bytes go to a temporary file beside

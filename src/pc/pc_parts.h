@@ -211,15 +211,17 @@ int64_t unseen_time_of_day(unseen_time* t, int64_t now, int hidden, int tone_sou
 // ---- exec_search.cpp: where a program to start is looked for ----
 
 // The paths at which program `file` is tried, in order, appended to out: first
-// own_dir (the folder of the running program; null or empty when unknown),
-// then each element of path_var (the PATH; null when unset, which means
-// "/bin:/usr/bin"). The current directory is never searched: empty elements,
-// "." and every relative element are skipped, since the current directory
-// holds the students' files and nothing that runs. A file name with a '/' is
-// taken as it stands when absolute and refused when relative. Returns the
-// number of candidates.
-int exec_candidates(const char* file, const char* own_dir, const char* path_var,
-                    std::vector<std::string>* out);
+// the folder partners (the other programs' folder, relative to own_dir; null
+// or empty for none) inside own_dir, then own_dir itself (the folder of the
+// running program; null or empty when unknown), then each element of path_var
+// (the PATH; null when unset, which means "/bin:/usr/bin"). Only absolute
+// folders are searched: the current directory never is, as empty elements,
+// "." and every relative element are skipped (the current directory holds the
+// students' files and nothing that runs), and partners counts only inside an
+// absolute own_dir. A file name with a '/' is taken as it stands when absolute
+// and refused when relative. Returns the number of candidates.
+int exec_candidates(const char* file, const char* own_dir, const char* partners,
+                    const char* path_var, std::vector<std::string>* out);
 
 // ---- env_names.cpp: environment variables whose values may be shown ----
 

@@ -2,6 +2,7 @@
 // that name a profile and describe a new student.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ---- profile_record.cpp: the record and its fields ----
@@ -158,6 +159,20 @@ int16_t write_profile();
 // profile_name and reads it. A name longer than 17 characters is no profile
 // (profile_name is emptied); like every name the file layer refuses, it gives -1.
 int16_t read_named_profile(const char* name);
+// 1 when got bytes read into r make a whole profile: the whole record, its
+// check word 351; else 0 (a damaged file).
+int16_t profile_intact(const profile_record& r, size_t got);
+// How a profile reads quietly (peek_profile).
+constexpr int16_t profile_readable = 0;
+constexpr int16_t profile_missing = -1;    // no such file, or a name no file can have
+constexpr int16_t profile_unreadable = -2; // opened, but the read failed
+constexpr int16_t profile_damaged = -3;    // shorter than the record, or a wrong check word
+// Reads <name>.PRO from the current folder into *r, without opening it for
+// writing and without a word on the screen: one of the four above. Nothing
+// else changes (profile_rec, profile_name and day_scores stay as they were). A
+// name longer than 17 characters, like every name the file layer refuses, is
+// missing.
+int16_t peek_profile(const char* name, profile_record* r);
 // Every field of profile_rec to its value in a new profile; check_word stays 0
 // until the first write.
 void new_profile();

@@ -4,12 +4,14 @@
 // reset of all of it to no profile read. A save never loses the profile on
 // disk: the file layer either renames a complete new file over it or
 // rewrites it in place and puts the old contents back on any failure, and
-// the failure is reported here.
+// the failure is reported here. A profile is also read quietly, for a report
+// that never shows a screen.
 #include "profile/profile.h"
 
 #include "messages/messages.h"
 #include "pc/pc.h"
 
+#include <cstdio>
 #include <cstring>
 
 profile_record profile_rec;
@@ -49,13 +51,29 @@ int16_t read_profile() {
     if (result == dos_cannot_open) return -1;
     day_scores = 0;
     if (result != dos_ok) terminal_error("TERMINAL ERROR: Cannot Read *.pro  file");
-    // A file shorter than the record never supplied the check word that the
-    // record may still hold from before.
-    if (got < static_cast<size_t>(profile_size) || check_word(profile_rec) != profile_check) {
+    if (!profile_intact(profile_rec, got)) {
         err_line("TERMINAL ERROR - File DAMAGED - Probably by FREE Memory ERROR!");
         terminal_error("TERMINAL ERROR - Delete file - see Memory section of manual.  ");
     }
     return 0;
+}
+
+int16_t profile_intact(const profile_record& r, size_t got) {
+    // A file shorter than the record never supplied the check word that the
+    // record may still hold from before.
+    return got >= static_cast<size_t>(profile_size) && check_word(r) == profile_check;
+}
+
+int16_t peek_profile(const char* name, profile_record* r) {
+    if (strnlen(name, profile_name_size) >= static_cast<size_t>(profile_name_size))
+        return profile_missing;
+    char path[profile_path_size];
+    std::snprintf(path, sizeof path, "%s.PRO", name);
+    size_t got = 0;
+    int result = dos_peek_file(path, r->bytes, profile_size, &got);
+    if (result == dos_cannot_open) return profile_missing;
+    if (result != dos_ok) return profile_unreadable;
+    return profile_intact(*r, got) ? profile_readable : profile_damaged;
 }
 
 int16_t write_profile() {

@@ -6,9 +6,10 @@
 
 namespace {
 
-std::vector<std::string> candidates(const char* file, const char* own, const char* path) {
+std::vector<std::string> candidates(const char* file, const char* own, const char* path,
+                                    const char* partners = nullptr) {
     std::vector<std::string> out;
-    int count = exec_candidates(file, own, path, &out);
+    int count = exec_candidates(file, own, partners, path, &out);
     EXPECT_EQ(count, static_cast<int>(out.size()));
     return out;
 }
@@ -21,6 +22,34 @@ TEST(ExecSearch, OwnFolderFirstThenPath) {
     EXPECT_EQ(
         candidates("elm_q17.exe", "/opt/tv/bin", "/usr/local/bin:/usr/bin"),
         (list{"/opt/tv/bin/elm_q17.exe", "/usr/local/bin/elm_q17.exe", "/usr/bin/elm_q17.exe"}));
+}
+
+// Installed, tv_sums in <prefix>/games looks in <prefix>/libexec/tv_sums
+// first, and a module program there looks in <prefix>/games: the folder of
+// the others relative to the program's own, whatever the prefix.
+TEST(ExecSearch, ThePartnersFolderFirst) {
+    struct {
+        const char* own;
+        const char* partners;
+        list expected;
+    } cases[] = {
+        {"/usr/games", "../libexec/tv_sums",
+         {"/usr/games/../libexec/tv_sums/x", "/usr/games/x", "/a/x"}},
+        {"/tmp/dest/usr/libexec/tv_sums", "../../games",
+         {"/tmp/dest/usr/libexec/tv_sums/../../games/x", "/tmp/dest/usr/libexec/tv_sums/x",
+          "/a/x"}},
+        {"/", "libexec/tv_sums", {"/libexec/tv_sums/x", "/x", "/a/x"}},
+        // None given: the own folder, then the PATH.
+        {"/own", "", {"/own/x", "/a/x"}},
+        // Only ever inside the own folder: an absolute one is no partners'
+        // folder, and without a known own folder there is none.
+        {"/own", "/elsewhere", {"/own/x", "/a/x"}},
+        {"", "../libexec/tv_sums", {"/a/x"}},
+        {"relative/dir", "../libexec/tv_sums", {"/a/x"}},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(candidates("x", c.own, "/a", c.partners), c.expected) << c.own << " " << c.partners;
+    EXPECT_EQ(candidates("/usr/bin/true", "/own", "/a", "../p"), (list{"/usr/bin/true"}));
 }
 
 TEST(ExecSearch, NeverTheCurrentDirectory) {

@@ -356,11 +356,13 @@ TEST_F(ProgramFrames, DrillSessionFromTheMenuAndBack) {
 int main(int argc, char** argv) {
     std::string name = fs::path(argv[0]).filename().string();
     if (name == "tv_sums" && frame_watch_begin("tv_sums", session, session_steps)) {
-        dos_start(argc, argv, "tv_sums", "frame check", "");
+        dos_start("tv_sums", "");
+        dos_take_over();
         return tv_main(argc, argv);
     }
     if (name == "elm_q17.exe" && frame_watch_begin("elm_q17.exe", session, session_steps)) {
-        dos_start(argc, argv, "elm_q17.exe", "frame check", "");
+        dos_start("elm_q17.exe", "");
+        dos_take_over();
         sibling_begin(sibling_elm, argc, argv);
         run_drill();
         return 0;

@@ -33,6 +33,16 @@ inline std::vector<std::string> read_lines(const fs::path& path) {
     return lines;
 }
 
+// Waits until test() holds; false on timeout.
+template <class Test> bool wait_until(Test test, int timeout_ms = tmux_timeout_ms) {
+    long long end = tmux_now_ms() + timeout_ms;
+    while (!test()) {
+        if (tmux_now_ms() > end) return false;
+        tmux_poll_pause();
+    }
+    return true;
+}
+
 // The warning box lines, each centred on column 39.
 inline bool box_shows(const tmux_capture& c, const std::string& line1, const std::string& line2) {
     int n1 = static_cast<int>(line1.size()), n2 = static_cast<int>(line2.size());

@@ -730,15 +730,6 @@ char process_state(int pid) {
     return paren != std::string::npos && paren + 2 < text.size() ? text[paren + 2] : '?';
 }
 
-template <class Test> bool wait_until(Test test, int timeout_ms = tmux_timeout_ms) {
-    long long end = tmux_now_ms() + timeout_ms;
-    while (!test()) {
-        if (tmux_now_ms() > end) return false;
-        tmux_poll_pause();
-    }
-    return true;
-}
-
 // What a program writes to standard output when it is a pipe.
 std::string output_of(const std::string& command) {
     std::string text;
@@ -1077,7 +1068,8 @@ TEST_F(DriverEndToEnd, TerminalsByTheirTermValue) {
 }
 
 TEST_F(DriverEndToEnd, HelpAndVersionWriteOnlyTheirText) {
-    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
     std::string version = TV_VERSION;
     struct {
         const char* program;
@@ -1085,14 +1077,20 @@ TEST_F(DriverEndToEnd, HelpAndVersionWriteOnlyTheirText) {
         std::vector<std::string> parts; // what the text must hold
     } cases[] = {
         {"tv_sums", "--version", {"tv_sums " + version + "\n"}},
+        {"tv_sums", "-V", {"tv_sums " + version + "\n"}},
         {"tv_sums",
          "--help",
          {"tv_sums - Tavorin Sums, a drill-and-practice arithmetic tutor",
-          "Usage: tv_sums [file [module [run-code [flag]]]]\n", "current folder",
+          "Usage: tv_sums [-C DIR] [file [module [run-code [flag]]]]\n",
+          "tv_sums [-C DIR] --report --all [--csv]\n", "current folder",
           "TV_SUMS_DISPLAY=vga|cga|mono", "NO_COLOR", "COLORTERM=truecolor",
-          "TV_SUMS_SOUND=console|alsa|bell", "TV_SUMS_ALSA_DEVICE"}},
+          "TV_SUMS_SOUND=console|alsa|bell", "TV_SUMS_ALSA_DEVICE", "tv_sums(6)"}},
+        {"tv_sums", "-h", {"Usage: tv_sums [-C DIR] [file [module [run-code [flag]]]]\n"}},
         {"elm_q17.exe", "--version", {"elm_q17.exe " + version + "\n"}},
         {"elm_q17.exe", "--help", {"Usage: elm_q17.exe file module run-code flag\n"}},
+        {"upr_q17.exe", "-V", {"upr_q17.exe " + version + "\n"}},
+        {"upr_q17.exe", "-h", {"Usage: upr_q17.exe file module run-code flag\n", "201 to 379"}},
+        {"hlp_q17.exe", "--help", {"Usage: hlp_q17.exe file module run-code flag\n", "388 and 390"}},
     };
     for (auto& c : cases) {
         std::string program = (bin / c.program).string();
@@ -1100,7 +1098,7 @@ TEST_F(DriverEndToEnd, HelpAndVersionWriteOnlyTheirText) {
         std::string text = output_of("'" + program + "' " + c.option);
         for (const std::string& part : c.parts)
             EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
-        if (std::string(c.option) == "--version") {
+        if (std::string(c.option) == "--version" || std::string(c.option) == "-V") {
             EXPECT_EQ(text, c.parts[0]);
         }
         std::istringstream lines(text);

@@ -182,7 +182,8 @@ int change_profile(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const char* sig = std::getenv("TV_TEST_SIGNAL_AT_START")) raise(std::atoi(sig));
-    dos_start(argc, argv, "test_sibling", "0", "test_sibling: see the source\n");
+    dos_start("test_sibling", "");
+    dos_take_over();
     std::string base = record(argc, argv);
     if (int status = change_profile(argc, argv); status != 0) return status;
     read_keys(base);

@@ -7,6 +7,7 @@
 #include "pc/posix/dos_files_posix.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <vector>
 #include <sys/stat.h>
 
@@ -123,7 +124,11 @@ int dos_file_opens(const char* name) {
 }
 
 int dos_read_file(const char* name, void* buffer, size_t size, size_t* got) {
-    return posix_read_file(&fake_calls, name, buffer, size, got);
+    return posix_read_file(&fake_calls, name, O_RDWR, buffer, size, got);
+}
+
+int dos_peek_file(const char* name, void* buffer, size_t size, size_t* got) {
+    return posix_read_file(&fake_calls, name, O_RDONLY, buffer, size, got);
 }
 
 int dos_replace_file(const char* name, const void* data, size_t size) {

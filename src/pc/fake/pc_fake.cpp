@@ -34,6 +34,9 @@ std::vector<fake_tone> tones;
 std::vector<int64_t> wakes;
 std::vector<fake_port_write> port_writes;
 std::vector<std::string> error_lines;
+std::string output;
+std::string program_name;
+int taken_over;
 void (*wait_hook)();
 
 void waiting() {
@@ -64,6 +67,9 @@ void fake_reset() {
     wakes.clear();
     port_writes.clear();
     error_lines.clear();
+    output.clear();
+    program_name.clear();
+    taken_over = 0;
     wait_hook = nullptr;
     fake_files_reset();
 }
@@ -93,6 +99,9 @@ const std::vector<fake_tone>& fake_tones() { return tones; }
 const std::vector<int64_t>& fake_wakes() { return wakes; }
 const std::vector<fake_port_write>& fake_port_writes() { return port_writes; }
 const std::vector<std::string>& fake_error_lines() { return error_lines; }
+const std::string& fake_output() { return output; }
+const std::string& fake_program_name() { return program_name; }
+int fake_taken_over() { return taken_over; }
 
 std::string fake_row(int row) {
     std::string text;
@@ -129,6 +138,9 @@ void video_reset_mode() {}
 void video_get_config(video_config* out) { *out = config; }
 
 void console_error_line(const char* text) { error_lines.push_back(text); }
+void console_output(const char* text) { output += text; }
+void dos_start(const char* name, const char* /*partners*/) { program_name = name; }
+void dos_take_over() { taken_over = 1; }
 
 int16_t kb_hit() {
     waiting();

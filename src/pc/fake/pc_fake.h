@@ -59,8 +59,13 @@ struct fake_port_write {
 };
 const std::vector<fake_port_write>& fake_port_writes();
 
-// Lines written through console_error_line.
+// Lines written through console_error_line (without the program's name).
 const std::vector<std::string>& fake_error_lines();
+// Everything written through console_output, as it was given.
+const std::string& fake_output();
+// The name dos_start was given; whether dos_take_over was called (1) or not.
+const std::string& fake_program_name();
+int fake_taken_over();
 
 // Thrown by dos_exit: the program has ended with this status.
 struct fake_exit {

@@ -1,7 +1,7 @@
 // Program replacement on Linux: execvp as the suite needs it. The program is
-// looked for in the programs' own folder (the folder of /proc/self/exe), then
-// on the PATH, never in the current directory, which holds the students'
-// files. The new program takes the terminal over as this one leaves it, with
+// looked for in the folder of the other programs, taken relative to the folder
+// of /proc/self/exe, then in that folder itself, then on the PATH, never in
+// the current directory, which holds the students' files. The new program takes the terminal over as this one leaves it, with
 // what it needs to go on from there (chain.cpp); when none could be started,
 // this one simply goes on.
 #include "pc/linux/linux_parts.h"
@@ -33,7 +33,7 @@ std::string own_folder() {
 int16_t dos_execvp(const char* file, char* const argv[]) {
     std::vector<std::string> paths;
     std::string own = own_folder();
-    exec_candidates(file, own.c_str(), std::getenv("PATH"), &paths);
+    exec_candidates(file, own.c_str(), program_partners(), std::getenv("PATH"), &paths);
     std::vector<const std::string*> runnable;
     for (const std::string& path : paths)
         if (access(path.c_str(), X_OK) == 0) runnable.push_back(&path);

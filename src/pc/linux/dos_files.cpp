@@ -8,6 +8,7 @@
 #include "pc/posix/dos_files_posix.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <ctime>
 
 #include <pthread.h>
@@ -37,7 +38,11 @@ int dos_file_opens(const char* name) {
 }
 
 int dos_read_file(const char* name, void* buffer, size_t size, size_t* got) {
-    return posix_read_file(&linux_calls, name, buffer, size, got);
+    return posix_read_file(&linux_calls, name, O_RDWR, buffer, size, got);
+}
+
+int dos_peek_file(const char* name, void* buffer, size_t size, size_t* got) {
+    return posix_read_file(&linux_calls, name, O_RDONLY, buffer, size, got);
 }
 
 int dos_replace_file(const char* name, const void* data, size_t size) {

@@ -15,6 +15,12 @@
 #include <string>
 #include <vector>
 
+// ---- dos.cpp ----
+
+// The folder of the other programs of the suite relative to this program's
+// own folder, as dos_start was told it; empty when none.
+const char* program_partners();
+
 // ---- chain.cpp ----
 
 // The hand-over record that the program this one replaced left for it, read

@@ -123,22 +123,20 @@ std::string printable_term(const char* term) {
 // refused at the take-over, which says all there is to say.
 void explain_terminal(const char* term) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
-    std::string name = program_invocation_short_name;
     if (hardware.builtin) {
-        console_error_line((name + ": no terminfo entry for TERM=" + printable_term(term) +
+        console_error_line(("no terminfo entry for TERM=" + printable_term(term) +
                             "; using the common ANSI (xterm) sequences")
                                .c_str());
     } else if (hardware.mode == video_mode_unknown) {
         std::string what =
             term && term[0] ? "TERM=" + printable_term(term) + " cannot show the 80x25 screen"
                             : std::string("TERM is not set, so the 80x25 screen cannot be shown");
-        console_error_line((name + ": " + what +
+        console_error_line((what +
                             "; set TERM to the terminal's name (for example TERM=xterm-256color) "
                             "and start again.")
                                .c_str());
-        console_error_line((name + ": each message below pauses (the space bar cuts it short); "
-                                   "after the last, any key ends the program.")
-                               .c_str());
+        console_error_line("each message below pauses (the space bar cuts it short); "
+                           "after the last, any key ends the program.");
     }
 }
 
@@ -334,9 +332,7 @@ void let_through(uint64_t held_bits) {
 // on one and the keys read from the other.
 void refuse_without_terminal() {
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return;
-    std::string line = program_invocation_short_name;
-    line += ": standard input and output must be a terminal";
-    console_error_line(line.c_str());
+    console_error_line("standard input and output must be a terminal");
     std::exit(1);
 }
 

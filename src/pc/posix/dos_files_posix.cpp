@@ -57,13 +57,14 @@ int find_entry(int folder, const char* disk_name, char found[dos_name_size]) {
 }
 
 // Opens the existing plain file that answers to name for reading and
-// updating; -1 when DOS refuses the name or there is no such plain file.
-int open_existing(int folder, const char* name) {
+// updating (access O_RDWR) or for reading only (O_RDONLY); -1 when DOS
+// refuses the name or there is no such plain file.
+int open_existing(int folder, const char* name, int access) {
     char disk_name[dos_name_size];
     char found[dos_name_size];
     if (dos_disk_name(name, disk_name) != 0) return -1;
     if (find_entry(folder, disk_name, found) != 0) return -1;
-    int fd = openat(folder, found, O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    int fd = openat(folder, found, access | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return -1;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -283,19 +284,19 @@ int posix_flush_folder(int folder) {
 int posix_file_opens(const char* name) {
     int folder = open_folder();
     if (folder < 0) return dos_cannot_open;
-    int fd = open_existing(folder, name);
+    int fd = open_existing(folder, name, O_RDWR);
     close(folder);
     if (fd < 0) return dos_cannot_open;
     close(fd);
     return dos_ok;
 }
 
-int posix_read_file(const dos_file_calls* calls, const char* name, void* buffer, size_t size,
-                    size_t* got) {
+int posix_read_file(const dos_file_calls* calls, const char* name, int access, void* buffer,
+                    size_t size, size_t* got) {
     *got = 0;
     int folder = open_folder();
     if (folder < 0) return dos_cannot_open;
-    int fd = open_existing(folder, name);
+    int fd = open_existing(folder, name, access);
     close(folder);
     if (fd < 0) return dos_cannot_open;
     char* p = static_cast<char*>(buffer);

@@ -28,10 +28,10 @@ ssize_t posix_read(int fd, void* data, size_t size);
 int posix_flush_file(int fd);
 int posix_flush_folder(int folder);
 
-// dos_file_opens, dos_read_file and dos_replace_file of pc/pc.h, over the
-// calls given.
+// dos_file_opens, dos_read_file (access O_RDWR), dos_peek_file (O_RDONLY)
+// and dos_replace_file of pc/pc.h, over the calls given.
 int posix_file_opens(const char* name);
-int posix_read_file(const dos_file_calls* calls, const char* name, void* buffer, size_t size,
-                    size_t* got);
+int posix_read_file(const dos_file_calls* calls, const char* name, int access, void* buffer,
+                    size_t size, size_t* got);
 int posix_replace_file(const dos_file_calls* calls, const char* name, const void* data,
                        size_t size);
