@@ -146,7 +146,6 @@ void clear_field(field_state& f, char* text) {
     f.pos = 1;
     f.dp = 0;
     f.changed = false;
-    f.replacing = false;
     f.col = f.first_col;
     put_repeat(f.length, 0, col_e1, f.row, f.first_col);
 }
@@ -271,7 +270,7 @@ void start_field(field_state& f, const char* text, int16_t row, int16_t column, 
     f.attribute = col_e1;
     field_left = static_cast<int16_t>(column - 1);
     f.col = column;
-    f.replacing = options.start == start_replacing && f.len > 0;
+    f.replacing = options.start == start_replacing;
     f.refused = options.refused;
     if (options.start == start_at_end || options.start == start_replacing) {
         f.pos = static_cast<int16_t>(f.len + 1);
