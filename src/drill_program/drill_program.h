@@ -52,6 +52,7 @@ struct drill_set {
     int16_t cell;        // the digit cell in hand, 0 the ones
     int32_t clock_shown; // the seconds on the clock of row 20
     field_place place[drill_max_fields];
+    const char* setting_refusal; // what the setting being edited takes, null at rest
 };
 
 extern drill_set drill;
@@ -90,13 +91,22 @@ int16_t work_problem();
 // drill's (the program's hot key of the field editor).
 int16_t drill_hot_key(int16_t scan);
 
+// ---- drill_help_page.cpp: the first page of F1 in a problem ----
+
+// What the drill in hand asks and how its answer is typed, with an example in
+// its own answer form, on a page of its own; the screen comes back after a
+// key.
+void drill_help_page();
+
 // ---- summary_screen.cpp: the end of a set ([ DR 02 ]) ----
 
 enum summary_choice { choose_again, choose_level, choose_menu, choose_practice, choose_next };
 
-// The scores of the set, its grade and its missed problems, and the tune of a
-// 100% set; what the student chooses next. practised: the missed problems
-// were already practised again, and R is no longer offered.
+// The scores of the set (the problems answered, when F9 ended it early), its
+// grade and its missed problems, and the tune of a 100% set; what the
+// student chooses next. practised: the missed problems were already
+// practised again, and R is no longer offered. During a pre-program only
+// Enter (the next set) and M (the menu, the pre-program ended) choose.
 summary_choice summary_screen(int32_t seconds, int16_t practised);
 
 // ---- primes_table.cpp: the pop-up of Alt+F6 ----

@@ -1,7 +1,8 @@
 // One drill of elm_q17.exe (and upr_q17.exe), set after set: the settings
-// the profile keeps, the problems of each set one at a time, the scores and
-// the history written after every set, the missed problems practised again,
-// and the way back to tv_sums.
+// the profile keeps, the problems of each set one at a time (F9 ends a set
+// early), the scores and the history written after every set, the missed
+// problems practised again, and the way back to tv_sums: to the menu, or on
+// with a pre-program's next set, or to the menu with the pre-program ended.
 #include "drill_program/drill_program.h"
 
 #include "entry/entry.h"
@@ -38,8 +39,8 @@ void score_problem(int16_t m) {
     }
 }
 
-// The set from its first problem: 0 when all were answered, -1 after F9.
-int16_t work_set() {
+// The set from its first problem, until all were answered or F9 ended it.
+void work_set() {
     int16_t m = drill.info->module;
     drill.done = drill.right = drill.missed = 0;
     drill.practice = 0;
@@ -47,11 +48,10 @@ int16_t work_set() {
     make_set(m, drill.level, drill.count, drill.rng, drill.problem);
     drill.start_seconds = seconds_now();
     for (drill.current = 0; drill.current < drill.count; drill.current++) {
-        if (work_problem() < 0) return -1;
+        if (work_problem() < 0) return;
         score_problem(m);
         drill.done++;
     }
-    return 0;
 }
 
 // The missed problems once more, for practice: nothing is scored.
@@ -91,6 +91,15 @@ void keep_set(int32_t seconds) {
     write_profile();
 }
 
+// M on the summary of a pre-program's set: the pre-program ends here, and
+// tv_sums opens its menu on the module, for a run code that is no longer a
+// pre-program's.
+[[noreturn]] void end_pre_program() {
+    sibling_run_code = 0;
+    run_code = 0;
+    back_to_driver(flag_menu, 0);
+}
+
 } // namespace
 
 void run_drill() {
@@ -116,12 +125,11 @@ void run_drill() {
     for (;;) {
         if (ask && settings_screen() < 0) back_to_driver(flag_menu, 1);
         ask = false;
-        int16_t ended = work_set();
+        // F9 in a problem ends the set: the problems answered so far are
+        // kept and summed up as a set of their own.
+        work_set();
         int32_t taken = seconds_now() - drill.start_seconds;
         keep_set(taken);
-        // F9 in a problem leaves for the menu, the problems answered so far
-        // kept; during a pre-program the runner goes on with its next set.
-        if (ended < 0) back_to_driver(in_pre_program() ? sibling_flag : flag_menu, 0);
         int16_t practised = 0;
         summary_choice choice;
         while ((choice = summary_screen(taken, practised)) == choose_practice) {
@@ -129,6 +137,7 @@ void run_drill() {
             practised = 1;
         }
         if (choice == choose_next) back_to_driver(sibling_flag, 0);
+        if (choice == choose_menu && in_pre_program()) end_pre_program();
         if (choice == choose_menu) back_to_driver(flag_menu, 0);
         if (choice == choose_level) ask = true;
     }

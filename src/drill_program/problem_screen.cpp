@@ -1,8 +1,10 @@
 // The problem screen of a drill ([ DR 01 ]): the frame with the title row
-// and the scores, the lines of the problem with their answer fields, the
-// fields typed whole or digit by digit from the right, the tries and what
-// is said after each, the clock of a timed set, the counter of Watch, and
-// the hot keys of a drill.
+// and the scores, the lines of the problem with their answer fields (the
+// remainder form's field showing its R from the start), the fields typed
+// whole or digit by digit from the right, the tries and what is said after
+// each (a text that cannot be read is told at once and stays to be mended),
+// the clock of a timed set, the counter of Watch, and the hot keys of a
+// drill.
 #include "drill_program/drill_program.h"
 
 #include "entry/entry.h"
@@ -30,18 +32,30 @@ constexpr uint16_t right_hertz = 1320, wrong_hertz = 196;
 constexpr int32_t right_length = 8, wrong_length = 30;
 constexpr int32_t praise_time = 60;
 
-// A text of up to two rows from column 1, broken at a blank.
+// Where a text longer than a row of width is broken: at the blank after the
+// last phrase of the first row (a comma, semicolon, colon or full stop) when
+// what follows it still fits a row no longer than the first, so that a
+// number stays with its words; else at the last blank that fits; a text
+// without one, at the width.
+int row_break(const char* text, int length, int width) {
+    if (length <= width) return length;
+    int blank = width;
+    while (blank > 0 && text[blank] != ' ')
+        blank--;
+    if (blank == 0) return width;
+    for (int cut = blank; cut > 0; cut--)
+        if (text[cut] == ' ' && std::strchr(",;:.", text[cut - 1]) != nullptr &&
+            length - cut - 1 <= cut)
+            return cut;
+    return blank;
+}
+
+// A text of up to two rows from column 1, broken at a word (row_break).
 void two_rows(const char* text, int16_t row, uint16_t attribute) {
     blank_rows(row, static_cast<int16_t>(row + 1));
     constexpr int width = 78;
     int length = static_cast<int>(std::strlen(text));
-    int cut = length;
-    if (length > width) {
-        cut = width;
-        while (cut > 0 && text[cut] != ' ')
-            cut--;
-        if (cut == 0) cut = width;
-    }
+    int cut = row_break(text, length, width);
     char first[width + 1];
     std::snprintf(first, sizeof first, "%.*s", cut, text);
     put_text(first, attribute, row, 1);
@@ -72,10 +86,10 @@ void draw_frame() {
     std::snprintf(score, sizeof score, "Right %d   Missed %d", drill.right, drill.missed);
     put_text(score, theme_body, score_row, static_cast<int16_t>(79 - std::strlen(score)));
     if (drill.problem[drill.current].form == form_digits)
-        put_text("Digits from the right  F5=show the digit  F9=menu  F1=help  F10=quit", col_07,
+        put_text("Digits from the right  F5=show the digit  F9=end set  F1=help  F10=quit", col_07,
                  legend_row, 1);
     else
-        put_text("Enter=check  Esc=clear  F5=show answer  F9=menu  F1=help  F10=quit", col_07,
+        put_text("Enter=check  Esc=clear  F5=show answer  F9=end set  F1=help  F10=quit", col_07,
                  legend_row, 1);
 }
 
@@ -246,6 +260,46 @@ void show_answer_now() {
 
 const char* const praise[] = {"Right!", "Well done!", "Great work!", "Yes, that is it!", "Super!"};
 
+// The remainder form's field holds its R from the start, between the place
+// of the quotient (where the cursor starts) and the place of the remainder.
+constexpr const char* remainder_start = " R ";
+
+const char* field_start_text(const drill_problem& p) {
+    return p.form == form_remainder ? remainder_start : "";
+}
+
+// A field's text as the check reads it: in the remainder form an R with
+// nothing after it is what is left of the field's own R, and is left off
+// ("7 R " is 7, "7 R 1 R " is 7 R 1).
+void checked_text(const drill_problem& p, const char* text, char* out, int size) {
+    std::snprintf(out, static_cast<size_t>(size), "%s", text);
+    if (p.form != form_remainder) return;
+    size_t n = std::strlen(out);
+    while (n > 0 && out[n - 1] == ' ')
+        n--;
+    if (n == 0 || (out[n - 1] != 'R' && out[n - 1] != 'r')) return;
+    n--;
+    while (n > 0 && out[n - 1] == ' ')
+        n--;
+    out[n] = '\0';
+}
+
+// A quotient typed alone where the answer has a remainder: no try, and the
+// child is asked for the remainder. A remainder of 0 may be left out.
+bool remainder_left_out(const drill_problem& p, int f, const char* text) {
+    if (p.form != form_remainder || p.answer[f].remainder == 0) return false;
+    if (std::strpbrk(text, "Rr") != nullptr) return false;
+    drill_answer typed{};
+    const char* message = nullptr;
+    return parse_answer(p.form, text, typed, message) == 0;
+}
+
+// What the field editor refuses in an answer field is told at once on the
+// hint rows, as an answer that cannot be read is: no pause, no key lost.
+void tell_on_hint_rows(const char* message) {
+    two_rows(message, hint_row, col_07);
+}
+
 // Field f of the problem in hand: tries until it is right. -1 when F9 ended
 // the set.
 int16_t work_field(int f) {
@@ -257,21 +311,35 @@ int16_t work_field(int f) {
     if (drill.info->family == fam_watch) draw_counter(p.a);
     show_try();
     field_place at = drill.place[f];
-    char text[field_text_size] = "";
+    const char* start_text = field_start_text(p);
+    char text[field_text_size];
+    std::snprintf(text, sizeof text, "%s", start_text);
     for (;;) {
         show_field(text, at.row, at.column, at.length);
+        // The field's own text untouched, the cursor on its first place; a
+        // text typed and kept, the cursor after it.
+        field_options options = {std::strcmp(text, start_text) == 0 ? start_at_first : start_at_end,
+                                 tell_on_hint_rows};
         drill.answering = 1;
         field_waiting = clock_on() ? tick_clock : nullptr;
-        int16_t code = l2r_get_ch(text, at.row, at.column, at.length, kind_text);
+        int16_t code = l2r_get_ch(text, at.row, at.column, at.length, kind_text, options);
         field_waiting = nullptr;
         drill.answering = 0;
         if (code == exit_f9) return -1;
         if (code != exit_enter) continue;
-        char say[hint_size];
-        int16_t result =
-            check_try(p, f, text, drill.shown ? max_tries : drill.tries + 1, say, sizeof say);
+        char answer[field_text_size], say[hint_size];
+        checked_text(p, text, answer, sizeof answer);
+        int16_t result = try_none;
+        if (remainder_left_out(p, f, answer))
+            std::snprintf(say, sizeof say, "and the remainder?");
+        else
+            result =
+                check_try(p, f, answer, drill.shown ? max_tries : drill.tries + 1, say, sizeof say);
         if (result == try_none) {
-            if (say[0] != '\0') err_line(say);
+            // No try: said at once, and the text stays for the child to mend;
+            // a field left empty gets its own text back.
+            if (say[0] != '\0') two_rows(say, hint_row, col_07);
+            if (answer[0] == '\0') std::snprintf(text, sizeof text, "%s", start_text);
             continue;
         }
         if (result == try_right) {
@@ -279,7 +347,7 @@ int16_t work_field(int f) {
             const char* word =
                 drill.first_try ? praise[rand_between(drill.rng, 0, 4)] : "Now you have it.";
             two_rows(word, hint_row, col_07);
-            reshow_field(text, at.row, at.column, at.length, col_07);
+            reshow_field(answer, at.row, at.column, at.length, col_07);
             // Long enough to read the praise; keys typed meanwhile wait.
             timed_wait(praise_time);
             return 0;
@@ -287,12 +355,12 @@ int16_t work_field(int f) {
         tone(wrong_hertz, wrong_length);
         drill.first_try = 0;
         if (drill.tries < max_tries && !drill.practice)
-            std::snprintf(drill.typed[drill.current][drill.tries], answer_text_size, "%s", text);
+            std::snprintf(drill.typed[drill.current][drill.tries], answer_text_size, "%s", answer);
         if (drill.tries < max_tries) drill.tries++;
         if (drill.tries >= max_tries) drill.shown = 1;
         two_rows(say, hint_row, col_07);
         show_try();
-        text[0] = '\0';
+        std::snprintf(text, sizeof text, "%s", start_text);
     }
 }
 
@@ -330,7 +398,7 @@ int16_t work_cells(int f) {
             }
             drill.answering = 0;
             if (key < '0' || key > '9') {
-                err_line("Type one digit: the cells fill from the right.");
+                two_rows("Type one digit: the cells fill from the right.", hint_row, col_07);
                 continue;
             }
             char say[hint_size];
@@ -373,10 +441,17 @@ int16_t work_problem() {
     return 0;
 }
 
-// F5 and Alt+F8 belong to a problem; on the settings screen the field
-// editor answers them as in any other field.
+// F1, F5 and Alt+F8 belong to a problem; on the settings screen the field
+// editor answers them as in any other field. F1 in a problem shows first
+// what the drill asks and how its answer is typed, then the pages of the
+// keys.
 int16_t drill_hot_key(int16_t scan) {
     switch (scan) {
+    case scan_f1:
+        if (!drill.answering) return 0;
+        drill_help_page();
+        help_screen(help_keys);
+        return 1;
     case scan_f5:
         if (!drill.answering) return 0;
         if (!drill.shown) show_answer_now();

@@ -1,6 +1,8 @@
 // The settings of a drill ([ DS 01 ]): the skill level chosen with Up and
-// Down, the number of problems in a set, whether the time is shown, and for
-// Watch how fast the count runs.
+// Down, marked by a pointer as well as by its colour, the number of problems
+// in a set, whether the time is shown, and for Watch how fast the count runs.
+// Each field holds a short number that the first digit typed replaces, and
+// every refusal says what the field takes.
 #include "drill_program/drill_program.h"
 
 #include "entry/entry.h"
@@ -15,14 +17,18 @@ namespace {
 
 constexpr const char* screen_id_settings = " [ DS 01 ] ";
 
+// The pointer before the chosen level (code page 437's right-pointing
+// triangle), so that a monochrome display shows it too.
+constexpr char level_pointer = '\x10';
+
 void draw_levels() {
     for (int16_t level = 1; level <= drill.info->levels; level++) {
         char text[48];
         drill_level_text(drill.info->module, level, text, sizeof text);
+        bool chosen = level == drill.level;
         char line[64];
-        std::snprintf(line, sizeof line, "  %-40s", text);
-        put_text(line, level == drill.level ? theme_field : theme_body,
-                 static_cast<int16_t>(6 + level), 10);
+        std::snprintf(line, sizeof line, "%c %-40s", chosen ? level_pointer : ' ', text);
+        put_text(line, chosen ? theme_field : theme_body, static_cast<int16_t>(6 + level), 10);
     }
 }
 
@@ -36,6 +42,14 @@ struct setting_field {
 };
 
 constexpr int16_t setting_col = 40, setting_length = 2;
+
+// Whenever the field editor refuses a character typed into a setting, the
+// error line says what the setting takes.
+void say_what_it_takes(const char*) {
+    if (drill.setting_refusal != nullptr) err_line(drill.setting_refusal);
+}
+
+constexpr field_options setting_options = {start_replacing, say_what_it_takes};
 
 } // namespace
 
@@ -93,7 +107,9 @@ int16_t settings_screen() {
     for (;;) {
         setting_field& f = fields[field];
         show_field(f.text, f.row, setting_col, setting_length);
-        int16_t code = l2r_get_ch(f.text, f.row, setting_col, setting_length, 0);
+        drill.setting_refusal = f.refusal;
+        int16_t code = l2r_get_ch(f.text, f.row, setting_col, setting_length, 0, setting_options);
+        drill.setting_refusal = nullptr;
         reshow_field(f.text, f.row, setting_col, setting_length, theme_body);
         if (code == exit_f9) return -1;
         if (code == exit_up || code == exit_down) {

@@ -110,15 +110,16 @@ void draw_missed() {
         draw_missed_row(i, row);
 }
 
-// Rows 20 and 21: praise for a set all right at the first try, the offer of
-// the missed problems again, and the keys that choose what comes next.
-void draw_choices(bool perfect, int16_t practised) {
+// Rows 20 and 21: praise when every problem answered was right at the first
+// try, the offer of the missed problems again, and the keys that choose what
+// comes next. During a pre-program: its next set, or the menu, which ends it.
+void draw_choices(bool all_right, int16_t practised) {
     if (in_pre_program()) {
-        put_text(perfect ? "All right at the first try!" : "", theme_body, 20, 5);
-        put_text("Enter = next set", col_07, 21, 5);
+        put_text(all_right ? "All right at the first try!" : "", theme_body, 20, 5);
+        put_text("Enter = next set      M = end the pre-program, back to the menu", col_07, 21, 5);
         return;
     }
-    if (perfect) {
+    if (all_right) {
         put_text("All right at the first try!", theme_body, 20, 5);
     } else if (drill.missed > 0 && !practised) {
         char line[100];
@@ -131,7 +132,8 @@ void draw_choices(bool perfect, int16_t practised) {
 }
 
 // The keys of the summary until one chooses: F10 ends the program, F9 and M
-// go back (on with the next set during a pre-program), F1 shows the help.
+// go back to the menu (ending a pre-program), F1 shows the help; during a
+// pre-program Enter goes on with its next set.
 summary_choice read_choice(int16_t practised) {
     for (;;) {
         set_cursor(24, 77);
@@ -139,12 +141,13 @@ summary_choice read_choice(int16_t practised) {
         if (is_extended_key(key)) {
             int16_t scan = scan_of(key);
             if (scan == scan_f10) exit_program();
-            if (scan == scan_f9) return in_pre_program() ? choose_next : choose_menu;
+            if (scan == scan_f9) return choose_menu;
             if (scan == scan_f1) help_screen(help_keys);
             continue;
         }
         if (in_pre_program()) {
             if (key == key_enter) return choose_next;
+            if (key == 'm' || key == 'M') return choose_menu;
             continue;
         }
         switch (key) {
@@ -175,8 +178,11 @@ summary_choice summary_screen(int32_t seconds, int16_t practised) {
     blank_rows(title_row, legend_row);
     draw_scores(seconds);
     draw_missed();
-    bool perfect = drill.done == drill.count && drill.missed == 0;
-    draw_choices(perfect, practised);
+    // The tune is a whole set's, all right at the first try; a set ended
+    // early with no miss has the praise alone.
+    bool all_right = drill.done > 0 && drill.missed == 0;
+    bool perfect = all_right && drill.done == drill.count;
+    draw_choices(all_right, practised);
     put_text("F1=help  F9=menu  F10=quit", col_07, legend_row, 1);
     if (perfect && !practised) play_tune();
     return read_choice(practised);

@@ -46,6 +46,24 @@ constexpr int16_t exit_pgup = 5;
 constexpr int16_t exit_down = 7;
 constexpr int16_t exit_f9 = -6;
 
+// How one call of the key loop starts, for a program whose fields ask for it;
+// every field of tv_sums starts as field_as_always. start is where the cursor
+// stands first and what the first typed character does:
+enum field_start : int16_t {
+    start_at_first = 0, // on the first character
+    start_at_end = 1,   // after the last character: a text kept to be mended
+    // After the last character, and a character typed before any editing key
+    // takes the place of the whole text: a short value chosen anew.
+    start_replacing = 2,
+};
+struct field_options {
+    int16_t start;
+    // Told of a typed character that the field refuses, with the editor's
+    // message, in place of the error line; null for the error line.
+    void (*refused)(const char* message);
+};
+constexpr field_options field_as_always = {start_at_first, nullptr};
+
 // Shows the field (the text on a bar of col_e1), edits it as a text field and
 // shows it again in attribute: the exit code. A text longer than the field is
 // first cut to it. F10 ends the program.
@@ -54,8 +72,10 @@ int16_t go_text(char* text, int16_t row, int16_t column, int16_t length, uint16_
 // decimals): edits a copy of text and returns the exit code, with the edited
 // text copied back into text, except after F9 (text keeps what it held, or
 // is empty after Esc). The hot keys are answered inside. F10 ends the
-// program. The caller shows the field first.
-int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int16_t kind);
+// program. The caller shows the field first. options: how the call starts
+// and where a refused character is told.
+int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int16_t kind,
+                   const field_options& options = field_as_always);
 // length cells of code 0 and then the text, in col_e1; -1 and nothing drawn
 // when the text is longer than the field.
 int16_t show_field(const char* text, int16_t row, int16_t column, int16_t length);

@@ -1,9 +1,11 @@
 // The field editor: edits one input field from left to right. It owns the
 // key loop that every form field goes through (l2r_get_ch), with its editing
 // keys, exit keys and hot keys, the rules a typed character passes in text
-// and number fields with their messages, and the small routines that draw the
-// field as it changes. The insert/overwrite switch they share lives in
-// screen/program_state.h, where the key legends read it too.
+// and number fields with their messages, the small routines that draw the
+// field as it changes, and the options a program may start a call with (the
+// cursor after the text, the text replaced by the first key, a refusal told
+// elsewhere than on the error line). The insert/overwrite switch they share
+// lives in screen/program_state.h, where the key legends read it too.
 #include "entry/entry.h"
 
 #include "messages/messages.h"
@@ -62,45 +64,72 @@ struct field_state {
     int16_t dp;
     bool changed;
     uint16_t attribute; // col_e1, read once
+    bool replacing;     // the next typed character takes the place of the text
+    void (*refused)(const char* message);
 };
+
+// A typed character refused with its message: on the error line, or where
+// the caller's options tell it.
+void refuse(const field_state& f, const char* message) {
+    if (f.refused != nullptr)
+        f.refused(message);
+    else
+        err_line(message);
+}
 
 // The rules for a number field after the character was found allowed; the
 // character is echoed or refused with its message.
 void number_char(field_state& f, char c) {
     const char first = f.len > 0 ? f.work[0] : '\0';
     const char second = f.len > 1 ? f.work[1] : '\0';
-    if (f.pos == 1 && first == '-') return err_line(msg_minus);
-    if (f.pos == 1 && first == '0' && c == '-') return err_line(msg_zero_minus);
-    if (f.pos == 2 && c == '0' && first == '-') return err_line(msg_zero);
-    if (f.pos > 1 && first == '0') return err_line(msg_zero);
-    if (f.pos > 2 && first == '-' && second == '0') return err_line(msg_zero);
+    if (f.pos == 1 && first == '-') return refuse(f, msg_minus);
+    if (f.pos == 1 && first == '0' && c == '-') return refuse(f, msg_zero_minus);
+    if (f.pos == 2 && c == '0' && first == '-') return refuse(f, msg_zero);
+    if (f.pos > 1 && first == '0') return refuse(f, msg_zero);
+    if (f.pos > 2 && first == '-' && second == '0') return refuse(f, msg_zero);
     if (c != '.') {
         if (f.dp == f.pos && insert_on == 0) {
             f.dp = 0; // the point is overwritten
         } else if (f.dp != 0 && f.dp < f.pos && f.pos > f.len && f.pos - f.dp > f.kind) {
-            return err_line(msg_decimals);
+            return refuse(f, msg_decimals);
         } else if (f.dp != 0 && insert_on == 1 && f.dp < f.pos && f.pos <= f.len &&
                    f.len - f.dp + 1 > f.kind) {
-            return err_line(msg_decimals);
+            return refuse(f, msg_decimals);
         } else if (f.dp != 0 && insert_on == 1 && f.dp >= f.pos) {
             f.dp++; // the point moves one to the right
         }
         l2r_echo(f.work, c, f.attribute, f.row, &f.col, &f.len, &f.pos);
         return;
     }
-    if (f.dp != 0) return err_line(msg_two_points);
+    if (f.dp != 0) return refuse(f, msg_two_points);
     const int16_t inserted = insert_on == 1 ? 1 : 0;
-    if (inserted + f.len - f.pos > f.kind) return err_line(msg_decimals);
+    if (inserted + f.len - f.pos > f.kind) return refuse(f, msg_decimals);
     f.dp = f.pos;
     l2r_echo(f.work, c, f.attribute, f.row, &f.col, &f.len, &f.pos);
+}
+
+// A character typed while the field offers to replace its text: when the
+// field would take it as its first character, the text goes and the
+// character follows on an empty field; otherwise the text stays.
+bool replace_text(field_state& f, uint8_t c) {
+    if (char_allowed(c, f.kind, 1) == 0) return false;
+    f.replacing = false;
+    f.work[0] = '\0';
+    f.len = 0;
+    f.pos = 1;
+    f.dp = 0;
+    f.col = f.first_col;
+    put_repeat(f.length, 0, f.attribute, f.row, f.first_col);
+    return true;
 }
 
 // A typed character: every code but Backspace, Enter and Esc.
 void typed_char(field_state& f, uint8_t c) {
     const bool number = f.kind >= 0;
     if (number && (c < 32 || c >= 128)) return;
-    if (f.len >= f.length && (f.pos > f.length || insert_on == 1)) return err_line(msg_full);
-    if (char_allowed(c, f.kind, f.pos) == 0) return err_line(msg_invalid);
+    if (f.replacing && !replace_text(f, c)) return refuse(f, msg_invalid);
+    if (f.len >= f.length && (f.pos > f.length || insert_on == 1)) return refuse(f, msg_full);
+    if (char_allowed(c, f.kind, f.pos) == 0) return refuse(f, msg_invalid);
     f.changed = true;
     if (!number) {
         l2r_echo(f.work, static_cast<char>(c), f.attribute, f.row, &f.col, &f.len, &f.pos);
@@ -220,9 +249,9 @@ void l2r_delete(char* text, int16_t row, int16_t* column, int16_t* len, int16_t*
 namespace {
 
 // The work copy of the caller's text (cut to the field) with the cursor on its
-// first position.
+// first position, or after its last as the options ask.
 void start_field(field_state& f, const char* text, int16_t row, int16_t column, int16_t length,
-                 int16_t kind) {
+                 int16_t kind, const field_options& options) {
     if (length < 0) length = 0;
     if (length > field_max) length = field_max;
     size_t given = std::strlen(text);
@@ -241,6 +270,12 @@ void start_field(field_state& f, const char* text, int16_t row, int16_t column, 
     f.attribute = col_e1;
     field_left = static_cast<int16_t>(column - 1);
     f.col = column;
+    f.replacing = options.start == start_replacing;
+    f.refused = options.refused;
+    if (options.start == start_at_end || options.start == start_replacing) {
+        f.pos = static_cast<int16_t>(f.len + 1);
+        f.col = static_cast<int16_t>(column + f.len);
+    }
 }
 
 // The extended keys that leave the field, with their exit codes.
@@ -279,8 +314,12 @@ void backspace_key(field_state& f) {
 }
 
 // An extended key that neither leaves the field nor ends the program: an
-// editing key, or else a hot key.
+// editing key, or else a hot key. A key that edits or moves the cursor ends
+// the offer to replace the text: the text is being mended.
 void extended_edit(field_state& f, int16_t scan) {
+    if (scan == scan_del || scan == scan_left || scan == scan_right || scan == scan_home ||
+        scan == scan_end)
+        f.replacing = false;
     switch (scan) {
     case scan_del:
         delete_key(f);
@@ -320,9 +359,10 @@ void extended_edit(field_state& f, int16_t scan) {
 
 } // namespace
 
-int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int16_t kind) {
+int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int16_t kind,
+                   const field_options& options) {
     field_state f;
-    start_field(f, text, row, column, length, kind);
+    start_field(f, text, row, column, length, kind, options);
     for (;;) {
         f.work[f.len] = '\0';
         set_cursor(f.row, f.col);
@@ -343,6 +383,7 @@ int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int1
         case key_enter:
             return leave(f, text, exit_enter);
         case key_backspace:
+            f.replacing = false;
             backspace_key(f);
             break;
         case key_escape:

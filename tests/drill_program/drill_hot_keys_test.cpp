@@ -1,7 +1,8 @@
 // Every hot key in every input of a drill: a settings field, a problem's
 // answer field and a digit cell of column work, run through the same table as
 // the fields of the entry layer, so that no input answers a hot key otherwise
-// than the others. The drill's own keys differ only where it says so: F5
+// than the others. The drill's own keys differ only where it says so: F1 in
+// a problem shows first what the drill asks (the key pages follow), F5
 // shows the answer or the digit in a problem, Alt+F6 the primes everywhere,
 // Alt+F8 the set so far in a problem.
 #include "../support/hot_key_table.h"
@@ -32,6 +33,14 @@ class DrillHotKeys : public sibling_run {
 constexpr const char* scores_page = "Module   Module Name";
 constexpr const char* primes_page = "Prime numbers below 4,000 - page 1 of 2";
 
+// The rows of a problem's input: F1 opens the drill's own first page.
+std::vector<hot_key_case> problem_hot_keys() {
+    std::vector<hot_key_case> rows = common_hot_keys(scores_page);
+    for (hot_key_case& c : rows)
+        if (c.scan == scan_f1) c.shows = " What this drill asks";
+    return rows;
+}
+
 TEST_F(DrillHotKeys, SettingsField) {
     std::vector<hot_key_case> rows = common_hot_keys(scores_page);
     rows.push_back({"F5", scan_f5, nullptr, "The [F5] key is not active"});
@@ -41,7 +50,7 @@ TEST_F(DrillHotKeys, SettingsField) {
 }
 
 TEST_F(DrillHotKeys, AnswerField) {
-    std::vector<hot_key_case> rows = common_hot_keys(scores_page);
+    std::vector<hot_key_case> rows = problem_hot_keys();
     rows.push_back({"F5", scan_f5, "The answer is ", nullptr});
     rows.push_back({"Alt+F6", scan_alt_f6, primes_page, nullptr});
     rows.push_back({"Alt+F8", scan_alt_f8, "Right at the first try: 0", nullptr});
@@ -50,7 +59,7 @@ TEST_F(DrillHotKeys, AnswerField) {
 
 TEST_F(DrillHotKeys, DigitCell) {
     saved_settings(153, 2, 3);
-    std::vector<hot_key_case> rows = common_hot_keys(scores_page);
+    std::vector<hot_key_case> rows = problem_hot_keys();
     rows.push_back({"F5", scan_f5, "The digit is ", nullptr});
     rows.push_back({"Alt+F6", scan_alt_f6, primes_page, nullptr});
     rows.push_back({"Alt+F8", scan_alt_f8, "Right at the first try: 0", nullptr});

@@ -172,7 +172,7 @@ TEST_F(RunDrill, PreProgramTakesTheStoredCountAndGoesBackAtOnce) {
     std::vector<drill_problem> set = first_set(123, 1, 3);
     for (const drill_problem& q : set)
         press(typed(answer_of(q).c_str()) + key_list{enter});
-    press({'M', enter}); // only Enter counts on the summary of a pre-program
+    press({'N', 'L', 'R', enter}); // a new set, the level, the misses: not here
     run_result r = run(sibling_elm, {"john", "123", "9002", "0"});
     ASSERT_EQ(r.how, replaced);
     EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", "9002", "0"}));
@@ -180,6 +180,38 @@ TEST_F(RunDrill, PreProgramTakesTheStoredCountAndGoesBackAtOnce) {
     EXPECT_EQ(module_count(after, 123), 3);
     EXPECT_EQ(life_right(after, 123), 3.0);
     EXPECT_EQ(history_entry(after, 0).right, 3);
+}
+
+// The summary of a pre-program's set offers the next set and the menu; the
+// menu (M, or F9 as its legend says) ends the pre-program: tv_sums gets a
+// run code that is no pre-program's and the flag that opens its menu on the
+// module. The set is kept either way.
+TEST_F(RunDrill, PreProgramEndedFromItsSummaryOpensTheMenuOnTheModule) {
+    for (int key : {int{'m'}, int{'M'}, ext(scan_f9)}) {
+        SCOPED_TRACE(key);
+        reset_keys();
+        write_bytes("JOHN.PRO", fixture_profile());
+        saved_settings(123, 1, 3);
+        std::vector<drill_problem> set = first_set(123, 1, 3);
+        for (const drill_problem& q : set)
+            press(typed(answer_of(q).c_str()) + key_list{enter});
+        press({key});
+        run_result r = run(sibling_elm, {"john", "123", "9002", "0"});
+        ASSERT_EQ(r.how, replaced);
+        EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", "0", "1"}));
+        EXPECT_EQ(life_right(saved(), 123), 3.0);
+        EXPECT_EQ(history_entry(saved(), 0).right, 3);
+    }
+    // What the summary says of its keys.
+    reset_keys();
+    write_bytes("JOHN.PRO", fixture_profile());
+    saved_settings(123, 1, 3);
+    for (const drill_problem& q : first_set(123, 1, 3))
+        press(typed(answer_of(q).c_str()) + key_list{enter});
+    ASSERT_EQ(run(sibling_elm, {"john", "123", "9002", "0"}).how, waiting_for_key);
+    EXPECT_EQ(trim_right(fake_row(21)),
+              "     Enter = next set      M = end the pre-program, back to the menu");
+    EXPECT_EQ(trim_right(fake_row(24)), " F1=help  F9=menu  F10=quit");
 }
 
 TEST_F(RunDrill, RunCode8888SkipsTheSettingsAndGoesBackAsZero) {
@@ -302,9 +334,18 @@ TEST_F(RunDrill, WatchCountLeftWithF10OrF9WhileItRuns) {
     ASSERT_EQ(r.how, ended);
     EXPECT_GE(fake_now_ms(), 60000);
 
-    // F9: the menu, nothing scored.
+    // F9: the set ends with no problem answered, its summary, and M the
+    // menu; nothing scored.
     reset_keys();
     fake_key_ext(1000, scan_f9);
+    r = run(sibling_elm, {"john", "7", "8888", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_NE(fake_row(2).find("Set finished"), std::string::npos) << fake_row(2);
+    EXPECT_NE(fake_row(4).find("0 of 0"), std::string::npos) << fake_row(4);
+    EXPECT_EQ(trim_right(fake_row(20)), ""); // no praise for no answer
+    reset_keys();
+    fake_key_ext(1000, scan_f9);
+    fake_key(1100, 'M');
     r = run(sibling_elm, {"john", "7", "8888", "0"});
     ASSERT_EQ(r.how, replaced);
     EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "7", "0", "1"}));
@@ -353,6 +394,38 @@ TEST_F(RunDrill, TimerKeepsTheBestTimeOfAHundredPerCentSet) {
     double best = best_time(p, 123);
     EXPECT_GT(best, 0.0);
     EXPECT_EQ(best, history_entry(p, 0).seconds);
+}
+
+// A best time already stored: a faster 100% set takes its place, a slower
+// one leaves it. The set's keys are pressed so that its last answer comes
+// at the set's second, with the praise after it.
+TEST_F(RunDrill, BestTimeKeepsTheFasterSet) {
+    const struct {
+        int32_t last_answer_ms;
+        double seconds, best;
+    } cases[] = {{40000, 40.0, 40.0}, {200000, 200.0, 100.0}, {100000, 100.0, 100.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        reset_keys();
+        profile_record p = record_of(fixture_profile());
+        set_module_mark(p, 123, 2);
+        set_module_count(p, 123, 3);
+        set_drill_timer(p, 123, 1);
+        set_best_time(p, 123, 100.0);
+        write_bytes("JOHN.PRO", bytes_of(p));
+        key_list keys;
+        for (const drill_problem& q : first_set(123, 2, 3))
+            keys = keys + typed(answer_of(q).c_str()) + key_list{enter};
+        for (size_t i = 0; i + 1 < keys.size(); i++)
+            fake_key(static_cast<int32_t>(1000 * (i + 1)), static_cast<uint8_t>(keys[i]));
+        fake_key(c.last_answer_ms, static_cast<uint8_t>(keys.back()));
+        // The summary waits for its key once the set is kept.
+        ASSERT_EQ(run(sibling_elm, {"john", "123", "8888", "0"}).how, waiting_for_key);
+        profile_record after = saved();
+        ASSERT_EQ(history_entry(after, 0).seconds, c.seconds);
+        EXPECT_EQ(history_entry(after, 0).right, 3);
+        EXPECT_EQ(best_time(after, 123), c.best);
+    }
 }
 
 // The clock at the right of row 20 of the first problem, each time it
@@ -457,30 +530,71 @@ TEST_F(RunDrill, AgainStartsANewSetInTheSameProgram) {
     EXPECT_NE(fake_row(2).find("Problem 1 of 3"), std::string::npos) << fake_row(2);
 }
 
-TEST_F(RunDrill, F9GoesToTheMenuAndF10EndsTheProgramUnsaved) {
+// F9 in a problem ends the set: the summary of the problems answered so far
+// (the one in hand not among them), kept as a set of their own, and M the
+// menu.
+TEST_F(RunDrill, F9EndsTheSetWithItsSummaryAndF10EndsTheProgramUnsaved) {
     std::vector<drill_problem> set = first_set(123, 2, 10);
     press(key_list{enter, enter});
     press(typed(answer_of(set[0]).c_str()) + key_list{enter});
-    press({ext(scan_f9)});
+    press(typed("1000") + key_list{enter} + typed(answer_of(set[1]).c_str()) + key_list{enter});
+    press(typed("1000") + key_list{enter, ext(scan_f9)});
     run_result r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_NE(fake_row(2).find("Set finished"), std::string::npos) << fake_row(2);
+    EXPECT_NE(fake_row(4).find("1 of 2      50.000%"), std::string::npos) << fake_row(4);
+    EXPECT_NE(fake_row(9).find("1000"), std::string::npos) << fake_row(9);
+    EXPECT_EQ(trim_right(fake_row(10)), "") << fake_row(10);
+    EXPECT_NE(fake_row(20).find("R = try the 1 missed problem again"), std::string::npos);
+    // Kept as a set of two before the summary shows.
+    EXPECT_EQ(life_right(saved(), 123), 1.0);
+    EXPECT_EQ(life_wrong(saved(), 123), 1.0);
+    EXPECT_EQ(history_entry(saved(), 0).right, 1);
+    EXPECT_EQ(history_entry(saved(), 0).wrong, 1);
+    // No miss among the problems answered: the praise, but not the tune of
+    // a whole set (the profile has one); M the menu.
+    reset_keys();
+    profile_record with_tune = record_of(fixture_profile());
+    set_tune_100(with_tune, 0, 1);
+    for (int k = 1; k <= 15; k++) {
+        set_tune_100(with_tune, 2 * k - 1, 440);
+        set_tune_100(with_tune, 2 * k, 15);
+    }
+    write_bytes("JOHN.PRO", bytes_of(with_tune));
+    press(key_list{enter, enter});
+    press(typed(answer_of(set[0]).c_str()) + key_list{enter, ext(scan_f9)});
+    r = run(sibling_elm, {"john", "123", "0", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(trim_right(fake_row(20)), "     All right at the first try!");
+    EXPECT_EQ(fake_tones().size(), 1u); // the bright tone of the right answer
+    reset_keys();
+    write_bytes("JOHN.PRO", fixture_profile());
+    press(key_list{enter, enter});
+    press(typed(answer_of(set[0]).c_str()) + key_list{enter, ext(scan_f9), 'M'});
+    r = run(sibling_elm, {"john", "123", "0", "0"});
     ASSERT_EQ(r.how, replaced);
     EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", "0", "1"}));
-    // The problem answered before F9 is kept, as a set of one.
     EXPECT_EQ(life_right(saved(), 123), 1.0);
     EXPECT_EQ(history_entry(saved(), 0).right, 1);
     EXPECT_EQ(history_entry(saved(), 0).wrong, 0);
 
-    // During a pre-program F9 goes on with the runner's next set; with 8888
-    // it goes back as 0.
-    for (const char* code : {"9004", "8888"}) {
+    // During a pre-program F9 shows the summary too, where Enter goes on
+    // with the runner's next set; with 8888 M goes back as 0.
+    const struct {
+        const char* code;
+        int key;
+        const char* back;
+        const char* flag;
+    } after_f9[] = {{"9004", enter, "9004", "0"}, {"8888", 'M', "0", "1"}};
+    for (const auto& c : after_f9) {
+        SCOPED_TRACE(c.code);
         reset_keys();
         saved_settings(123, 2, 5);
-        press({ext(scan_f9)});
-        r = run(sibling_elm, {"john", "123", code, "0"});
+        press({ext(scan_f9), c.key});
+        r = run(sibling_elm, {"john", "123", c.code, "0"});
         ASSERT_EQ(r.how, replaced);
-        std::string back = std::string(code) == "8888" ? "0" : code;
-        std::string flag = std::string(code) == "8888" ? "1" : "0";
-        EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "123", back, flag}));
+        EXPECT_EQ(r.exec.argv,
+                  (std::vector<std::string>{"tv_sums", "john", "123", c.back, c.flag}));
     }
 
     fake_reset();

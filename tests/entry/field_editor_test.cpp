@@ -241,6 +241,102 @@ TEST_F(FieldEditor, Table) {
     }
 }
 
+// The options a program may start a call with: the cursor after the text,
+// the text replaced by the first character typed before any editing key,
+// and a refused character told to the program instead of the error line.
+// The editor's own messages stay the same; with no options (the table above)
+// every call starts as it always has.
+namespace told {
+messages seen;
+void tell(const char* message) {
+    seen.push_back(message);
+}
+} // namespace told
+
+TEST_F(FieldEditor, OptionsTable) {
+    struct option_case {
+        const char* what;
+        const char* start;
+        int16_t kind, length, starts;
+        bool tell; // refusals told to told::tell
+        key_list keys;
+        const char* text;
+        int16_t code;
+        messages shown, said_to_caller;
+        int16_t cursor;
+    };
+    // clang-format off
+    const option_case cases[] = {
+        {"at the end: a character goes after the text", "12", -1, 8, start_at_end, false,
+         {'3', enter}, "123", 0, {}, {}, 4},
+        {"at the end: Backspace takes the last", "12", -1, 8, start_at_end, false, {bs, enter},
+         "1", 0, {}, {}, 2},
+        {"at the end: Home still goes to the first", "12", -1, 8, start_at_end, false,
+         {home, 'x', enter}, "x12", 0, {}, {}, 2},
+        {"at the end of an empty field", "", -1, 8, start_at_end, false, {'a', enter}, "a", 0,
+         {}, {}, 2},
+        {"at the end: nothing typed, the cursor after the text", "123", 0, 8, start_at_end, false,
+         {enter}, "123", 0, {}, {}, 4},
+        {"replacing: a digit takes the value's place", "10", 0, 2, start_replacing, false,
+         {'5', enter}, "5", 0, {}, {}, 2},
+        {"replacing: then the next digit follows", "10", 0, 2, start_replacing, false,
+         {'2', '5', enter}, "25", 0, {}, {}, 3},
+        {"replacing: nothing typed keeps the value", "10", 0, 2, start_replacing, false,
+         {enter}, "10", 0, {}, {}, 3},
+        {"replacing: Backspace first mends the value", "10", 0, 2, start_replacing, false,
+         {bs, '5', enter}, "15", 0, {}, {}, 3},
+        {"replacing: Home and Del first mend it", "10", 0, 2, start_replacing, false,
+         {home, del, '2', enter}, "20", 0, {}, {}, 2},
+        {"replacing: Left first, then the field is full", "10", 0, 2, start_replacing, false,
+         {left, '5', enter}, "10", 0, {full}, {}, 2},
+        {"replacing: Ins keeps the offer", "10", 0, 2, start_replacing, false,
+         {ins, '5', enter}, "5", 0, {}, {}, 2},
+        {"replacing: Esc, then typing", "10", 0, 2, start_replacing, false, {esc, '5', enter},
+         "5", 0, {}, {}, 2},
+        {"replacing: a letter keeps the value and the offer", "10", 0, 2, start_replacing, false,
+         {'a', '7', enter}, "7", 0, {invalid}, {}, 2},
+        {"replacing: F9 keeps the caller's value", "10", 0, 2, start_replacing, false,
+         {'5', f9}, "10", -6, {}, {}, 2},
+        {"replacing a text", "AB", -1, 8, start_replacing, false, {'x', 'y', enter}, "xy", 0,
+         {}, {}, 3},
+        {"refusals told: the field full", "12345678", -1, 8, start_at_first, true,
+         {'Z', enter}, "12345678", 0, {}, {full}, 1},
+        {"refusals told: a number's rules", "", 0, 8, start_at_end, true,
+         {'.', '0', '5', enter}, "0", 0, {}, {invalid, zero}, 2},
+        {"refusals told: while replacing", "10", 0, 2, start_replacing, true,
+         {'a', enter}, "10", 0, {}, {invalid}, 3},
+    };
+    // clang-format on
+    for (const option_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_screen();
+        watch_error_line();
+        insert_on = 1;
+        told::seen.clear();
+        char buffer[field_text_size] = {};
+        std::strcpy(buffer, c.start);
+        press(c.keys);
+        show_field(buffer, field_row, field_col, c.length);
+        field_options options = {c.starts, c.tell ? told::tell : nullptr};
+        EXPECT_EQ(l2r_get_ch(buffer, field_row, field_col, c.length, c.kind, options), c.code);
+        EXPECT_STREQ(buffer, c.text);
+        EXPECT_EQ(error_messages(), c.shown);
+        EXPECT_EQ(told::seen, c.said_to_caller);
+        int16_t row, col;
+        bios_get_cursor(&row, &col);
+        EXPECT_EQ(col - field_col + 1, c.cursor);
+        // The field shows what it holds (after F9, what was typed).
+        if (c.code == 0) {
+            std::string expected = padded(c.text, c.length);
+            for (int i = 0; i < c.length; i++) {
+                uint8_t shown = fake_char(field_row, field_col + i);
+                EXPECT_EQ(shown == 0 ? ' ' : static_cast<char>(shown), expected[i]) << "cell " << i;
+            }
+        }
+        EXPECT_EQ(fake_keys_left(), 0);
+    }
+}
+
 // Every exit key with its code; each but F9 copies the edited text back.
 TEST_F(FieldEditor, ExitKeys) {
     const struct {

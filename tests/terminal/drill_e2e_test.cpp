@@ -1,7 +1,10 @@
 // The drills end to end: the real tv_sums and elm_q17.exe in tmux at 80x25.
 // A child picks "Multiply by 2" from the menu, answers a set of five with two
 // misses, goes back to the menu on the module, and utility 387 shows the new
-// lifetime counts; the settings, problem and summary screens on the way.
+// lifetime counts; the settings, problem and summary screens on the way. A
+// pre-program run and ended from a summary; F9 ending a set; the settings
+// taking a digit in place of a value; an answer that cannot be read mended;
+// the remainder field and the first page of F1.
 #include "driver_e2e.h"
 
 #include "profile/profile.h"
@@ -212,7 +215,7 @@ TEST_F(DriverEndToEnd, F10InADrillEndsEverythingAndPutsTheTerminalBack) {
     EXPECT_EQ(screen.format("#{alternate_on}"), "0");
 }
 
-TEST_F(DriverEndToEnd, F9InAProblemGoesBackToTheMenuOnTheModule) {
+TEST_F(DriverEndToEnd, F9InAProblemEndsTheSetWithItsSummaryThenTheMenu) {
     fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     start({"john", "123"});
     pass_title(screen);
@@ -220,9 +223,30 @@ TEST_F(DriverEndToEnd, F9InAProblemGoesBackToTheMenuOnTheModule) {
         << screen.screen_text();
     screen.send_keys({"Enter", "Enter"});
     ASSERT_TRUE(screen.wait_for_text("Problem 1 of 10")) << screen.screen_text();
+    long a = 0, b = 0;
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return read_product(c, &a, &b); }))
+        << screen.screen_text();
+    EXPECT_NE(screen.capture().row_text(24).find("F9=end set"), std::string::npos)
+        << screen.screen_text();
+    screen.send_text(std::to_string(a * b));
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 2 of 10")) << screen.screen_text();
     screen.send_keys({"F9"});
+    // The summary of the one problem answered, kept as a set of one.
+    ASSERT_TRUE(screen.wait_for_text("Set finished")) << screen.screen_text();
+    {
+        tmux_capture c = screen.capture();
+        EXPECT_EQ(row_text(c, 0, 68, 11), " [ DR 02 ] ");
+        EXPECT_EQ(row_text(c, 4, 5, 35), "Right at the first try:    1 of 1  ");
+        EXPECT_NE(c.row_text(20).find("All right at the first try!"), std::string::npos);
+    }
+    screen.send_keys({"m"});
     // Back in tv_sums, on the module's group, without the title screen.
     expect_menu(7);
+    profile_record r;
+    std::memcpy(r.bytes, read_bytes(profiles / "JOHN.PRO").data(), profile_size);
+    EXPECT_EQ(life_right(r, 123), 1.0);
+    EXPECT_EQ(history_entry(r, 0).right, 1);
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 }
@@ -355,6 +379,200 @@ TEST_F(DriverEndToEnd, PrimesAndTheSetSoFarOverADrill) {
     ASSERT_TRUE(screen.wait_for([&](const tmux_capture&) {
         return screen.screen_text() == before;
     })) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+// A pre-program of three sets from the command line: set 1 answered, Enter
+// for set 2; F9 there ends its set, and M on its summary ends the whole
+// pre-program: tv_sums opens its menu on the module, with no notice and no
+// third set.
+TEST_F(DriverEndToEnd, PreProgramEndedFromASummaryOpensTheMenuOnTheModule) {
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
+                    int set = 1;
+                    for (int16_t m : {123, 124, 125}) {
+                        set_module_mark(r, m, 2);
+                        set_module_count(r, m, 10);
+                        set_life_right(r, m, 1.0);
+                        set_pre_program(r, 2 * set - 1, m); // set k: its module, its count
+                        set_pre_program(r, 2 * set, 3);
+                        set++;
+                    }
+                }));
+    start({"john", "123", "9000"});
+    pass_title(screen);
+    for (int problem = 1; problem <= 3; problem++) {
+        std::string label = "Problem " + std::to_string(problem) + " of 3";
+        ASSERT_TRUE(screen.wait_for_text(label)) << screen.screen_text();
+        long a = 0, b = 0;
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return read_product(c, &a, &b); }))
+            << screen.screen_text();
+        EXPECT_TRUE(a == 2 || b == 2) << a << " x " << b;
+        screen.send_text(std::to_string(a * b));
+        screen.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(
+        screen.wait_for_text("Enter = next set      M = end the pre-program, back to the menu"))
+        << screen.screen_text();
+    screen.send_keys({"Enter"});
+    // Set 2, Multiply by 3: F9 at once, its summary, M.
+    ASSERT_TRUE(screen.wait_for_text("124 Multiply by 3")) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for_text("Problem 1 of 3")) << screen.screen_text();
+    screen.send_keys({"F9"});
+    ASSERT_TRUE(screen.wait_for_text("Set finished")) << screen.screen_text();
+    EXPECT_NE(screen.screen_text().find("124 Multiply by 3"), std::string::npos);
+    screen.send_keys({"m"});
+    // The menu on module 124's group, and it stays there: no third set.
+    expect_menu(7);
+    std::string menu = screen.screen_text();
+    EXPECT_EQ(menu.find("End of Pre-Program"), std::string::npos) << menu;
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 124);
+    profile_record r;
+    std::memcpy(r.bytes, read_bytes(profiles / "JOHN.PRO").data(), profile_size);
+    EXPECT_EQ(life_right(r, 123), 4.0);
+    EXPECT_EQ(life_right(r, 124), 1.0);
+    EXPECT_EQ(life_right(r, 125), 1.0);
+    EXPECT_EQ(history_entry(r, 0).module, 123);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+// The settings on the terminal: the chosen level marked by a pointer that
+// follows Up and Down, the count and the timer each replaced by the digit
+// typed, and the set they make.
+TEST_F(DriverEndToEnd, SettingsMarkTheLevelAndTakeADigitInPlaceOfTheValue) {
+    ASSERT_NO_FATAL_FAILURE(open_drill_settings());
+    EXPECT_EQ(row_text(screen.capture(), 8, 10, 15), "► Level 2: 0-10");
+    screen.send_keys({"Down"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 9, 10, 2) == "► " && row_text(c, 8, 10, 2) == "  ";
+    })) << screen.screen_text();
+    screen.send_keys({"Up"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 8, 10, 2) == "► ";
+    })) << screen.screen_text();
+    screen.send_keys({"5"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 14, 40, 2) == "5 ";
+    })) << screen.screen_text();
+    screen.send_keys({"Enter", "1"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 16, 40, 2) == "1 ";
+    })) << screen.screen_text();
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 1 of 5")) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for_text("Time 0 min")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+// An answer that cannot be read, on the terminal: told at once on the hint
+// row while the keys typed after it go on into the field, mended at its end,
+// and right at the first try.
+TEST_F(DriverEndToEnd, AnswerThatCannotBeReadIsToldAtOnceAndMended) {
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    ASSERT_TRUE(screen.start({(bin / "elm_q17.exe").string(), "john", "2", "8888", "0"}, options));
+    static const std::regex after(R"(What comes after (\d+)\?)");
+    long n = -1;
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+        for (int row = 5; row <= 18; row++) {
+            std::string text = c.row_text(row);
+            std::smatch m;
+            if (std::regex_search(text, m, after)) {
+                n = std::stol(m[1]);
+                return true;
+            }
+        }
+        return false;
+    })) << screen.screen_text();
+    screen.send_text("1a");
+    screen.send_keys({"Enter"});
+    screen.send_text("5");
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return c.row_text(21).find("Type a whole number, like 1200 or 1,200.") !=
+                   std::string::npos &&
+               c.row_text(23).find_first_not_of(' ') == std::string::npos;
+    })) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for_text("1a5")) << screen.screen_text();
+    EXPECT_NE(screen.capture().row_text(20).find("Try 1 of 3"), std::string::npos);
+    screen.send_keys({"BSpace", "BSpace", "BSpace"});
+    screen.send_text(std::to_string(n + 1));
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 2 of 10")) << screen.screen_text();
+    EXPECT_NE(screen.capture().row_text(3).find("Right 1   Missed 0"), std::string::npos)
+        << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+// Division by 2 at level 4 on the terminal: F1 shows what the drill asks and
+// how a remainder is typed, then the key pages, then the problem again; the
+// field holds its R from the start, and a quotient typed alone is asked for
+// its remainder without costing a try.
+TEST_F(DriverEndToEnd, RemainderFieldAndTheFirstPageOfF1) {
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
+                    set_module_mark(r, 162, 4);
+                    set_module_count(r, 162, 10);
+                }));
+    ASSERT_TRUE(
+        screen.start({(bin / "elm_q17.exe").string(), "john", "162", "8888", "0"}, options));
+    static const std::regex division(R"((\d+) / 2 =  R)");
+    auto read_division = [&](long* n) {
+        return screen.wait_for([&](const tmux_capture& c) {
+            for (int row = 5; row <= 18; row++) {
+                std::string text = c.row_text(row);
+                std::smatch m;
+                if (std::regex_search(text, m, division)) {
+                    *n = std::stol(m[1]);
+                    return true;
+                }
+            }
+            return false;
+        });
+    };
+    long n = -1;
+    ASSERT_TRUE(read_division(&n)) << screen.screen_text();
+    std::string problem = screen.screen_text();
+    screen.send_keys({"F1"});
+    ASSERT_TRUE(screen.wait_for_text(" What this drill asks")) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return golden_text_differences(c, "drill_program/golden/drill_help_page.txt").empty();
+    })) << golden_text_differences(screen.capture(), "drill_program/golden/drill_help_page.txt");
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for_text("Characters allowed to modify current input FIELD"))
+        << screen.screen_text();
+    screen.send_keys({"Space", "Space", "Space"});
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture&) {
+        return screen.screen_text() == problem;
+    })) << screen.screen_text();
+    // Problems whose answer has no remainder are answered by the quotient
+    // alone; the first with a remainder is asked for it.
+    for (int problem_number = 1; problem_number <= 10; problem_number++) {
+        std::string label = "Problem " + std::to_string(problem_number) + " of 10";
+        ASSERT_TRUE(screen.wait_for_text(label)) << screen.screen_text();
+        ASSERT_TRUE(read_division(&n)) << screen.screen_text();
+        screen.send_text(std::to_string(n / 2));
+        screen.send_keys({"Enter"});
+        if (n % 2 == 0) continue;
+        ASSERT_TRUE(screen.wait_for_text("and the remainder?")) << screen.screen_text();
+        EXPECT_NE(screen.capture().row_text(20).find("Try 1 of 3"), std::string::npos);
+        screen.send_text("1");
+        screen.send_keys({"Enter"});
+        std::string next = "Problem " + std::to_string(problem_number + 1) + " of 10";
+        ASSERT_TRUE(screen.wait_for_text(next)) << screen.screen_text();
+        EXPECT_NE(screen.capture().row_text(3).find("Right " + std::to_string(problem_number) +
+                                                    "   Missed 0"),
+                  std::string::npos)
+            << screen.screen_text();
+        break;
+    }
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
 }

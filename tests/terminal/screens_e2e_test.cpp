@@ -293,15 +293,15 @@ TEST_F(Screens, ProblemsAnsweredWithARemainder) {
 }
 
 // Digit cells: "Complex Multiplication" at level 2, a two-digit number times
-// a two-digit number. A key that is no digit is refused on the error line;
-// each row's digits typed from the right, the last row the product; then the
-// next problem.
+// a two-digit number. A key that is no digit is told at once on the hint row,
+// the error line left alone; each row's digits typed from the right, the
+// last row the product; then the next problem.
 TEST_F(Screens, ProblemAnsweredInDigitCells) {
     write_bytes(profiles / "JOHN.PRO", used_module_profile(153, 2, 3));
     fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     start_sibling("elm_q17.exe", {"john", "153", "8888", "0"});
     wait_text("Problem 1 of 3");
-    wait_text("Digits from the right  F5=show the digit  F9=menu  F1=help  F10=quit");
+    wait_text("Digits from the right  F5=show the digit  F9=end set  F1=help  F10=quit");
     static const std::regex times(R"(^\s*x\s*([\d,]+)\s*$)");
     std::smatch m;
     int row = 0;
@@ -317,12 +317,11 @@ TEST_F(Screens, ProblemAnsweredInDigitCells) {
     ASSERT_GE(b, 10) << screen.screen_text();
 
     screen.send_text("x");
-    wait_text("Type one digit: the cells fill from the right.");
-    EXPECT_TRUE(cell_in_colours(screen.capture(), 23, 2, col_cf >> 8));
-    screen.send_keys({"Space"});
     ASSERT_TRUE(screen.wait_for([](const tmux_capture& cap) {
-        return cap.row_text(23).find("Type one digit") == std::string::npos;
+        return cap.row_text(21).find("Type one digit: the cells fill from the right.") !=
+               std::string::npos;
     })) << screen.screen_text();
+    EXPECT_FALSE(cell_in_colours(screen.capture(), 23, 2, col_cf >> 8));
     const long rows[] = {n * (b % 10), n * (b / 10 % 10) * 10, n * b};
     for (int k = 0; k < 3; k++) {
         SCOPED_TRACE(rows[k]);
@@ -594,9 +593,9 @@ TEST_F(Screens, TutorialEveryPage) {
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), utilities_profile());
 }
 
-// The pop-ups over a problem: the help pages (F1) and both pages of the
-// primes below 4,000 (Alt+F6), whole; the set so far (Alt+F8), whose time
-// goes on; after each the problem as it was.
+// The pop-ups over a problem: the help pages (F1, after the drill's own
+// first page) and both pages of the primes below 4,000 (Alt+F6), whole; the
+// set so far (Alt+F8), whose time goes on; after each the problem as it was.
 TEST_F(Screens, PopUpsOverAProblem) {
     write_bytes(profiles / "JOHN.PRO", used_module_profile(123, 2, 10));
     fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
@@ -611,6 +610,9 @@ TEST_F(Screens, PopUpsOverAProblem) {
             << screen.screen_text();
     };
     screen.send_keys({"F1"});
+    wait_text(" What this drill asks");
+    wait_text("Multiply the two numbers: which number goes in the box?");
+    screen.send_keys({"Space"});
     for (int page = 1; page <= 3; page++) {
         SCOPED_TRACE(page);
         std::string name = "messages/golden/help_page_" + std::to_string(page) + ".txt";
@@ -646,7 +648,7 @@ TEST_F(Screens, PopUpsOverAProblem) {
 // The forms of the module programs refuse a value on the error line, and
 // after it the form is there again with the value as typed: a set of a drill
 // never used (388), a tune neither on nor off (384), a set of two problems
-// (a drill's settings).
+// (a drill's settings, whose old value is emptied from its end).
 TEST_F(Screens, FormsOfTheModuleProgramsRefuseOnTheErrorLine) {
     install_real_siblings();
     const struct {
@@ -677,7 +679,7 @@ TEST_F(Screens, FormsOfTheModuleProgramsRefuseOnTheErrorLine) {
         {"elm_q17.exe",
          "123",
          "[ DS 01 ]",
-         {"DC", "DC"},
+         {"BSpace", "BSpace"},
          "2",
          14,
          40,

@@ -7,6 +7,7 @@
 #include "../support/sibling_run.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -155,6 +156,46 @@ TEST_F(Utilities, TuneRefusesAPitchOutOfRange) {
         error_line_watch::seen,
         (std::vector<std::string>{"A pitch is 20 to 20,000 hertz: see Alt+F5 for the notes."}));
     EXPECT_EQ(read_bytes("JOHN.PRO"), fixture_profile());
+}
+
+// A note's length at each end of its range and just past it: 1 and 300
+// hundredths are saved with PgDn, 0 and 301 refused with what a length takes
+// (and F9 then leaves with nothing saved).
+TEST_F(Utilities, TuneTakesLengthsOneTo300Hundredths) {
+    const struct {
+        const char* length;
+        bool taken;
+    } cases[] = {{"1", true}, {"300", true}, {"0", false}, {"301", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        reset_keys();
+        // A tune of 15 notes that the editor takes, so that PgDn saves.
+        profile_record before = record_of(fixture_profile());
+        set_tune_100(before, 0, 1);
+        for (int k = 1; k <= 15; k++) {
+            set_tune_100(before, 2 * k - 1, static_cast<int16_t>(200 + 10 * k));
+            set_tune_100(before, 2 * k, 15);
+        }
+        write_bytes("JOHN.PRO", bytes_of(before));
+        watch_error_line();
+        // On or off stays; note 1 is 440 hertz, its length typed.
+        press({enter, key_escape});
+        press(typed("440") + key_list{enter, key_escape});
+        press(typed(c.length) + key_list{ext(scan_pgdn), ext(scan_f9)});
+        run_result r = run(sibling_hlp, {"john", "384", "0", "0"});
+        ASSERT_EQ(r.how, replaced);
+        profile_record after = record_of(read_bytes("JOHN.PRO"));
+        if (c.taken) {
+            EXPECT_EQ(error_messages(), std::vector<std::string>{});
+            EXPECT_EQ(tune_100(after, 1), 440);
+            EXPECT_EQ(tune_100(after, 2), std::atoi(c.length));
+            EXPECT_EQ(fake_keys_left(), 2) << "F9 was not needed"; // 0 and the scan code
+        } else {
+            EXPECT_EQ(error_messages(),
+                      (std::vector<std::string>{"A length is 1 to 300 hundredths of a second."}));
+            EXPECT_EQ(read_bytes("JOHN.PRO"), bytes_of(before));
+        }
+    }
 }
 
 TEST_F(Utilities, PagesForAParentOneAfterAnother) {

@@ -1,0 +1,141 @@
+// The first page of F1 in a problem: the module and its level, what the
+// drill asks, how its answer is typed with an example in the drill's own
+// answer form (a whole number, a quotient with its remainder, digit cells
+// from the right), the fields answered in turn, and what the tries do. The
+// pages of the editing keys follow it.
+#include "drill_program/drill_program.h"
+
+#include "menu/menu.h"
+#include "messages/messages.h"
+#include "screen/screen.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int16_t page_column = 5;
+
+// What the drills of a family ask, in one or two lines.
+struct family_task {
+    int16_t family;
+    const char* line[2];
+};
+
+const family_task family_tasks[] = {
+    {fam_how_many, {"Count the stars, in fives and then the rest: how many are there?"}},
+    {fam_after, {"Which number comes right after the one shown?"}},
+    {fam_before, {"Which number comes just before the one shown?"}},
+    {fam_number_line,
+     {"A number is missing on the number line: find the step from one number",
+      "to the next, then count on to the missing one."}},
+    {fam_count_on, {"Go on counting from the numbers shown: the next three, in turn."}},
+    {fam_count_back, {"Go on counting back from the numbers shown: the next three, in turn."}},
+    {fam_watch,
+     {"Watch the counter count up. When it stops, which number comes next?",
+      "The space bar makes it go faster; F8 stops it until the next key."}},
+    {fam_place,
+     {"The number is written as the sum of its places: what is the value of",
+      "the place that is missing?"}},
+    {fam_tree,
+     {"The two numbers on the branches make the number on top: which number",
+      "goes in the empty box?"}},
+    {fam_add_count, {"Count the stars of both groups together: how many in all?"}},
+    {fam_sub_count, {"Count the stars that are not crossed out: how many are left?"}},
+    {fam_table_times, {"Say the table line by line: what is each product?"}},
+    {fam_table_divide, {"Go through the table line by line: how many times does it fit?"}},
+    {fam_add_k, {"Add the two numbers: what is the sum?"}},
+    {fam_add_tens, {"Add the tens: what is the sum?"}},
+    {fam_two_step_add, {"Add in two steps: first the tens, then the ones."}},
+    {fam_sub_k, {"Take the second number from the first: what is left?"}},
+    {fam_sub_tens, {"Take the tens away: what is left?"}},
+    {fam_two_step_sub, {"Subtract in two steps: first the tens, then the ones."}},
+    {fam_times_k, {"Multiply the two numbers: which number goes in the box?"}},
+    {fam_times_test, {"Multiply the two numbers: what is the product?"}},
+    {fam_times_tens, {"Multiply by the tens: what is the product?"}},
+    {fam_n0_by_n0, {"Multiply the two numbers that end in 0: what is the product?"}},
+    {fam_three_step,
+     {"Multiply in three steps: each part of the number by the other number,",
+      "then add the two products."}},
+    {fam_long_times,
+     {"Multiply in columns: a row for each digit of the bottom number, then",
+      "the total of the rows."}},
+    {fam_divide_k, {"Divide: how many times does the second number fit into the first?"}},
+    {fam_divide_test, {"Divide: how many times does the second number fit into the first?"}},
+    {fam_divide_n0, {"Divide: how many times does the second number fit into the first?"}},
+};
+
+// How an answer of each form is typed, with an example of the form.
+const char* const whole_lines[] = {
+    "Type the number, then press Enter to check it.",
+    "Like this: 1200, or 1,200 with its comma.",
+};
+const char* const remainder_lines[] = {
+    "Type the quotient, R and the remainder, then press Enter.",
+    "Like this: 15 / 2 = 7 R 1. The field shows its R from the start: type",
+    "the quotient before it, then End and the remainder after it.",
+    "A remainder of 0 may be left out: 14 / 2 = 7.",
+};
+const char* const digit_lines[] = {
+    "Type one digit at a time, from the right: the ones first, then the tens.",
+    "Each digit is checked as it is typed; there is no Enter.",
+    "Like this: for 47 x 3 = 141, type 1, then 4, then 1. Every row of the",
+    "product is typed with its zeros at the right, then the total.",
+};
+
+struct form_lines {
+    const char* const* line;
+    int count;
+};
+
+form_lines lines_of_form(int16_t form) {
+    if (form == form_remainder) return {remainder_lines, 4};
+    if (form == form_digits) return {digit_lines, 4};
+    return {whole_lines, 2};
+}
+
+const char* const* task_of(int16_t family) {
+    for (const family_task& t : family_tasks)
+        if (t.family == family) return t.line;
+    return nullptr;
+}
+
+void put_line(const char* text, const uint16_t& role, int16_t row) {
+    put_text(text, role, row, page_column);
+}
+
+} // namespace
+
+void drill_help_page() {
+    const drill_problem& p = drill.problem[drill.current];
+    scr_save();
+    pop_page_frame();
+    char title[48], level[48], line[120];
+    module_title(drill.info->module, title, sizeof title);
+    drill_level_text(drill.info->module, drill.level, level, sizeof level);
+    std::snprintf(line, sizeof line, " %s      %s", title, level);
+    put_line(line, col_1f, 2);
+    put_line(" What this drill asks", col_1f, 4);
+    int16_t row = 5;
+    if (const char* const* task = task_of(drill.info->family))
+        for (int i = 0; i < 2 && task[i] != nullptr; i++, row++) {
+            std::snprintf(line, sizeof line, "   %s", task[i]);
+            put_line(line, col_1e, row);
+        }
+    put_line(" How to type the answer", col_1f, 8);
+    form_lines how = lines_of_form(p.form);
+    row = 9;
+    for (int i = 0; i < how.count; i++, row++) {
+        std::snprintf(line, sizeof line, "   %s", how.line[i]);
+        put_line(line, col_1e, row);
+    }
+    if (p.fields > 1)
+        put_line("   The boxes are answered in turn: the next opens once one is right.", col_1e,
+                 row);
+    put_line(" Tries", col_1f, 15);
+    put_line("   Three tries a box. After a wrong try the box is cleared and a hint", col_1e, 16);
+    put_line("   follows; after the third the answer is shown: type it to go on.", col_1e, 17);
+    put_line("   What is not a number of this form is no try: it stays to be mended.", col_1e, 18);
+    put_line(" Enter any key to see the keys of a field: ", col_1f, 21);
+    pop_key_wait(23, 75);
+    scr_restore();
+}
