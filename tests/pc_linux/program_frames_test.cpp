@@ -12,7 +12,8 @@
 // settings with F1's help pages and a refused entry on the error line, the
 // time switched on; a wrong answer whose hint must stand whole while the
 // clock goes on, Alt+F6's primes table and F1's help over the problem,
-// another error line, F5 and the answer, then F9 back to tv_sums and F10.
+// an answer that is no number told at once on the hint rows, F5 and the answer,
+// then F9 to the summary of the set so far, M back to tv_sums and F10.
 #include "frame_watch.h"
 
 #include "driver/driver.h"
@@ -182,6 +183,9 @@ const session_step session[] = {
          return on_problem(e, "Problem 1 of 3") && row_has(e, 21, "look again");
      },
      hint_whole, [](const emulator&) { return keys(key_f1); }},
+    {"the drill's own page over the problem",
+     [](const emulator& e) { return row_has(e, 4, "What this drill asks"); }, nullptr,
+     [](const emulator&) { return keys(" "); }},
     {"help page 1 over the problem",
      [](const emulator& e) { return row_has(e, 2, "Characters allowed to modify"); }, nullptr,
      [](const emulator&) { return keys(" "); }},
@@ -193,11 +197,10 @@ const session_step session[] = {
      nullptr, [](const emulator&) { return keys(" "); }},
     {"the problem again", [](const emulator& e) { return on_problem(e, "Problem 1 of 3"); },
      hint_whole, [](const emulator&) { return keys("1x\r"); }},
-    {"the error line refuses 1x",
-     [](const emulator& e) { return shows(e, 23, 2, "Type a whole number"); }, nullptr,
-     [](const emulator&) { return keys(" "); }},
-    {"the error line gone",
-     [](const emulator& e) { return on_problem(e, "Problem 1 of 3") && !row_has(e, 23, "Type a"); },
+    {"the hint rows tell at once that 1x is no number",
+     [](const emulator& e) {
+         return on_problem(e, "Problem 1 of 3") && row_has(e, 21, "Type a whole number");
+     },
      nullptr, [](const emulator&) { return keys(key_esc); }},
     {"the field emptied",
      [](const emulator& e) {
@@ -215,6 +218,8 @@ const session_step session[] = {
      }},
     {"problem 2", [](const emulator& e) { return on_problem(e, "Problem 2 of 3"); }, nullptr,
      [](const emulator&) { return keys(key_f9); }},
+    {"the summary of the set so far", [](const emulator& e) { return row_has(e, 2, "Set finished"); },
+     nullptr, [](const emulator&) { return keys("M"); }},
     // Handed back to tv_sums.
     {"tv_sums: the main menu on the module's group",
      [](const emulator& e) { return menu_label(e, "Group  #", 3); }, nullptr,
