@@ -103,11 +103,15 @@ void fake_set_disk(const chkdsk_figures& figures);
 // (a test chdirs into a folder of its own), with failures made to order. Each
 // applies to the next file operation that reaches that step, once.
 void fake_fail_next_create();               // the temporary file of a replace cannot be made
-void fake_fail_next_write(int after_bytes); // a replace writes after_bytes, then the disk is full
+void fake_fail_next_write(int after_bytes); // a replace writes after_bytes, then an I/O error
 void fake_fail_next_read();                 // a read fails with an I/O error
 void fake_corrupt_next_write();             // a write reports success, one byte landed wrong
 void fake_fail_next_file_flush();           // flushing a file to the disk fails (fsync)
 void fake_fail_next_folder_flush();         // flushing the folder to the disk fails
+// The disk has room for the files to grow by room_left bytes more (a write
+// within a file's length needs none); past it a write fails with error
+// (ENOSPC, or EDQUOT for a full quota). Until the reset, not once.
+void fake_fill_disk(long room_left, int error);
 void fake_files_reset();                    // no failure pending (fake_reset does this too)
 // The permissions (st_mode & 07777) that the last temporary file of a replace
 // had right after its creation; -1 when none was created since the reset.
