@@ -20,6 +20,7 @@ long write_budget; // bytes the failing write still lets through
 int read_fails;
 int write_corrupts;
 int file_flush_fails;
+int file_flush_error;
 int folder_flush_fails;
 int created_mode = -1;
 long disk_room = -1; // bytes the files may still grow by; -1: as the real disk
@@ -101,7 +102,7 @@ ssize_t fake_read(int fd, void* data, size_t size) {
 int fake_flush_file(int fd) {
     if (file_flush_fails) {
         file_flush_fails = 0;
-        errno = EIO;
+        errno = file_flush_error;
         return -1;
     }
     return posix_flush_file(fd);
@@ -138,8 +139,9 @@ void fake_corrupt_next_write() {
 void fake_fail_next_read() {
     read_fails = 1;
 }
-void fake_fail_next_file_flush() {
+void fake_fail_next_file_flush(int error) {
     file_flush_fails = 1;
+    file_flush_error = error;
 }
 void fake_fail_next_folder_flush() {
     folder_flush_fails = 1;

@@ -7,6 +7,7 @@
 #include "pc/pc.h"
 #include "pc/pc_parts.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,9 @@ void fake_fail_next_create();               // the temporary file of a replace c
 void fake_fail_next_write(int after_bytes); // a replace writes after_bytes, then an I/O error
 void fake_fail_next_read();                 // a read fails with an I/O error
 void fake_corrupt_next_write();             // a write reports success, one byte landed wrong
-void fake_fail_next_file_flush();           // flushing a file to the disk fails (fsync)
+// Flushing a file to the disk fails (fsync): an I/O error, or the error given
+// (ENOSPC: a disk that finds out only then that it is full).
+void fake_fail_next_file_flush(int error = EIO);
 void fake_fail_next_folder_flush();         // flushing the folder to the disk fails
 // The disk has room for the files to grow by room_left bytes more (a write
 // within a file's length needs none); past it a write fails with error

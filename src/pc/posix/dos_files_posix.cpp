@@ -189,6 +189,7 @@ void remove_stale_temporaries(int folder, const char* target) {
         close(listing);
         return;
     }
+    rewinddir(dir); // a copy of the descriptor shares its place, where find_entry left it
     while (dirent* entry = readdir(dir)) {
         pid_t pid = temporary_file_pid(entry->d_name, target);
         if (pid == 0) continue;
@@ -291,8 +292,8 @@ int replace_by_rename(const dos_file_calls* calls, int folder, const char* targe
         unlinkat(folder, temporary, 0);
         return rename_not_here;
     }
-    // Writing, flushing and closing the file each fail for lack of room when
-    // the disk is full (some file systems find out only at the flush).
+    // A full disk fails the write, or only the flush on a file system that
+    // finds out late (a network disk).
     int failed = 0;
     int no_room = 0;
     if (write_all(calls, fd, data, size, nullptr) != 0 || calls->flush_file(fd) != 0) {
@@ -301,10 +302,7 @@ int replace_by_rename(const dos_file_calls* calls, int folder, const char* targe
     } else if (!reads_back(calls, fd, data, size)) {
         failed = 1;
     }
-    if (close(fd) != 0 && !failed) {
-        failed = 1;
-        no_room = lack_of_room(errno);
-    }
+    if (close(fd) != 0) failed = 1;
     if (failed) {
         unlinkat(folder, temporary, 0);
         return no_room ? rename_no_room : rename_failed;
