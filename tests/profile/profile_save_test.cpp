@@ -488,9 +488,9 @@ TEST_F(profile_save, StaleTemporaryFilesOfGoneProcessesAreRemoved) {
         {".MARY_2.PRO.#.1.tmp", gone, plain, removed}, // another student's
         {".ABCDEFGH.PRO.#.0.tmp", gone, plain, removed},
         {".john.pro.#.0.tmp", gone, plain, removed_beside_lower_case},
-        {".JOHN.PRO.#.1.tmp", live.pid, plain, kept},  // a save going on now
+        {".JOHN.PRO.#.1.tmp", live.pid, plain, kept}, // a save going on now
         {".JOHN.PRO.#.2.tmp", getppid(), plain, kept},
-        {".JOHN.PRO.#.3.tmp", 1, plain, kept},         // not ours to signal (EPERM)
+        {".JOHN.PRO.#.3.tmp", 1, plain, kept}, // not ours to signal (EPERM)
         {".JOHN.PRO.#.4.tmp", gone, link, kept},
         {".JOHN.PRO.#.5.tmp", gone, folder_entry, kept},
         {".MARY.PRO.#.0.tmp", gone, nobodys, kept},
@@ -535,8 +535,8 @@ TEST_F(profile_save, StaleTemporaryFilesOfGoneProcessesAreRemoved) {
             if (r.what == nobodys) {
                 ASSERT_EQ(chown(name.c_str(), nobody, nogroup), 0);
             }
-            bool goes = r.after == removed ||
-                        (r.after == removed_beside_lower_case && *profile == 'j');
+            bool goes =
+                r.after == removed || (r.after == removed_beside_lower_case && *profile == 'j');
             if (!goes) left.push_back(name);
         }
         fill_record();
@@ -547,9 +547,9 @@ TEST_F(profile_save, StaleTemporaryFilesOfGoneProcessesAreRemoved) {
     }
 }
 
-// The same as another student, nobody (when the tests run as root), whose
-// save may signal no process but its own: a file of a process that runs
-// stays, one of a process that is gone goes, and root's file stays.
+// The save of another student, nobody (root plays it), who may signal no
+// process but its own: the file of a process that runs (root's) stays, the
+// file of nobody's whose process is gone goes, and root's file stays.
 TEST_F(profile_save, StaleTemporaryFilesOfAnotherStudent) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to play root and nobody";
     sleeping_child live;
@@ -575,13 +575,19 @@ TEST_F(profile_save, RealFullDiskRewritesTheFileInPlace) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
     constexpr int cannot_mount = 90;
     fs::create_directory("DISK");
+    // In the child: 0 when all went as it should, else 1 and what did not on
+    // its standard error.
     auto run = [&]() -> int {
+        auto wrong = [](const char* what) {
+            std::fprintf(stderr, "on the full disk: %s\n", what);
+            return 1;
+        };
         if (unshare(CLONE_NEWNS) != 0 ||
             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount("tmpfs", "DISK", "tmpfs", 0, "size=64k") != 0 || chdir("DISK") != 0)
             return cannot_mount;
         write_bytes("JOHN.PRO", old_file);
-        if (read_bytes("JOHN.PRO") != old_file) return 1;
+        if (read_bytes("JOHN.PRO") != old_file) return wrong("the old profile was not written");
         // The rest of the disk taken, to the last byte.
         int filler = open("FILLER", O_WRONLY | O_CREAT | O_EXCL, 0644);
         char block[4096] = {};
@@ -591,33 +597,34 @@ TEST_F(profile_save, RealFullDiskRewritesTheFileInPlace) {
         }
         int full = errno == ENOSPC;
         close(filler);
-        if (!full) return 2;
+        if (!full) return wrong("the disk did not fill up");
 
         struct stat before;
         stat("JOHN.PRO", &before);
         fill_record();
         fake_key(10000000, ' '); // ends the terminal error of a failed save
         try {
-            if (write_profile() != 0) return 4;
+            if (write_profile() != 0) return wrong("the save failed");
         } catch (...) {
-            return 5;
+            return wrong("the save ended the program");
         }
         struct stat after;
         stat("JOHN.PRO", &after);
-        if (after.st_ino != before.st_ino) return 6;
+        if (after.st_ino != before.st_ino) return wrong("the profile is another file");
         bytes saved = record_bytes(profile_rec);
-        if (read_bytes("JOHN.PRO") != saved) return 7;
-        if (folder_entries(".") != std::vector<std::string>{"FILLER", "JOHN.PRO"}) return 8;
+        if (read_bytes("JOHN.PRO") != saved) return wrong("the record is not on disk");
+        std::vector<std::string> names = {"FILLER", "JOHN.PRO"};
+        if (folder_entries(".") != names) return wrong("a file was left beside the profile");
 
         std::memset(profile_rec.bytes, 0x44, profile_size);
         fake_fail_next_write(20000);
         try {
             write_profile();
-            return 9;
+            return wrong("the failing save did not end the program");
         } catch (const fake_exit&) {
         }
-        if (read_bytes("JOHN.PRO") != saved) return 10;
-        if (folder_entries(".") != std::vector<std::string>{"FILLER", "JOHN.PRO"}) return 11;
+        if (read_bytes("JOHN.PRO") != saved) return wrong("the failed save changed the profile");
+        if (folder_entries(".") != names) return wrong("the failed save left a file");
         return 0;
     };
     pid_t pid = fork();
@@ -626,5 +633,5 @@ TEST_F(profile_save, RealFullDiskRewritesTheFileInPlace) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == cannot_mount) GTEST_SKIP() << "no tmpfs can be mounted here";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step numbered in the test failed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's message above says what went wrong";
 }

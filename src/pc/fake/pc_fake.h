@@ -107,15 +107,15 @@ void fake_fail_next_create();               // the temporary file of a replace c
 void fake_fail_next_write(int after_bytes); // a replace writes after_bytes, then an I/O error
 void fake_fail_next_read();                 // a read fails with an I/O error
 void fake_corrupt_next_write();             // a write reports success, one byte landed wrong
+void fake_fail_next_folder_flush();         // flushing the folder to the disk fails
+void fake_files_reset();                    // no failure pending (fake_reset does this too)
 // Flushing a file to the disk fails (fsync): an I/O error, or the error given
 // (ENOSPC: a disk that finds out only then that it is full).
 void fake_fail_next_file_flush(int error = EIO);
-void fake_fail_next_folder_flush();         // flushing the folder to the disk fails
 // The disk has room for the files to grow by room_left bytes more (a write
 // within a file's length needs none); past it a write fails with error
 // (ENOSPC, or EDQUOT for a full quota). Until the reset, not once.
 void fake_fill_disk(long room_left, int error);
-void fake_files_reset();                    // no failure pending (fake_reset does this too)
 // The permissions (st_mode & 07777) that the last temporary file of a replace
 // had right after its creation; -1 when none was created since the reset.
 int fake_created_mode();
