@@ -268,8 +268,12 @@ int dos_find_files(const char* ext, std::vector<std::string>* names);
 // it that is never open wider than the file, are flushed to the disk, read
 // back and renamed over the file; otherwise the file is rewritten in place,
 // flushed and read back, its old contents kept in memory and put back on any
-// failure. On any failure the file stays as it was and no temporary file is
-// left; a signal that would end the program waits until then. dos_cannot_open
-// when the file cannot be opened for writing or created, dos_io_error when a
-// write, a flush or the check fails (a file size limit included).
+// failure. A disk with no room for the temporary file has the file rewritten
+// in place when it is as long as the new bytes. On any failure the file stays
+// as it was and no temporary file is left; a signal that would end the program
+// waits until then. A replace that was killed leaves its temporary file, and
+// the next replace in the folder removes those of processes that are gone.
+// dos_cannot_open when the file cannot be opened for writing or created,
+// dos_io_error when a write, a flush or the check fails (a file size limit
+// included).
 int dos_replace_file(const char* name, const void* data, size_t size);

@@ -6,10 +6,14 @@
 // the tests run as root.
 #include "profile_support.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,8 +127,9 @@ TEST_F(profile_save, FolderThatRefusesANewFileGetsTheFileWrittenInPlace) {
     expect_entries({"JOHN.PRO"});
 }
 
-// Every failure on the way, by either road, gives the save-failure messages
-// and leaves the old profile as it was, byte for byte, with no temporary file.
+// Every failure on the way, by either road (a full disk's rewrite in place
+// included), gives the save-failure messages and leaves the old profile as it
+// was, byte for byte, with no temporary file.
 TEST_F(profile_save, FailureLeavesTheOldFile) {
     struct {
         const char* what;
@@ -143,6 +148,27 @@ TEST_F(profile_save, FailureLeavesTheOldFile) {
         {"reading the old file, in place", 1, [] { fake_fail_next_read(); }},
         {"landed wrong, renamed", 0, [] { fake_corrupt_next_write(); }},
         {"landed wrong, in place", 1, [] { fake_corrupt_next_write(); }},
+        // No room for a new file: the rewrite in place after it fails.
+        {"write part-way, full disk", 0,
+         [] {
+             fake_fill_disk(0, ENOSPC);
+             fake_fail_next_write(20000);
+         }},
+        {"last byte, full disk", 0,
+         [] {
+             fake_fill_disk(0, ENOSPC);
+             fake_fail_next_write(profile_size - 1);
+         }},
+        {"file flush, full disk", 0,
+         [] {
+             fake_fill_disk(0, ENOSPC);
+             fake_fail_next_file_flush();
+         }},
+        {"landed wrong, full disk", 0,
+         [] {
+             fake_fill_disk(0, ENOSPC);
+             fake_corrupt_next_write();
+         }},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,6 +198,62 @@ TEST_F(profile_save, FailureLeavesTheOldFile) {
         } else {
             expect_entries({"JOHN.PRO"});
         }
+    }
+}
+
+// A disk (or the student's quota) too full for a new file beside the profile:
+// a file as long as the record takes it in place, which needs no room, and
+// whatever part of the new file fitted is gone. A file of another length,
+// or no file yet, fails the save and is left as it was.
+TEST_F(profile_save, FullDiskRewritesAFileOfTheRecordsLengthInPlace) {
+    struct {
+        const char* what;
+        size_t old_size; // 0: no file yet
+        void (*fault)();
+        int saved;
+    } cases[] = {
+        {"no room", profile_size, [] { fake_fill_disk(0, ENOSPC); }, 1},
+        {"quota full", profile_size, [] { fake_fill_disk(0, EDQUOT); }, 1},
+        {"room for part of the new file", profile_size, [] { fake_fill_disk(20000, ENOSPC); }, 1},
+        {"full at the flush", profile_size, [] { fake_fail_next_file_flush(ENOSPC); }, 1},
+        {"quota full at the flush", profile_size, [] { fake_fail_next_file_flush(EDQUOT); }, 1},
+        {"longer file", profile_size + 4, [] { fake_fill_disk(0, ENOSPC); }, 0},
+        {"shorter file", profile_size - 4, [] { fake_fill_disk(0, ENOSPC); }, 0},
+        {"no file yet", 0, [] { fake_fill_disk(0, ENOSPC); }, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bytes old = old_file;
+        old.resize(c.old_size, 0xEE);
+        auto prepare = [&] {
+            unlink("JOHN.PRO");
+            if (c.old_size > 0) write_bytes("JOHN.PRO", old);
+            fill_record();
+        };
+        std::vector<std::string> left = {"JOHN.PRO"};
+        if (c.old_size == 0) left.clear();
+        if (c.saved) {
+            prepare();
+            ino_t inode = stat_of("JOHN.PRO").st_ino;
+            c.fault();
+            EXPECT_EQ(write_profile(), 0);
+            EXPECT_EQ(read_bytes("JOHN.PRO"), record_bytes(profile_rec));
+            EXPECT_EQ(stat_of("JOHN.PRO").st_ino, inode);
+            EXPECT_NE(fake_created_mode(), -1); // a new file was tried first
+        } else {
+            auto save = [&] {
+                c.fault();
+                write_profile();
+            };
+            seen_messages seen = run_to_end(prepare, save);
+            EXPECT_TRUE(shows(seen.error_line, disk_line));
+            EXPECT_TRUE(shows(seen.terminal, disk_end));
+            EXPECT_EQ(seen.status, 1);
+            if (c.old_size > 0) {
+                EXPECT_EQ(read_bytes("JOHN.PRO"), old);
+            }
+        }
+        expect_entries(left);
     }
 }
 
@@ -340,4 +422,216 @@ TEST_F(profile_save, FileTheStudentMayNotWrite) {
         expect_entries(c.planted ? std::vector<std::string>{"JOHN.PRO"}
                                  : std::vector<std::string>{});
     }
+}
+
+namespace {
+
+// The id of a process that is gone: a child that has ended and been waited for.
+pid_t gone_pid() {
+    pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+// A child that waits until it is killed, as another student's session that
+// is saving beside ours.
+struct sleeping_child {
+    pid_t pid;
+    sleeping_child() : pid(fork()) {
+        if (pid == 0) {
+            for (;;)
+                pause();
+        }
+    }
+    ~sleeping_child() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+std::string with_pid(const std::string& name, pid_t pid) {
+    std::string text = name;
+    size_t at = text.find('#');
+    if (at != std::string::npos) text.replace(at, 1, std::to_string(pid));
+    return text;
+}
+
+} // namespace
+
+// A save that was killed in the middle leaves its temporary file. The next
+// save in the folder, whether the profile is on disk in upper or lower case
+// or not yet on disk, removes the temporary files of processes that are gone:
+// only plain files of the student's under the very names a save gives them
+// (any profile's DOS name, or the folder's own file), never a file of a
+// process that still runs, another owner's file, a link or a folder, and
+// nothing else in the folder.
+TEST_F(profile_save, StaleTemporaryFilesOfGoneProcessesAreRemoved) {
+    sleeping_child live;
+    ASSERT_GT(live.pid, 0);
+    pid_t gone = gone_pid();
+    ASSERT_GT(gone, 0);
+    bool root = geteuid() == 0;
+    enum kind { plain, nobodys, link, folder_entry };
+    enum fate { kept, removed, removed_beside_lower_case };
+    struct row {
+        std::string name; // '#' stands for the process id
+        pid_t pid;
+        kind what;
+        fate after;
+    };
+    const row rows[] = {
+        {".JOHN.PRO.#.0.tmp", gone, plain, removed},
+        {".JOHN.PRO.#.99.tmp", gone, plain, removed},
+        {".MARY_2.PRO.#.1.tmp", gone, plain, removed}, // another student's
+        {".ABCDEFGH.PRO.#.0.tmp", gone, plain, removed},
+        {".john.pro.#.0.tmp", gone, plain, removed_beside_lower_case},
+        {".JOHN.PRO.#.1.tmp", live.pid, plain, kept}, // a save going on now
+        {".JOHN.PRO.#.2.tmp", getppid(), plain, kept},
+        {".JOHN.PRO.#.3.tmp", 1, plain, kept}, // not ours to signal (EPERM)
+        {".JOHN.PRO.#.4.tmp", gone, link, kept},
+        {".JOHN.PRO.#.5.tmp", gone, folder_entry, kept},
+        {".MARY.PRO.#.0.tmp", gone, nobodys, kept},
+        {".JOHN.PRO.#.0.tmp~", gone, plain, kept},
+        {".JOHN.PRO.#.0.TMP", gone, plain, kept},
+        {".JOHN.PRO.#.0", gone, plain, kept},
+        {"JOHN.PRO.#.0.tmp", gone, plain, kept},
+        {".JOHN.PRO.0#.0.tmp", gone, plain, kept},
+        {".JOHN.PRO.+#.0.tmp", gone, plain, kept},
+        {".JOHN.PRO.#.00.tmp", gone, plain, kept},
+        {".JOHN.PRO.#.100.tmp", gone, plain, kept},
+        {".JOHN.PRO.#..tmp", gone, plain, kept},
+        {".JOHN.PRO..0.tmp", gone, plain, kept},
+        {".JOHN.PRO.0.0.tmp", gone, plain, kept},
+        {".JOHN.PRO.99999999999.0.tmp", gone, plain, kept},
+        {".ABCDEFGHI.PRO.#.0.tmp", gone, plain, kept},
+        {".JO-HN.PRO.#.0.tmp", gone, plain, kept},
+        {".JOHN.TXT.#.0.tmp", gone, plain, kept},
+        {".JOHN.#.0.tmp", gone, plain, kept},
+        {"..PRO.#.0.tmp", gone, plain, kept},
+        {".mary.pro.#.0.tmp", gone, plain, kept},
+    };
+    if (!root) std::printf("[  NOTE    ] the row of another owner's file needs root\n");
+    for (const char* profile : {"JOHN.PRO", "john.pro", ""}) {
+        SCOPED_TRACE(profile);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        fs::current_path(folder);
+        std::vector<std::string> left = {"LINKED.TXT"};
+        write_bytes("LINKED.TXT", {1});
+        if (*profile) write_bytes(profile, old_file);
+        for (const row& r : rows) {
+            std::string name = with_pid(r.name, r.pid);
+            if (r.what == nobodys && !root) continue;
+            if (r.what == link) {
+                ASSERT_EQ(symlink("LINKED.TXT", name.c_str()), 0);
+            } else if (r.what == folder_entry) {
+                ASSERT_EQ(mkdir(name.c_str(), 0755), 0);
+            } else {
+                write_bytes(name, {2});
+            }
+            if (r.what == nobodys) {
+                ASSERT_EQ(chown(name.c_str(), nobody, nogroup), 0);
+            }
+            bool goes =
+                r.after == removed || (r.after == removed_beside_lower_case && *profile == 'j');
+            if (!goes) left.push_back(name);
+        }
+        fill_record();
+        EXPECT_EQ(write_profile(), 0);
+        left.push_back(*profile ? profile : "JOHN.PRO");
+        expect_entries(left);
+        EXPECT_EQ(read_bytes("LINKED.TXT"), bytes{1});
+    }
+}
+
+// The save of another student, nobody (root plays it), who may signal no
+// process but its own: the file of a process that runs (root's) stays, the
+// file of nobody's whose process is gone goes, and root's file stays.
+TEST_F(profile_save, StaleTemporaryFilesOfAnotherStudent) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to play root and nobody";
+    sleeping_child live;
+    ASSERT_GT(live.pid, 0);
+    pid_t gone = gone_pid();
+    std::string running = with_pid(".JOHN.PRO.#.0.tmp", live.pid);
+    std::string stale = with_pid(".JOHN.PRO.#.0.tmp", gone);
+    std::string roots = with_pid(".MARY.PRO.#.0.tmp", gone);
+    plant(0644);
+    for (const std::string& name : {running, stale, roots})
+        write_bytes(name, {2});
+    for (const char* name : {"JOHN.PRO", running.c_str(), stale.c_str()})
+        ASSERT_EQ(chown(name, nobody, nogroup), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    EXPECT_EQ(save_as_nobody().code, 0);
+    expect_entries({"JOHN.PRO", running, roots});
+}
+
+// A real small file system filled up (a tmpfs of a child process's own mount
+// namespace, so that nothing stays mounted): the profile is saved in place,
+// and a write that fails there after all leaves the profile as it was.
+TEST_F(profile_save, RealFullDiskRewritesTheFileInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a small file system";
+    constexpr int cannot_mount = 90;
+    fs::create_directory("DISK");
+    // In the child: 0 when all went as it should, else 1 and what did not on
+    // its standard error.
+    auto run = [&]() -> int {
+        auto wrong = [](const char* what) {
+            std::fprintf(stderr, "on the full disk: %s\n", what);
+            return 1;
+        };
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", "DISK", "tmpfs", 0, "size=64k") != 0 || chdir("DISK") != 0)
+            return cannot_mount;
+        write_bytes("JOHN.PRO", old_file);
+        if (read_bytes("JOHN.PRO") != old_file) return wrong("the old profile was not written");
+        // The rest of the disk taken, to the last byte.
+        int filler = open("FILLER", O_WRONLY | O_CREAT | O_EXCL, 0644);
+        char block[4096] = {};
+        for (size_t size = sizeof block; size > 0; size /= 2) {
+            while (write(filler, block, size) > 0) {
+            }
+        }
+        int full = errno == ENOSPC;
+        close(filler);
+        if (!full) return wrong("the disk did not fill up");
+
+        struct stat before;
+        stat("JOHN.PRO", &before);
+        fill_record();
+        fake_key(10000000, ' '); // ends the terminal error of a failed save
+        try {
+            if (write_profile() != 0) return wrong("the save failed");
+        } catch (...) {
+            return wrong("the save ended the program");
+        }
+        struct stat after;
+        stat("JOHN.PRO", &after);
+        if (after.st_ino != before.st_ino) return wrong("the profile is another file");
+        bytes saved = record_bytes(profile_rec);
+        if (read_bytes("JOHN.PRO") != saved) return wrong("the record is not on disk");
+        std::vector<std::string> names = {"FILLER", "JOHN.PRO"};
+        if (folder_entries(".") != names) return wrong("a file was left beside the profile");
+
+        std::memset(profile_rec.bytes, 0x44, profile_size);
+        fake_fail_next_write(20000);
+        try {
+            write_profile();
+            return wrong("the failing save did not end the program");
+        } catch (const fake_exit&) {
+        }
+        if (read_bytes("JOHN.PRO") != saved) return wrong("the failed save changed the profile");
+        if (folder_entries(".") != names) return wrong("the failed save left a file");
+        return 0;
+    };
+    pid_t pid = fork();
+    if (pid == 0) _exit(run());
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == cannot_mount) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's message above says what went wrong";
 }

@@ -923,6 +923,48 @@ TEST_F(DriverEndToEnd, SignalDuringASaveWaitsForTheSave) {
     }
 }
 
+// A save killed in the middle (SIGKILL, which no program can hold off; here
+// at the moment the new file is flushed) leaves the old profile whole and
+// the new file beside it under its temporary name; the next save in the
+// folder removes that file, and saves.
+TEST_F(DriverEndToEnd, SaveKilledMidwayLeavesATemporaryFileThatTheNextSaveRemoves) {
+    tmux_screen killed;
+    fs::path folder = killed.folder();
+    write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"},
+                   {"LD_PRELOAD", SIGNAL_IN_FSYNC_PATH},
+                   {"ASAN_OPTIONS", "verify_asan_link_order=0"},
+                   {"TV_TEST_SIGNAL_IN_FSYNC", std::to_string(SIGKILL)}};
+    // Flag 1: the menu at once, without the title screen.
+    ASSERT_TRUE(killed.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
+    ASSERT_TRUE(killed.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+        << killed.screen_text();
+    int pid = killed.program_pid();
+    ASSERT_GT(pid, 0);
+    choose_381(killed);
+    EXPECT_EQ(killed.wait_exit(), 128 + SIGKILL);
+    EXPECT_TRUE(fs::exists(folder / "fsync.signalled")); // killed mid-save
+    EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile(29510));
+    std::string temporary = ".JOHN.PRO." + std::to_string(pid) + ".0.tmp";
+    ASSERT_EQ(profile_names(folder), (std::vector<std::string>{temporary, "JOHN.PRO"}));
+    EXPECT_EQ(read_bytes(folder / temporary), fixture_profile());
+
+    // The next session, in the same folder.
+    tmux_screen next;
+    tmux_options plain;
+    plain.env = {{"PATH", "/usr/bin:/bin"}};
+    ASSERT_TRUE(next.start({"sh", "-c", "cd \"$1\" && exec \"$0\" john 5 0 1",
+                            (bin / "tv_sums").string(), folder.string()},
+                           plain));
+    ASSERT_TRUE(next.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+        << next.screen_text();
+    choose_381(next);
+    EXPECT_EQ(next.wait_exit(), 0);
+    EXPECT_EQ(profile_names(folder), std::vector<std::string>{"JOHN.PRO"});
+    EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile());
+}
+
 // A file size limit too small for the profile: the save fails as a full disk
 // does, with its messages and status 1, the old profile whole, no temporary
 // file left; the limit's signal does not end the program.

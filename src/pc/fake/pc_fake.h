@@ -7,6 +7,7 @@
 #include "pc/pc.h"
 #include "pc/pc_parts.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -108,12 +109,18 @@ void fake_set_disk(const chkdsk_figures& figures);
 // (a test chdirs into a folder of its own), with failures made to order. Each
 // applies to the next file operation that reaches that step, once.
 void fake_fail_next_create();               // the temporary file of a replace cannot be made
-void fake_fail_next_write(int after_bytes); // a replace writes after_bytes, then the disk is full
+void fake_fail_next_write(int after_bytes); // a replace writes after_bytes, then an I/O error
 void fake_fail_next_read();                 // a read fails with an I/O error
 void fake_corrupt_next_write();             // a write reports success, one byte landed wrong
-void fake_fail_next_file_flush();           // flushing a file to the disk fails (fsync)
 void fake_fail_next_folder_flush();         // flushing the folder to the disk fails
 void fake_files_reset();                    // no failure pending (fake_reset does this too)
+// Flushing a file to the disk fails (fsync): an I/O error, or the error given
+// (ENOSPC: a disk that finds out only then that it is full).
+void fake_fail_next_file_flush(int error = EIO);
+// The disk has room for the files to grow by room_left bytes more (a write
+// within a file's length needs none); past it a write fails with error
+// (ENOSPC, or EDQUOT for a full quota). Until the reset, not once.
+void fake_fill_disk(long room_left, int error);
 // The permissions (st_mode & 07777) that the last temporary file of a replace
 // had right after its creation; -1 when none was created since the reset.
 int fake_created_mode();

@@ -14,6 +14,8 @@
 #include "pc/pc_parts.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -111,17 +113,94 @@ int reads_back(const dos_file_calls* calls, int fd, const void* data, size_t siz
            std::memcmp(back.data(), data, size) == 0;
 }
 
+// The temporary file of a save of target is ".<target>.<pid>.<n>.tmp": the
+// saving process's id in decimal and the first n from 0 that gave a name not
+// in use.
+constexpr int temporary_attempts = 100;
+
 // A name for the temporary file beside target that does not exist yet, made
 // by create with these permissions; its descriptor, or -1.
 int create_temporary(const dos_file_calls* calls, int folder, const char* target, mode_t mode,
                      char* name, size_t name_size) {
-    for (int attempt = 0; attempt < 100; attempt++) {
+    for (int attempt = 0; attempt < temporary_attempts; attempt++) {
         std::snprintf(name, name_size, ".%s.%ld.%d.tmp", target, static_cast<long>(getpid()),
                       attempt);
         int fd = calls->create(folder, name, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// A decimal number from 0 to largest at p, without a sign or a leading 0;
+// the text after it, or null.
+const char* skip_number(const char* p, long largest, long* value) {
+    if (*p < '0' || *p > '9' || (p[0] == '0' && p[1] >= '0' && p[1] <= '9')) return nullptr;
+    *value = 0;
+    for (; *p >= '0' && *p <= '9'; p++) {
+        *value = *value * 10 + (*p - '0');
+        if (*value > largest) return nullptr;
+    }
+    return p;
+}
+
+// The text after a profile's DOS name at the start of p ("JOHN.PRO": 1 to 8
+// upper-case letters, digits or '_', then ".PRO"), or null.
+const char* skip_profile_name(const char* p) {
+    int length = 0;
+    while ((p[length] >= 'A' && p[length] <= 'Z') || (p[length] >= '0' && p[length] <= '9') ||
+           p[length] == '_')
+        length++;
+    if (length < 1 || length > 8 || std::strncmp(p + length, ".PRO", 4) != 0) return nullptr;
+    return p + length + 4;
+}
+
+// The process id in name when it is the name of a temporary file that a save
+// made: of target, the file this save replaces, or of any profile under its
+// DOS name; else 0.
+pid_t temporary_file_pid(const char* name, const char* target) {
+    if (name[0] != '.') return 0;
+    const char* p = name + 1;
+    size_t target_length = std::strlen(target);
+    if (std::strncmp(p, target, target_length) == 0 && p[target_length] == '.') {
+        p += target_length;
+    } else {
+        p = skip_profile_name(p);
+        if (p == nullptr || *p != '.') return 0;
+    }
+    long pid = 0;
+    long attempt = 0;
+    p = skip_number(p + 1, INT_MAX, &pid);
+    if (p == nullptr || pid == 0 || *p != '.') return 0;
+    p = skip_number(p + 1, temporary_attempts - 1, &attempt);
+    if (p == nullptr || std::strcmp(p, ".tmp") != 0) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Removes from the folder the temporary files that saves of processes now
+// gone left behind: plain files of ours under a temporary file's name whose
+// process no longer exists. Another session's save may be going on at this
+// moment beside ours, so a process that exists (even one we may not signal)
+// keeps its file; nothing else in the folder is touched, and a symbolic link
+// is never followed.
+void remove_stale_temporaries(int folder, const char* target) {
+    int listing = dup(folder);
+    if (listing < 0) return;
+    DIR* dir = fdopendir(listing);
+    if (!dir) {
+        close(listing);
+        return;
+    }
+    rewinddir(dir); // a copy of the descriptor shares its place, where find_entry left it
+    while (dirent* entry = readdir(dir)) {
+        pid_t pid = temporary_file_pid(entry->d_name, target);
+        if (pid == 0) continue;
+        struct stat st;
+        if (fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
+        if (kill(pid, 0) == 0 || errno != ESRCH) continue;
+        unlinkat(folder, entry->d_name, 0);
+    }
+    closedir(dir);
 }
 
 // A profile is a few tens of kilobytes; an old file far larger than that is
@@ -133,6 +212,12 @@ constexpr int rename_done = 0;
 constexpr int rename_failed = 1;      // the file stays as it was; the save failed
 constexpr int rename_not_here = 2;    // the folder or the file's identity forbids it
 constexpr int rename_cannot_make = 3; // no new file can be created here
+constexpr int rename_no_room = 4;     // no room on the disk for the new file, now removed
+
+// The disk, or the student's share of it, is full.
+int lack_of_room(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
 
 // The folder lets us create and rename, and a new file of ours would be the
 // same file to everyone else: owned by us, the only name of its contents.
@@ -208,12 +293,20 @@ int replace_by_rename(const dos_file_calls* calls, int folder, const char* targe
         unlinkat(folder, temporary, 0);
         return rename_not_here;
     }
-    int failed = write_all(calls, fd, data, size, nullptr) != 0 || calls->flush_file(fd) != 0 ||
-                 !reads_back(calls, fd, data, size);
+    // A full disk fails the write, or only the flush on a file system that
+    // finds out late (a network disk).
+    int failed = 0;
+    int no_room = 0;
+    if (write_all(calls, fd, data, size, nullptr) != 0 || calls->flush_file(fd) != 0) {
+        failed = 1;
+        no_room = lack_of_room(errno);
+    } else if (!reads_back(calls, fd, data, size)) {
+        failed = 1;
+    }
     if (close(fd) != 0) failed = 1;
     if (failed) {
         unlinkat(folder, temporary, 0);
-        return rename_failed;
+        return no_room ? rename_no_room : rename_failed;
     }
     int renamed = rename_over(calls, folder, temporary, target, old != nullptr);
     if (renamed == -1) unlinkat(folder, temporary, 0);
@@ -323,13 +416,17 @@ int posix_replace_file(const dos_file_calls* calls, const char* name, const void
     int folder = open_folder();
     if (folder < 0) return dos_cannot_open;
 
+    int exists = find_entry(folder, disk_name, target) == 0;
+    if (!exists) std::strcpy(target, disk_name);
+    remove_stale_temporaries(folder, target);
+
     // No file yet: it can only be created.
-    if (find_entry(folder, disk_name, target) != 0) {
-        int made = replace_by_rename(calls, folder, disk_name, nullptr, data, size);
+    if (!exists) {
+        int made = replace_by_rename(calls, folder, target, nullptr, data, size);
         close(folder);
-        return made == rename_done     ? dos_ok
-               : made == rename_failed ? dos_io_error
-                                       : dos_cannot_open;
+        return made == rename_done          ? dos_ok
+               : made == rename_cannot_make ? dos_cannot_open
+                                            : dos_io_error;
     }
 
     // An existing file keeps its name on disk; it must be a plain file that
@@ -346,7 +443,11 @@ int posix_replace_file(const dos_file_calls* calls, const char* name, const void
     if (rename_may_keep_identity(folder, &st))
         made = replace_by_rename(calls, folder, target, &st, data, size);
     if (made == rename_done) result = dos_ok;
-    if (made == rename_not_here) result = write_in_place(calls, fd, &st, data, size);
+    // On a full disk a file as long as the new bytes takes them in place
+    // without needing room; a file of another length fails the save as it is.
+    if (made == rename_not_here ||
+        (made == rename_no_room && static_cast<size_t>(st.st_size) == size))
+        result = write_in_place(calls, fd, &st, data, size);
     close(fd);
     close(folder);
     return result;
