@@ -144,6 +144,18 @@ constexpr int drill_max_set = set_size_max;
 // that was not asked.
 int16_t make_set(int16_t module, int16_t level, int16_t count, drill_rng& rng, drill_problem* set);
 
+// ---- problem_text.cpp: a problem in one short line ----
+
+// The longest text problem_text writes.
+constexpr int problem_text_width = 31;
+
+// The problem whole in one line of at most problem_text_width characters, as
+// the list of missed problems names it: every number of the problem whole and
+// a "__" where the child typed ("What comes just before 190?", "7 x 2",
+// "__ x 2 = 14", "Count by 100s: 2,655, 2,755, __" for the three numbers of a
+// count, "Tens portion of 347,215", "38 + 45 in two steps").
+void problem_text(const drill_problem& p, char* out, int size);
+
 // ---- try_check.cpp: a try and what is said about it ----
 
 enum try_result : int16_t {
