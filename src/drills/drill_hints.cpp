@@ -265,26 +265,35 @@ void count_back_hint(const drill_problem& p, int f, int32_t k, char* out, int si
         else
             say_text(out, size, "Count back one each time: one less than %s.", tb.s);
     } else if (k == 10) {
+        // A count that ends below 10 ends on its ones: they are not named.
         const char* where = count_crosses(p, -1, 100) ? "here " : "";
+        bool ends_on_ones = p.answer[p.fields - 1].value < 10;
         if (v / 100 != before / 100 && before % 10 == 0)
             say_text(out, size, "%s is %d tens: take one ten away.", tb.s, before / 10);
         else if (v / 100 != before / 100)
             say_text(out, size, "%s is %d tens and %d: take one ten away; the ones stay.", tb.s,
                      before / 10, before % 10);
-        else if (v % 10 == 0)
+        else if (v % 10 == 0 || ends_on_ones)
             say_text(out, size, "One ten less each time: %sonly the tens digit goes down.", where);
         else
             say_text(out, size,
                      "One ten less each time: %sonly the tens digit goes down; the ones stay %d.",
                      where, v % 10);
     } else {
-        int32_t hundreds = before / 100;
-        const char* word = hundreds == 1 ? "hundred" : "hundreds";
-        if (before % 100 == 0)
-            say_text(out, size, "%s is %d %s: take one hundred away.", tb.s, hundreds, word);
+        // A count that ends below 100 ends on what is left over the hundreds:
+        // it is not named.
+        char hundreds[24];
+        if (before / 100 == 1)
+            say_text(hundreds, sizeof hundreds, "one hundred");
         else
-            say_text(out, size, "%s is %d %s and %d: take one hundred away.", tb.s, hundreds,
-                     word, before % 100);
+            say_text(hundreds, sizeof hundreds, "%d hundreds", before / 100);
+        if (before % 100 != 0 && p.answer[p.fields - 1].value < 100)
+            say_text(out, size, "%s is %s and some more: take one hundred away.", tb.s, hundreds);
+        else if (before % 100 == 0)
+            say_text(out, size, "%s is %s: take one hundred away.", tb.s, hundreds);
+        else
+            say_text(out, size, "%s is %s and %d: take one hundred away.", tb.s, hundreds,
+                     before % 100);
     }
 }
 
@@ -416,8 +425,15 @@ void sub_tens_hint(int32_t a, int32_t k, char* out, int size) {
         else
             say_text(out, size, "10 is one ten: %s is %d tens and %d; take one ten away.", ta.s,
                      t, r);
+    } else if (t == k / 10) {
+        // All the tens go: the ones left are the answer, and no count of tens
+        // is named beside them.
+        say_text(out, size, "Take away all the tens of %s: the ones stay.", ta.s);
     } else if (k == 10) {
         say_text(out, size, "10 is one ten: the tens digit goes down by 1.");
+    } else if (a - k == t) {
+        say_text(out, size, "%d is %d tens: take %d tens from %s; the ones stay.", k, k / 10,
+                 k / 10, ta.s);
     } else {
         say_text(out, size, "%d is %d tens: take %d tens from the %d %s; the ones stay.", k,
                  k / 10, k / 10, t, tens(t));
@@ -600,9 +616,13 @@ void divide_n0_hint(const drill_problem& p, const drill_answer& typed, char* out
         say_text(out, size, "The remainder must be less than %d: one more %d fits.", b, b);
     else if (p.level == 1)
         say_text(out, size, "/ 10: how many tens are in %s?", comma_text(a).s);
-    else if (a % 10 != 0)
+    else if (p.form == form_remainder)
+        // A 0 taken off both would take one off the remainder too.
         say_text(out, size, "How many %ds fit in %s? What is left over is the remainder.", b,
                  comma_text(a).s);
+    else if (a / b == b / 10)
+        // 40 / 20 is 4 / 2: the smaller of the two would be the answer.
+        say_text(out, size, "Take one 0 off %s and off %d, then divide.", comma_text(a).s, b);
     else
         say_text(out, size, "Take one 0 off both: %s / %d.", comma_text(a / 10).s, b / 10);
 }

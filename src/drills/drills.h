@@ -188,6 +188,9 @@ int16_t check_cell(const drill_problem& p, int f, int cell, int16_t digit, int16
 
 // 1 when a wrong value in field f is the typical mistake of the module.
 int16_t typical_mistake(const drill_problem& p, int f, const drill_answer& typed);
+// The wrong values of field f that typical_mistake takes for the module's
+// mistake, each once, at most max of them into out; how many.
+int16_t typical_values(const drill_problem& p, int f, int32_t* out, int max);
 
 // ---- drill_hints.cpp: the hints ----
 
