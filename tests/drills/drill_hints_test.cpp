@@ -28,7 +28,7 @@ const hint_case hint_cases[] = {
      "Count on one: the ones go up by 1; after 9 ones comes a new ten."},
     {3, 3, "What comes just before 40?  __", 0, "49",
      "Count back one: the ones go down by 1; back from 0 ones, the tens go down by 1."},
-    {4, 2, "<--12---13---__---15---16-->", 0, "15",
+    {4, 1, "<--12---13---__---15---16-->", 0, "15",
      "Find the step between two numbers, then count on."},
     {5, 2, "Count on: 97, 98, __, __, __", 1, "910",
      "10 ones make a ten, 10 tens a hundred; a hundred and one has 3 digits."},
@@ -112,8 +112,8 @@ const hint_case hint_cases[] = {
      "Back to the ten: 43 - 3 = 40, then 4 more back."},
     {110, 2, "63 - 27\n63 - 20 = __", 0, "61",
      "Take the tens first: 20 is 2 tens, so 63 loses 2 tens."},
-    {121, 2, "7 x 0 = __", 0, "7", "7 groups of nothing: how many in all?"},
-    {122, 2, "1 x 9 = __", 0, "10", "1 group of 9: how many are in that one group?"},
+    {121, 1, "7 x 0 = __", 0, "7", "7 groups of nothing: how many in all?"},
+    {122, 1, "1 x 9 = __", 0, "10", "1 group of 9: how many are in that one group?"},
     {123, 2, "7 x 2 = __", 0, "9", "x 2 is a double: 7 + 7."},
     {123, 4, "__ x 2 = 14", 0, "6", "Say the 2s table up to 14: how many 2s make it?"},
     {124, 2, "6 x 3 = __", 0, "9", "Double 6, add one more 6: 12 + 6."},
@@ -144,7 +144,7 @@ const hint_case hint_cases[] = {
     {152, 2, "34 x 6\n30 x 6 = __", 0, "18", "Multiply both parts by 6."},
     {152, 3, "68 x 43\n68 x 40 = __", 0, "272", "Multiply 68 by both parts of 43: 40 and 3."},
     {153, 2, "        47\nx       36", 1, "141", "This row is 47 x 30: it ends in 0."},
-    {161, 2, "8 / 1 = __", 0, "1", "Share 8 into 1 group: how many does that one group get?"},
+    {161, 1, "8 / 1 = __", 0, "1", "Share 8 into 1 group: how many does that one group get?"},
     {162, 2, "14 / 2 = __", 0, "12", "Half of 14: what doubles to 14?"},
     {163, 2, "18 / 3 = __", 0, "15", "3 x __ = 18: use the 3s table."},
     {164, 2, "28 / 4 = __", 0, "24", "4 x __ = 28."},
@@ -168,10 +168,10 @@ const hint_case hint_cases[] = {
      "3 and 7 make exactly one ten: the tens of 43 go up by 1, and no ones are left."},
     {47, 3, "34 + 6 = __", 0, "310",
      "4 and 6 make exactly one ten: the tens of 34 go up by 1, and no ones are left."},
-    {27, 3, "Count by 100s: 861, 961, __, __, __", 0, "971",
-     "10 hundreds make a thousand: one more hundred after 961 makes a new thousand; the 61 "
+    {27, 3, "Count by 100s: 1,861, 1,961, __, __, __", 0, "1,971",
+     "10 hundreds make a thousand: one more hundred after 1,961 makes a new thousand; the 61 "
      "stays."},
-    {27, 3, "Count by 100s: 761, 861, __, __, __", 0, "871",
+    {27, 3, "Count by 100s: 1,761, 1,861, __, __, __", 0, "1,871",
      "Only the hundreds digit grows, by 1 here; the 61 stays."},
     {25, 3, "Count by 10s: 173, 183, __, __, __", 1, "194",
      "10 tens make a hundred: one more ten after 193 makes a new hundred; the ones stay 3."},
@@ -180,10 +180,10 @@ const hint_case hint_cases[] = {
     {5, 2, "Count on: 45, 46, __, __, __", 0, "46", "Count on one each time: one more than 46."},
     {5, 3, "Count on: 143, 144, __, __, __", 0, "144",
      "Count on one each time: one more than 144."},
-    {5, 3, "Count on: 103, 104, __, __, __", 0, "1005",
+    {5, 2, "Count on: 103, 104, __, __, __", 0, "1005",
      "1 hundred and 5 ones: 3 digits, a 0 for the tens."},
-    {5, 2, "Count on: 7, 8, __, __, __", 1, "9", "Ten ones make a ten: after 9 comes a new ten."},
-    {6, 2, "Count back: 12, 11, __, __, __", 1, "10",
+    {5, 1, "Count on: 7, 8, __, __, __", 1, "9", "Ten ones make a ten: after 9 comes a new ten."},
+    {6, 1, "Count back: 12, 11, __, __, __", 1, "10",
      "Count back one from 10: the ten is taken apart into ones."},
     {6, 3, "Count back: 202, 201, __, __, __", 1, "200",
      "Back across the hundred: from 0 tens and 0 ones, the hundreds go down by 1."},
@@ -201,7 +201,7 @@ const hint_case hint_cases[] = {
     {84, 1, "9 - 5 = __", 0, "5", "Start at 9 and count back 5."},
     {86, 2, "11 - 6 = __", 0, "15", "Think 6 + __ = 11."},
     {121, 2, "0 x 68 = __", 0, "68", "No groups of 68: how many in all?"},
-    {122, 2, "9 x 1 = __", 0, "10", "9 groups of 1: how many in all?"},
+    {122, 1, "9 x 1 = __", 0, "10", "9 groups of 1: how many in all?"},
     {127, 1, "0 x 6 = __", 0, "6", "No groups of 6: how many in all?"},
     {126, 1, "2 x 5 = __", 0, "7", "A double: 5 + 5."},
     {132, 1, "1 x 4 = __", 0, "5", "1 group of 4: how many are in that one group?"},
@@ -283,7 +283,7 @@ TEST(DrillHints, ASecondTryBringsTheHintOfAnyWrongValue) {
 // where the answer is one of the numbers shown.
 void expect_no_answer(const hint_case& h) {
     drill_problem p;
-    ASSERT_TRUE(find_problem(h.module, h.level, h.shown, p));
+    ASSERT_TRUE(find_problem(h.module, h.level, h.shown, p)) << h.module << ": " << h.shown;
     char answer[answer_text_size];
     format_answer(p.form, p.answer[h.field], answer, sizeof answer);
     std::string hint = h.hint, shown = joined(p);

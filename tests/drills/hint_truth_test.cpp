@@ -693,7 +693,7 @@ const false_hint false_hints[] = {
     {47, 1, "4 + 6 = __", 0, "Make a ten: 4 + 6 = 10, then add the 0 left."},
     {70, 2, "33 + 17\n33 + 10 = __\nthen 43 + 7 = __", 1,
      "Make a ten: 43 + 7 = 50, then add the 0 left."},
-    {27, 3, "Count by 100s: 861, 961, __, __, __", 0,
+    {27, 3, "Count by 100s: 1,861, 1,961, __, __, __", 0,
      "Only the hundreds digit grows, by 1 each time; the 61 stays."},
     {172, 4, "234 / 50 = __", 0, "Take one 0 off both: 23 / 5."},
     {5, 2, "Count on: 45, 46, __, __, __", 0,
