@@ -125,8 +125,8 @@ summary_choice summary_screen(int32_t seconds, int16_t practised) {
                  row++, problem_col);
         for (int i = 0; i < drill.missed; i++) {
             int16_t index = drill.missed_index[i];
-            int16_t used = draw_missed_row(drill.problem[index], drill.typed[index], row,
-                                           last_missed_row);
+            int16_t used =
+                draw_missed_row(drill.problem[index], drill.typed[index], row, last_missed_row);
             if (used == 0) break;
             row = static_cast<int16_t>(row + used);
         }

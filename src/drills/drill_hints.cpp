@@ -358,8 +358,7 @@ void before_hint(int32_t a, char* out, int size) {
                  "Count back one: from 0 ones, 0 tens and 0 hundreds, the thousands go down "
                  "by 1.");
     else if (a % 100 == 0)
-        say_text(out, size,
-                 "Count back one: from 0 ones and 0 tens, the hundreds go down by 1.");
+        say_text(out, size, "Count back one: from 0 ones and 0 tens, the hundreds go down by 1.");
     else if (a % 10 == 0)
         say_text(out, size,
                  "Count back one: the ones go down by 1; back from 0 ones, the tens "
@@ -403,9 +402,8 @@ void add_tens_hint(int32_t a, int32_t k, char* out, int size) {
             say_text(out, size, "10 is one ten: %s is %d tens; one more ten makes %d tens.", ta.s,
                      t, t + 1);
         else
-            say_text(out, size,
-                     "10 is one ten: %s is %d tens and %d; one more ten makes %d tens.", ta.s, t,
-                     r, t + 1);
+            say_text(out, size, "10 is one ten: %s is %d tens and %d; one more ten makes %d tens.",
+                     ta.s, t, r, t + 1);
     } else if (k == 10) {
         say_text(out, size, "10 is one ten: the tens digit goes up by 1.");
     } else {
@@ -423,8 +421,8 @@ void sub_tens_hint(int32_t a, int32_t k, char* out, int size) {
         if (r == 0)
             say_text(out, size, "10 is one ten: %s is %d tens; take one ten away.", ta.s, t);
         else
-            say_text(out, size, "10 is one ten: %s is %d tens and %d; take one ten away.", ta.s,
-                     t, r);
+            say_text(out, size, "10 is one ten: %s is %d tens and %d; take one ten away.", ta.s, t,
+                     r);
     } else if (t == k / 10) {
         // All the tens go: the ones left are the answer, and no count of tens
         // is named beside them.
@@ -435,8 +433,8 @@ void sub_tens_hint(int32_t a, int32_t k, char* out, int size) {
         say_text(out, size, "%d is %d tens: take %d tens from %s; the ones stay.", k, k / 10,
                  k / 10, ta.s);
     } else {
-        say_text(out, size, "%d is %d tens: take %d tens from the %d %s; the ones stay.", k,
-                 k / 10, k / 10, t, tens(t));
+        say_text(out, size, "%d is %d tens: take %d tens from the %d %s; the ones stay.", k, k / 10,
+                 k / 10, t, tens(t));
     }
 }
 
@@ -705,8 +703,8 @@ void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* 
         return;
     case fam_two_step_sub:
         if (f == 0)
-            say_text(out, size, "Take the tens first: %d is %d %s, so %s loses %d %s.",
-                     b - b % 10, b / 10, tens(b / 10), sa, b / 10, tens(b / 10));
+            say_text(out, size, "Take the tens first: %d is %d %s, so %s loses %d %s.", b - b % 10,
+                     b / 10, tens(b / 10), sa, b / 10, tens(b / 10));
         else
             back_to_ten_hint(a - (b - b % 10), b % 10, out, size);
         return;

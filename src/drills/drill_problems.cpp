@@ -1,7 +1,8 @@
 // The problems of the drills of groups 1 to 9: one maker per family, drawing
 // its numbers from the student's level, writing the lines the child sees and
-// the answers of its fields; and the set, in which no problem repeats until
-// the level has no new one left.
+// the answers of its fields; and the set, which asks no fact twice until the
+// level has no new one left, few trivial answers, mostly what is new at its
+// level, and ones digits spread.
 #include "drills/drills.h"
 
 #include <algorithm>
@@ -84,15 +85,20 @@ int32_t rand_multiple(drill_rng& r, int32_t lo, int32_t hi, int32_t step) {
 const int32_t stars_lo[] = {1, 1, 1, 20, 50}, stars_hi[] = {5, 10, 20, 50, 100};
 const int32_t number_tops[] = {10, 20, 100, 1000, 10000};
 const int32_t tree_tops[] = {5, 10, 20, 100};
-const int32_t counting_tops[] = {5, 10, 20};               // 21, 22
-const int32_t add_sums[] = {0, 20, 100, 1000};             // 41..50 from level 2
-const int32_t fives_tops[] = {20, 100, 1000};              // 46, 85
-const int32_t sub_tops[] = {10, 20, 100, 1000};            // 81..89
-const int32_t by_zero_one_tops[] = {10, 100, 1000};        // 121, 122, 161
-const int32_t fact_tops[] = {5, 10, 12};                   // the tables' levels 1 to 3
-const int32_t test_lo[] = {0, 0, 0, 6}, test_hi[] = {5, 10, 12, 9}; // 132
-const int32_t divisor_lo[] = {1, 1, 1, 6}, divisor_hi[] = {5, 10, 12, 9}; // 171
-const int32_t by_tens_lo[] = {1, 10, 10, 100}, by_tens_hi[] = {9, 20, 99, 999}; // 141..150
+// 21 and 22.
+const int32_t counting_tops[] = {5, 10, 20};
+// 41 to 50 from level 2; 46 and 85 count by fives.
+const int32_t add_sums[] = {0, 20, 100, 1000};
+const int32_t fives_tops[] = {20, 100, 1000};
+const int32_t sub_tops[] = {10, 20, 100, 1000};
+// x 0, x 1 and / 1; the other factor of the tables' levels 1 to 3.
+const int32_t by_zero_one_tops[] = {10, 100, 1000};
+const int32_t fact_tops[] = {5, 10, 12};
+// 132 and 171.
+const int32_t test_lo[] = {0, 0, 0, 6}, test_hi[] = {5, 10, 12, 9};
+const int32_t divisor_lo[] = {1, 1, 1, 6}, divisor_hi[] = {5, 10, 12, 9};
+// 141 to 150.
+const int32_t by_tens_lo[] = {1, 10, 10, 100}, by_tens_hi[] = {9, 20, 99, 999};
 
 // ---- group 1 and 2: counting ----
 
@@ -821,15 +827,13 @@ bool within_level(const drill_info& d, const drill_problem& p, int level) {
         if (p.d || level == 4) return p.d && level == 4;
         return p.a <= (d.levels == 3 ? by_zero_one_tops[at] : fact_tops[at]);
     case fam_times_test:
-        return p.a >= test_lo[at] && p.a <= test_hi[at] && p.b >= test_lo[at] &&
-               p.b <= test_hi[at];
+        return p.a >= test_lo[at] && p.a <= test_hi[at] && p.b >= test_lo[at] && p.b <= test_hi[at];
     case fam_times_tens:
         return p.a >= by_tens_lo[at] && p.a <= by_tens_hi[at];
     case fam_n0_by_n0: {
         int32_t a_unit = level >= 3 ? 100 : 10, b_unit = level == 4 ? 100 : 10;
         int32_t top = level == 1 ? 5 : 9;
-        return p.a % a_unit == 0 && p.b % b_unit == 0 && p.a <= top * a_unit &&
-               p.b <= top * b_unit;
+        return p.a % a_unit == 0 && p.b % b_unit == 0 && p.a <= top * a_unit && p.b <= top * b_unit;
     }
     case fam_three_step:
         return level == 3 ? p.b >= 10 : p.b <= (level == 1 ? 5 : 9);

@@ -140,8 +140,14 @@ constexpr int drill_max_set = set_size_max;
 
 // Fills count problems (at most drill_max_set) of module m at the level.
 // Returns the number made: count, or 0 when m is no drill or the level is not
-// one of its own. No problem repeats in a set until the level has none left
-// that was not asked.
+// one of its own. A set asks no fact twice, reversed included (3 + 4 and
+// 4 + 3, 7 x 2 and 2 x 7, 6 x __ = 30 and __ x 6 = 30), until the level has
+// none left that was not asked; trivial answers (0, or one of the problem's
+// own numbers typed back) are at most a fifth of it, save in the drills of
+// x 0, x 1 and / 1, and are left out rather than asked beyond that; what the
+// levels below ask too comes only where the level's new facts are too few
+// (the tables 6 to 9 and the stops at _99 are new by their choice); the ones
+// digits of the adding and taking away of 2 to 9 spread.
 int16_t make_set(int16_t module, int16_t level, int16_t count, drill_rng& rng, drill_problem* set);
 
 // ---- problem_text.cpp: a problem in one short line ----

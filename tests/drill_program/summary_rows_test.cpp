@@ -72,13 +72,12 @@ TEST_F(SummaryRows, EveryMissedProblemStandsWholeInItsColumns) {
                 char text[drill_line_size];
                 problem_text(p, text, sizeof text);
                 SCOPED_TRACE("module " + std::to_string(d.module) + " level " +
-                             std::to_string(level) + joined(p) + fake_row(9) + "\n" +
-                             fake_row(10) + "\n" + fake_row(11));
+                             std::to_string(level) + joined(p) + fake_row(9) + "\n" + fake_row(10) +
+                             "\n" + fake_row(11));
                 ASSERT_GE(used, 1);
                 ASSERT_LE(used, 2);
                 // The problem on its first row, whole.
-                ASSERT_EQ(trim_right(fake_row(first_row).substr(problem_col, problem_width)),
-                          text);
+                ASSERT_EQ(trim_right(fake_row(first_row).substr(problem_col, problem_width)), text);
                 for (int r = first_row; r < first_row + used; r++) {
                     std::string row = fake_row(r);
                     ASSERT_EQ(row.substr(problem_col + problem_width, 2), "  ") << "row " << r;
@@ -99,8 +98,7 @@ TEST_F(SummaryRows, EveryMissedProblemStandsWholeInItsColumns) {
                     format_answer(p.form, p.answer[f], answer, sizeof answer);
                     answers.push_back(answer);
                 }
-                ASSERT_EQ(column_items(first_row, used, answer_col, answer_width, ", "),
-                          answers);
+                ASSERT_EQ(column_items(first_row, used, answer_col, answer_width, ", "), answers);
             }
         }
     });
@@ -147,8 +145,7 @@ TEST_F(SummaryRows, AMissedTableLineIsNamedByItsOwnNumbers) {
         press(typed("1000") + key_list{key_enter} + typed(answer_of(set[1]).c_str()) +
               key_list{key_enter});
         press(typed(answer_of(set[2]).c_str()) + key_list{key_enter});
-        ASSERT_EQ(run(sibling_elm, {"john", std::to_string(m), "8888", "0"}).how,
-                  waiting_for_key);
+        ASSERT_EQ(run(sibling_elm, {"john", std::to_string(m), "8888", "0"}).how, waiting_for_key);
         int32_t t = set[1].b;
         std::string line = m == 23 ? "2 x " + std::to_string(t)
                                    : std::to_string(2 * t) + " / " + std::to_string(t);

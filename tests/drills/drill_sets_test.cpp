@@ -144,8 +144,8 @@ template <typename F> void for_every_set(F check) {
             for (uint64_t seed = 1; seed <= 6; seed++) {
                 std::vector<drill_problem> set = a_set(d.module, level, n, seed * 7 + n);
                 SCOPED_TRACE("module " + std::to_string(d.module) + " level " +
-                             std::to_string(level) + ", a set of " + std::to_string(n) +
-                             ", seed " + std::to_string(seed));
+                             std::to_string(level) + ", a set of " + std::to_string(n) + ", seed " +
+                             std::to_string(seed));
                 check(d, level, set);
             }
     });
@@ -169,8 +169,7 @@ TEST(DrillSets, NoFactTwiceUntilEveryFactOfTheLevelWasAsked) {
             if (asked.count(fact)) {
                 for (const std::string& f : facts.plain)
                     ASSERT_TRUE(asked.count(f))
-                        << "problem " << i + 1 << " asks " << fact << " again before " << f
-                        << "\n"
+                        << "problem " << i + 1 << " asks " << fact << " again before " << f << "\n"
                         << listed(set);
                 asked.clear();
             }

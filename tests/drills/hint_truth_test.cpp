@@ -57,13 +57,13 @@ struct field_view {
     int f;
     drill_answer typed;
     int family;
-    int32_t k;              // the module's own number
-    std::set<long> shown;   // numbers on the screen when field f is asked
+    int32_t k;               // the module's own number
+    std::set<long> shown;    // numbers on the screen when field f is asked
     std::vector<long> ahead; // the answer of field f: its value, and its remainder
-    long v;                 // the answer of field f
-    equation eq;            // the line of field f, where it is a sum
-    long start = -1;        // the number the field's step starts from
-    long second = -1;       // the number added, taken, multiplied by
+    long v;                  // the answer of field f
+    equation eq;             // the line of field f, where it is a sum
+    long start = -1;         // the number the field's step starts from
+    long second = -1;        // the number added, taken, multiplied by
     std::vector<long> count; // a count's five numbers
 };
 
@@ -111,8 +111,7 @@ long stars_of(const drill_problem& p) {
 
 bool same_but(long a, long b, long unit) {
     // a and b differ by one unit, in that digit alone.
-    return std::labs(a - b) == unit && a / (unit * 10) == b / (unit * 10) &&
-           a % unit == b % unit;
+    return std::labs(a - b) == unit && a / (unit * 10) == b / (unit * 10) && a % unit == b % unit;
 }
 
 // No step of the count crosses a multiple of unit.
@@ -520,14 +519,17 @@ void check_sums(const field_view& w, const std::string& hint, std::set<long>& na
                 hint_check& out) {
     static const std::regex sum(
         R"((?:^|[^0-9,])((?:__|[0-9]{1,3}(?:,[0-9]{3})+|[0-9]+)) ([-+x/]) ((?:__|[0-9]{1,3}(?:,[0-9]{3})+|[0-9]+)) = ((?:__|[0-9]{1,3}(?:,[0-9]{3})+|[0-9]+)))");
-    static const std::regex product_named(
-        R"(([0-9]+) = ([0-9]+) x ([0-9]+))");
+    static const std::regex product_named(R"(([0-9]+) = ([0-9]+) x ([0-9]+))");
     auto works = [](long a, char op, long b) -> long {
         switch (op) {
-        case '+': return a + b;
-        case '-': return a - b;
-        case 'x': return a * b;
-        default: return b != 0 && a % b == 0 ? a / b : -99;
+        case '+':
+            return a + b;
+        case '-':
+            return a - b;
+        case 'x':
+            return a * b;
+        default:
+            return b != 0 && a % b == 0 ? a / b : -99;
         }
     };
     for (std::sregex_iterator i(hint.begin(), hint.end(), sum), end; i != end; ++i) {
@@ -597,11 +599,11 @@ hint_check check_hint(const field_view& w, const std::string& hint) {
             for (size_t g = 1; g < i->size(); g++) {
                 std::string s = (*i)[g].str();
                 // -1 for a group not matched, -2 for words matched.
-                n.push_back(!(*i)[g].matched ? -1 : number_of(s) >= 0 && s.find_first_not_of(
-                                                                            "0123456789,") ==
-                                                                            std::string::npos
-                                                             ? number_of(s)
-                                                             : -2);
+                n.push_back(!(*i)[g].matched ? -1
+                            : number_of(s) >= 0 &&
+                                    s.find_first_not_of("0123456789,") == std::string::npos
+                                ? number_of(s)
+                                : -2);
             }
             if (!t.holds(w, n))
                 out.fault("not so of this problem: \"" + i->str() + "\"");
@@ -631,7 +633,8 @@ std::map<std::string, drill_answer> hints_of(const drill_problem& p, int f) {
     std::map<std::string, drill_answer> out;
     auto add = [&](const drill_answer& typed, int16_t number) {
         char text[answer_text_size];
-        format_answer(p.form == form_digits ? int16_t{form_whole} : p.form, typed, text, sizeof text);
+        format_answer(p.form == form_digits ? int16_t{form_whole} : p.form, typed, text,
+                      sizeof text);
         std::string hint = hint_after(p, f, text, number);
         if (!hint.empty()) out.emplace(hint, typed);
     };
@@ -669,9 +672,10 @@ TEST(HintTruth, EveryHintOfEveryModuleHoldsItsNumbersTrueAndNeverStatesTheAnswer
                         for (const std::string& fault : c.faults) {
                             std::string key = fault + " | " + hint;
                             if (!reported.insert(fault).second) continue;
-                            ADD_FAILURE() << "module " << d.module << " level " << level
-                                          << ", field " << f << joined(p) << "hint: " << hint
-                                          << "\n" << fault;
+                            ADD_FAILURE()
+                                << "module " << d.module << " level " << level << ", field " << f
+                                << joined(p) << "hint: " << hint << "\n"
+                                << fault;
                         }
                     }
         }

@@ -30,7 +30,8 @@ std::vector<long> problem_numbers(const drill_problem& p) {
     case fam_how_many: {
         long stars = 0;
         for (int i = 0; i < p.lines; i++)
-            stars += static_cast<long>(std::count(p.line[i], p.line[i] + std::strlen(p.line[i]), '*'));
+            stars +=
+                static_cast<long>(std::count(p.line[i], p.line[i] + std::strlen(p.line[i]), '*'));
         return {stars};
     }
     case fam_count_on:
