@@ -132,6 +132,39 @@ TEST_F(SummaryRows, AWrappedRowMovesTheNextDownAndTheListStopsAtThePageEnd) {
     EXPECT_EQ(row_text(last_row), "");
 }
 
+// A set of long products, each missed: the four answers of each take two
+// rows, and the next problem stands below them.
+TEST_F(SummaryRows, ASetOfLongProductsListsEachMissOnTwoRows) {
+    saved_settings(153, 4, 3);
+    std::vector<drill_problem> set = first_set(153, 4, 3);
+    for (const drill_problem& q : set)
+        for (int f = 0; f < q.fields; f++)
+            for (int cell = 0; cell < digit_cells(q, f); cell++) {
+                int16_t right = cell_digit(q, f, cell);
+                if (f == 0 && cell == 0) press({'0' + (right + 1) % 10});
+                press({'0' + right});
+            }
+    ASSERT_EQ(run(sibling_elm, {"john", "153", "8888", "0"}).how, waiting_for_key);
+    for (int i = 0; i < 3; i++) {
+        int16_t row = static_cast<int16_t>(first_row + 2 * i);
+        char text[drill_line_size];
+        problem_text(set[i], text, sizeof text);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(trim_right(fake_row(row).substr(problem_col, problem_width)), text);
+        EXPECT_EQ(trim_right(fake_row(row + 1).substr(problem_col, problem_width)), "");
+        std::string answers = trim_right(fake_row(row).substr(answer_col)) + " " +
+                              trim_right(fake_row(row + 1).substr(answer_col));
+        std::string all;
+        for (int f = 0; f < set[i].fields; f++) {
+            char answer[answer_text_size];
+            format_answer(set[i].form, set[i].answer[f], answer, sizeof answer);
+            all += std::string(f > 0 ? ", " : "") + answer;
+        }
+        EXPECT_EQ(answers, all);
+    }
+    EXPECT_EQ(row_text(first_row + 6), "");
+}
+
 // The second line of a table missed: the row names that line, not the one
 // above it.
 TEST_F(SummaryRows, AMissedTableLineIsNamedByItsOwnNumbers) {
