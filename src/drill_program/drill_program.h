@@ -108,6 +108,13 @@ enum summary_choice { choose_again, choose_level, choose_menu, choose_practice, 
 // practised again, and R is no longer offered. During a pre-program only
 // Enter (the next set) and M (the menu, the pre-program ended) choose.
 summary_choice summary_screen(int32_t seconds, int16_t practised);
+// One missed problem in the list of the summary, from the given row: the
+// problem in one short line, the wrong tries as typed and the right answers,
+// a column that is too long for its width going on in the rows below. The
+// rows it took, or 0 when it would need a row past last_row and nothing was
+// drawn.
+int16_t draw_missed_row(const drill_problem& p, const char (&typed)[max_tries][answer_text_size],
+                        int16_t row, int16_t last_row);
 
 // ---- primes_table.cpp: the pop-up of Alt+F6 ----
 

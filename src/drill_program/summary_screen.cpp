@@ -25,31 +25,74 @@ void play_tune() {
     }
 }
 
-// A missed problem in one line: the line of its first field (or the line
-// above, when that one names the whole sum), " = __" left off, every other
-// field a "?".
-void problem_label(const drill_problem& p, char* out, int size) {
-    int line = p.field_line[0];
-    if (line > 0 && std::strstr(p.line[line - 1], "__") == nullptr &&
-        std::strchr(p.line[line - 1], '*') == nullptr && p.line[line - 1][0] != ' ')
-        line--;
-    const char* text = p.line[line];
-    while (*text == ' ')
-        text++;
+// The columns of a missed problem's rows: the problem as the drill engine
+// names it in one short line, the wrong tries as typed, the right answers.
+constexpr int16_t problem_col = 5, typed_col = 38, answer_col = 60;
+constexpr int problem_width = problem_text_width, typed_width = 20, answer_width = 20;
+constexpr int16_t last_missed_row = 18;
+constexpr int max_column_rows = 4;
+
+// What a column shows of one missed problem, row by row.
+struct column_rows {
+    char row[max_column_rows][40];
+    int count;
+};
+
+// Items laid into rows of the column's width, whole, sep between two on a
+// row; an item alone wider than the column is cut.
+void wrap_items(const char* const* items, int n, const char* sep, int width, column_rows& out) {
+    out.count = 0;
     int at = 0;
-    for (const char* c = text; *c && at < size - 1; c++) {
-        if (std::strncmp(c, " = __", 5) == 0 && c[5] == '\0') break;
-        if (c[0] == '_' && c[1] == '_') {
-            out[at++] = '?';
-            c++;
+    for (int i = 0; i < n; i++) {
+        int length = static_cast<int>(std::strlen(items[i]));
+        if (length == 0) continue;
+        int sep_length = static_cast<int>(std::strlen(sep));
+        if (out.count > 0 && at + sep_length + length <= width) {
+            char* row = out.row[out.count - 1];
+            std::snprintf(row + at, sizeof out.row[0] - static_cast<size_t>(at), "%s%s", sep,
+                          items[i]);
+            at += sep_length + length;
             continue;
         }
-        out[at++] = *c;
+        if (out.count == max_column_rows) return;
+        std::snprintf(out.row[out.count++], sizeof out.row[0], "%.*s", width, items[i]);
+        at = length < width ? length : width;
     }
-    out[at] = '\0';
 }
 
 } // namespace
+
+int16_t draw_missed_row(const drill_problem& p, const char (&typed)[max_tries][answer_text_size],
+                        int16_t row, int16_t last_row) {
+    char problem[drill_line_size];
+    problem_text(p, problem, sizeof problem);
+    const char* problem_items[] = {problem};
+    const char* typed_items[max_tries];
+    for (int t = 0; t < max_tries; t++)
+        typed_items[t] = typed[t];
+    // The answers of a problem of several fields, a comma after each but the
+    // last: "99, 100, 101".
+    char answers[drill_max_fields][answer_text_size + 1];
+    const char* answer_items[drill_max_fields];
+    for (int f = 0; f < p.fields; f++) {
+        format_answer(p.form, p.answer[f], answers[f], answer_text_size);
+        if (f + 1 < p.fields) std::strcat(answers[f], ",");
+        answer_items[f] = answers[f];
+    }
+    column_rows columns[3];
+    wrap_items(problem_items, 1, " ", problem_width, columns[0]);
+    wrap_items(typed_items, max_tries, "  ", typed_width, columns[1]);
+    wrap_items(answer_items, p.fields, " ", answer_width, columns[2]);
+    int rows = 1;
+    for (const column_rows& c : columns)
+        rows = c.count > rows ? c.count : rows;
+    if (row + rows - 1 > last_row) return 0;
+    const int16_t cols[] = {problem_col, typed_col, answer_col};
+    for (int c = 0; c < 3; c++)
+        for (int r = 0; r < columns[c].count; r++)
+            put_text(columns[c].row[r], theme_body, static_cast<int16_t>(row + r), cols[c]);
+    return static_cast<int16_t>(rows);
+}
 
 namespace {
 
@@ -79,35 +122,20 @@ void draw_scores(int32_t seconds) {
     }
 }
 
-// Missed problem i of the set on a row: the problem, the wrong tries, the
-// right answer of each field.
-void draw_missed_row(int i, int16_t row) {
-    const drill_problem& p = drill.problem[drill.missed_index[i]];
-    char shown[drill_line_size], typed[64] = "", answers[64] = "", line[100];
-    problem_label(p, shown, sizeof shown);
-    for (int t = 0; t < max_tries; t++) {
-        const char* try_text = drill.typed[drill.missed_index[i]][t];
-        if (try_text[0] == '\0') continue;
-        std::strncat(typed, try_text, sizeof typed - std::strlen(typed) - 3);
-        std::strcat(typed, "  ");
-    }
-    for (int f = 0; f < p.fields; f++) {
-        char answer[answer_text_size];
-        format_answer(p.form, p.answer[f], answer, sizeof answer);
-        if (f > 0) std::strncat(answers, ", ", sizeof answers - std::strlen(answers) - 1);
-        std::strncat(answers, answer, sizeof answers - std::strlen(answers) - 1);
-    }
-    std::snprintf(line, sizeof line, "%-25.25s %-21.21s %.26s", shown, typed, answers);
-    put_text(line, theme_body, row, 5);
-}
-
-// From row 8: the missed problems under their heading, as many as fit.
+// From row 8: the missed problems under their heading, each whole on as
+// many rows as it needs, as many as the page holds.
 void draw_missed() {
     if (drill.missed == 0) return;
     int16_t row = 8;
-    put_text("Missed                    You typed             Right answer", col_07, row++, 5);
-    for (int i = 0; i < drill.missed && row < 19; i++, row++)
-        draw_missed_row(i, row);
+    put_text("Missed                           You typed             Right answer", col_07, row++,
+             problem_col);
+    for (int i = 0; i < drill.missed; i++) {
+        int16_t index = drill.missed_index[i];
+        int16_t used =
+            draw_missed_row(drill.problem[index], drill.typed[index], row, last_missed_row);
+        if (used == 0) break;
+        row = static_cast<int16_t>(row + used);
+    }
 }
 
 // Rows 20 and 21: praise when every problem answered was right at the first

@@ -11,6 +11,7 @@ namespace {
 const char whole_message[] = "Type a whole number, like 1200 or 1,200.";
 const char remainder_message[] = "Type the answer like 39 R 1, with R for the remainder.";
 const char long_message[] = "That number is too long.";
+const char comma_message[] = "Put a comma only between thousands, like 1,200.";
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -24,10 +25,29 @@ void trim(const char*& first, const char*& last) {
         last--;
 }
 
-// A whole number in [first, last): an optional leading minus, digits, commas
-// anywhere among the digits (they are ignored). 0 with the value, 1 when the
-// text is empty or a lone minus, -1 when it is not a number, -2 when it has
-// more than nine digits after the leading zeros.
+// Commas group the thousands: 1 to 3 digits before the first, exactly 3
+// between two commas and after the last (1,200 and 12,000, never 3,00 or
+// 1,2000).
+bool commas_group_thousands(const char* first, const char* last) {
+    int group = 0;
+    bool comma_seen = false;
+    for (const char* c = first; c < last; c++) {
+        if (*c != ',') {
+            group++;
+            continue;
+        }
+        if (group < 1 || group > 3 || (comma_seen && group != 3)) return false;
+        comma_seen = true;
+        group = 0;
+    }
+    return !comma_seen || group == 3;
+}
+
+// A whole number in [first, last): an optional leading minus, digits, and
+// commas where they group the thousands. 0 with the value, 1 when the text is
+// empty or a lone minus, -1 when it is not a number, -2 when it has more than
+// nine digits after the leading zeros, -3 when a comma stands where no
+// thousands end.
 int read_whole(const char* first, const char* last, int32_t& value) {
     trim(first, last);
     bool negative = false;
@@ -48,6 +68,7 @@ int read_whole(const char* first, const char* last, int32_t& value) {
         n = n * 10 + (*c - '0');
     }
     if (!any_digit) return -1;
+    if (!commas_group_thousands(first, last)) return -3;
     value = static_cast<int32_t>(negative ? -n : n);
     return 0;
 }
@@ -66,6 +87,7 @@ int16_t parse_whole(const char* text, drill_answer& value, const char*& message)
     if (result == 1) return -1;
     if (result == -1) return refuse(message, whole_message);
     if (result == -2) return refuse(message, long_message);
+    if (result == -3) return refuse(message, comma_message);
     value = {n, 0};
     return 0;
 }
@@ -84,9 +106,11 @@ int16_t parse_remainder(const char* text, drill_answer& value, const char*& mess
         if (result == 1) return refuse(message, remainder_message);
         int second = read_whole(r + 1, end, remainder);
         if (second == -2) return refuse(message, long_message);
+        if (second == -3) return refuse(message, comma_message);
         if (second != 0) return refuse(message, remainder_message);
     }
     if (result == -2) return refuse(message, long_message);
+    if (result == -3) return refuse(message, comma_message);
     if (result != 0) return refuse(message, remainder_message);
     value = {quotient, remainder};
     return 0;

@@ -412,3 +412,16 @@ int16_t typical_mistake(const drill_problem& p, int f, const drill_answer& typed
         if (c.value[i] == typed.value && c.value[i] != p.answer[f].value) return 1;
     return 0;
 }
+
+int16_t typical_values(const drill_problem& p, int f, int32_t* out, int max) {
+    if (f < 0 || f >= p.fields || find_drill(p.module) == nullptr) return 0;
+    candidates c = mistakes_of(p, f);
+    int16_t n = 0;
+    for (int i = 0; i < c.count && n < max; i++) {
+        bool seen = c.value[i] == p.answer[f].value;
+        for (int j = 0; j < n && !seen; j++)
+            seen = out[j] == c.value[i];
+        if (!seen) out[n++] = c.value[i];
+    }
+    return n;
+}

@@ -1,7 +1,8 @@
 // The problems of the drills of groups 1 to 9: one maker per family, drawing
 // its numbers from the student's level, writing the lines the child sees and
-// the answers of its fields; and the set, in which no problem repeats until
-// the level has no new one left.
+// the answers of its fields; and the set, which asks no fact twice until the
+// level has no new one left, few trivial answers, mostly what is new at its
+// level, and ones digits spread.
 #include "drills/drills.h"
 
 #include <algorithm>
@@ -79,11 +80,30 @@ int32_t rand_multiple(drill_rng& r, int32_t lo, int32_t hi, int32_t step) {
     return step * rand_between(r, (lo + step - 1) / step, hi / step);
 }
 
+// ---- the ranges of the levels, level 1 first ----
+
+const int32_t stars_lo[] = {1, 1, 1, 20, 50}, stars_hi[] = {5, 10, 20, 50, 100};
+const int32_t number_tops[] = {10, 20, 100, 1000, 10000};
+const int32_t tree_tops[] = {5, 10, 20, 100};
+// 21 and 22.
+const int32_t counting_tops[] = {5, 10, 20};
+// 41 to 50 from level 2; 46 and 85 count by fives.
+const int32_t add_sums[] = {0, 20, 100, 1000};
+const int32_t fives_tops[] = {20, 100, 1000};
+const int32_t sub_tops[] = {10, 20, 100, 1000};
+// x 0, x 1 and / 1; the other factor of the tables' levels 1 to 3.
+const int32_t by_zero_one_tops[] = {10, 100, 1000};
+const int32_t fact_tops[] = {5, 10, 12};
+// 132 and 171.
+const int32_t test_lo[] = {0, 0, 0, 6}, test_hi[] = {5, 10, 12, 9};
+const int32_t divisor_lo[] = {1, 1, 1, 6}, divisor_hi[] = {5, 10, 12, 9};
+// 141 to 150.
+const int32_t by_tens_lo[] = {1, 10, 10, 100}, by_tens_hi[] = {9, 20, 99, 999};
+
 // ---- group 1 and 2: counting ----
 
 void make_how_many(drill_problem& p, drill_rng& r) {
-    static const int32_t lo[] = {1, 1, 1, 20, 50}, hi[] = {5, 10, 20, 50, 100};
-    int32_t n = rand_between(r, lo[p.level - 1], hi[p.level - 1]);
+    int32_t n = rand_between(r, stars_lo[p.level - 1], stars_hi[p.level - 1]);
     p.a = n;
     char row[drill_line_size];
     if (p.level <= 3) {
@@ -98,8 +118,6 @@ void make_how_many(drill_problem& p, drill_rng& r) {
     }
     add_answer(p, n);
 }
-
-const int32_t number_tops[] = {10, 20, 100, 1000, 10000};
 
 void make_after(drill_problem& p, drill_rng& r) {
     int32_t top = number_tops[p.level - 1];
@@ -251,9 +269,8 @@ void make_place(drill_problem& p, const drill_info& d, drill_rng& r) {
 }
 
 void make_tree(drill_problem& p, drill_rng& r) {
-    static const int32_t tops[] = {5, 10, 20, 100};
     int32_t unit = p.level == 4 ? 10 : 1;
-    int32_t whole = unit * rand_between(r, 2, tops[p.level - 1] / unit);
+    int32_t whole = unit * rand_between(r, 2, tree_tops[p.level - 1] / unit);
     int32_t left = unit * rand_between(r, 1, whole / unit - 1);
     int32_t right = whole - left;
     int32_t missing = rand_between(r, p.level >= 3 ? 0 : 1, 2);
@@ -272,8 +289,7 @@ void make_tree(drill_problem& p, drill_rng& r) {
 }
 
 void make_add_count(drill_problem& p, drill_rng& r) {
-    static const int32_t tops[] = {5, 10, 20};
-    int32_t sum = rand_between(r, 2, tops[p.level - 1]);
+    int32_t sum = rand_between(r, 2, counting_tops[p.level - 1]);
     int32_t a = rand_between(r, 1, sum - 1);
     p.a = a;
     p.b = sum - a;
@@ -286,8 +302,7 @@ void make_add_count(drill_problem& p, drill_rng& r) {
 }
 
 void make_sub_count(drill_problem& p, drill_rng& r) {
-    static const int32_t tops[] = {5, 10, 20};
-    int32_t a = rand_between(r, 2, tops[p.level - 1]);
+    int32_t a = rand_between(r, 2, counting_tops[p.level - 1]);
     int32_t b = rand_between(r, 1, a - 1);
     p.a = a;
     p.b = b;
@@ -328,13 +343,10 @@ bool crosses_up(int32_t a, int32_t k) {
 
 void make_add_k(drill_problem& p, const drill_info& d, drill_rng& r) {
     int32_t k = d.k, lo = 1, hi;
-    if (p.module == 46) {
-        static const int32_t tops[] = {20, 100, 1000};
-        hi = tops[p.level - 1];
-    } else {
-        static const int32_t sums[] = {0, 20, 100, 1000};
-        hi = p.level == 1 ? 10 : sums[p.level - 1] - k;
-    }
+    if (p.module == 46)
+        hi = fives_tops[p.level - 1];
+    else
+        hi = p.level == 1 ? 10 : add_sums[p.level - 1] - k;
     bool want_cross = k >= 3 && p.module != 46 && coin(r);
     int32_t a = 0;
     for (int attempt = 0; attempt < 30; attempt++) {
@@ -401,13 +413,11 @@ void make_sub_k(drill_problem& p, const drill_info& d, drill_rng& r) {
     int32_t k = d.k;
     int32_t a = 0;
     if (p.module == 85) {
-        static const int32_t tops[] = {20, 100, 1000};
-        a = rand_multiple(r, 5, tops[p.level - 1], 5);
+        a = rand_multiple(r, 5, fives_tops[p.level - 1], 5);
     } else {
-        static const int32_t tops[] = {10, 20, 100, 1000};
         bool want_cross = coin(r);
         for (int attempt = 0; attempt < 30; attempt++) {
-            a = rand_between(r, k, tops[p.level - 1]);
+            a = rand_between(r, k, sub_tops[p.level - 1]);
             if (!want_cross || a % 10 < k) break;
         }
     }
@@ -466,12 +476,10 @@ void make_times_k(drill_problem& p, const drill_info& d, drill_rng& r) {
     int32_t k = d.k, other;
     bool missing = false;
     if (d.levels == 3) {
-        static const int32_t tops[] = {10, 100, 1000};
-        other = rand_between(r, 0, tops[p.level - 1]);
+        other = rand_between(r, 0, by_zero_one_tops[p.level - 1]);
     } else {
-        static const int32_t tops[] = {5, 10, 12};
         missing = p.level == 4;
-        other = missing ? rand_between(r, 1, 10) : rand_between(r, 0, tops[p.level - 1]);
+        other = missing ? rand_between(r, 1, 10) : rand_between(r, 0, fact_tops[p.level - 1]);
     }
     p.a = other;
     p.b = k;
@@ -494,16 +502,14 @@ void make_times_k(drill_problem& p, const drill_info& d, drill_rng& r) {
 }
 
 void make_times_test(drill_problem& p, drill_rng& r) {
-    static const int32_t lo[] = {0, 0, 0, 6}, hi[] = {5, 10, 12, 9};
-    p.a = rand_between(r, lo[p.level - 1], hi[p.level - 1]);
-    p.b = rand_between(r, lo[p.level - 1], hi[p.level - 1]);
+    p.a = rand_between(r, test_lo[p.level - 1], test_hi[p.level - 1]);
+    p.b = rand_between(r, test_lo[p.level - 1], test_hi[p.level - 1]);
     add_line(p, "%d x %d = __", p.a, p.b);
     add_answer(p, p.a * p.b);
 }
 
 void make_times_tens(drill_problem& p, const drill_info& d, drill_rng& r) {
-    static const int32_t lo[] = {1, 10, 10, 100}, hi[] = {9, 20, 99, 999};
-    p.a = rand_between(r, lo[p.level - 1], hi[p.level - 1]);
+    p.a = rand_between(r, by_tens_lo[p.level - 1], by_tens_hi[p.level - 1]);
     p.b = d.k;
     add_line(p, "%s x %d = __", comma_text(p.a).s, d.k);
     add_answer(p, p.a * d.k);
@@ -581,15 +587,13 @@ void make_long_times(drill_problem& p, drill_rng& r) {
 void make_divide_k(drill_problem& p, const drill_info& d, drill_rng& r) {
     int32_t k = d.k, quotient, remainder = 0;
     if (k == 1) {
-        static const int32_t tops[] = {10, 100, 1000};
-        quotient = rand_between(r, 0, tops[p.level - 1]);
+        quotient = rand_between(r, 0, by_zero_one_tops[p.level - 1]);
     } else if (p.level == 4) {
         quotient = rand_between(r, 1, 10);
         remainder = rand_between(r, 0, k - 1);
         p.form = form_remainder;
     } else {
-        static const int32_t tops[] = {5, 10, 12};
-        quotient = rand_between(r, 0, tops[p.level - 1]);
+        quotient = rand_between(r, 0, fact_tops[p.level - 1]);
     }
     p.a = quotient * k + remainder;
     p.b = k;
@@ -598,8 +602,7 @@ void make_divide_k(drill_problem& p, const drill_info& d, drill_rng& r) {
 }
 
 void make_divide_test(drill_problem& p, drill_rng& r) {
-    static const int32_t lo[] = {1, 1, 1, 6}, hi[] = {5, 10, 12, 9};
-    int32_t divisor = rand_between(r, lo[p.level - 1], hi[p.level - 1]);
+    int32_t divisor = rand_between(r, divisor_lo[p.level - 1], divisor_hi[p.level - 1]);
     int32_t quotient = rand_between(r, 0, p.level == 3 ? 12 : 10);
     p.a = divisor * quotient;
     p.b = divisor;
@@ -716,8 +719,189 @@ void make_problem(const drill_info& d, int16_t level, drill_rng& r, drill_proble
     place_fields(p);
 }
 
-bool same_problem(const drill_problem& x, const drill_problem& y) {
-    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
+// ---- what a set asks ----
+
+// The same fact, reversed included: 3 + 4 and 4 + 3, 7 x 2 and 2 x 7,
+// 6 x __ = 30 and __ x 6 = 30.
+bool same_fact(const drill_info& d, const drill_problem& x, const drill_problem& y) {
+    switch (d.family) {
+    case fam_add_count:
+    case fam_two_step_add:
+    case fam_times_test:
+    case fam_n0_by_n0:
+    case fam_three_step:
+    case fam_long_times:
+        return std::min(x.a, x.b) == std::min(y.a, y.b) && std::max(x.a, x.b) == std::max(y.a, y.b);
+    case fam_times_k: // p.c is only the side the module's factor stands on
+        return x.a == y.a && x.d == y.d;
+    case fam_tree: // 5 and __ make 8 is __ and 5 make 8
+        if (x.a != y.a || (x.d == 0) != (y.d == 0)) return false;
+        if (x.d == 0) return std::min(x.b, x.c) == std::min(y.b, y.c);
+        return (x.d == 1 ? x.c : x.b) == (y.d == 1 ? y.c : y.b);
+    default:
+        return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
+    }
+}
+
+// The drills whose every answer is 0 or the other factor: x 0, x 1, / 1.
+bool trivial_is_the_drill(const drill_info& d) {
+    return (d.family == fam_times_k && d.k <= 1) || (d.family == fam_divide_k && d.k == 1);
+}
+
+// A problem whose answer a child gets without the skill: 0, or one of the
+// problem's own numbers typed back (7 x 1, 4 - 2, 10 x 1, 9 / 3).
+bool trivial_problem(const drill_info& d, const drill_problem& p) {
+    if (p.fields != 1) return false;
+    int32_t v = p.answer[0].value;
+    if (p.answer[0].remainder != 0) return false;
+    switch (d.family) {
+    case fam_place:
+        return v == 0;
+    case fam_tree: // the parts shown
+        return (p.d != 1 && v == p.b) || (p.d != 2 && v == p.c) || (p.d != 0 && v == p.a);
+    case fam_add_count:
+    case fam_sub_count:
+    case fam_add_k:
+    case fam_add_tens:
+    case fam_sub_k:
+    case fam_sub_tens:
+    case fam_times_k:
+    case fam_times_test:
+    case fam_times_tens:
+    case fam_n0_by_n0:
+    case fam_divide_k:
+    case fam_divide_test:
+    case fam_divide_n0:
+        return v == 0 || (v == p.a && !(d.family == fam_times_k && p.d)) || v == p.b;
+    default:
+        return false;
+    }
+}
+
+// Whether level `level` of the drill asks problem p too: the ranges of its
+// numbers, level by level, as the makers above draw them.
+bool within_level(const drill_info& d, const drill_problem& p, int level) {
+    int at = level - 1;
+    switch (d.family) {
+    case fam_how_many:
+        return p.a >= stars_lo[at] && p.a <= stars_hi[at];
+    case fam_after:
+        return p.a + 1 <= number_tops[at];
+    case fam_before:
+        return p.a <= number_tops[at];
+    case fam_number_line: {
+        int32_t last = p.a + 4 * p.b;
+        if (level <= 2) return p.b == 1 && last <= (level == 1 ? 20 : 100);
+        if (level == 3) return p.b != 1 && p.b != 100 && last <= 100;
+        return (p.b == 10 || p.b == 100) && last <= 1000;
+    }
+    case fam_count_on:
+    case fam_count_back: {
+        count_range range = count_start(p.module, static_cast<int16_t>(level));
+        return p.a >= range.lo && p.a <= range.hi && p.a % range.mult == 0;
+    }
+    case fam_watch:
+        return level == 3 ? p.a % 100 == 99 : p.a <= (level == 1 ? 119 : 1109);
+    case fam_tree:
+        return p.a <= tree_tops[at] && (level >= 3 || p.d != 0) &&
+               (level < 4 || (p.a % 10 == 0 && p.b % 10 == 0));
+    case fam_add_count:
+        return p.a + p.b <= counting_tops[at];
+    case fam_sub_count:
+        return p.a <= counting_tops[at];
+    case fam_add_k:
+        if (p.module == 46) return p.a <= fives_tops[at];
+        return level == 1 ? p.a <= 10 : p.a + p.b <= add_sums[at];
+    case fam_add_tens:
+        if (level == 1) return p.a <= 9;
+        if (level == 2) return p.a >= 1 && p.a + p.b <= 99;
+        if (level == 3) return p.a <= 99 && p.a + p.b >= 100;
+        return p.a >= 100;
+    case fam_sub_k:
+        return p.a <= (p.module == 85 ? fives_tops[at] : sub_tops[at]);
+    case fam_sub_tens:
+        if (level == 1) return p.a % 10 == 0 && p.a <= p.b + 90;
+        if (level == 2) return p.a <= 99;
+        return level == 4 || (p.a >= 100 && p.a <= 199);
+    case fam_times_k:
+        if (p.d || level == 4) return p.d && level == 4;
+        return p.a <= (d.levels == 3 ? by_zero_one_tops[at] : fact_tops[at]);
+    case fam_times_test:
+        return p.a >= test_lo[at] && p.a <= test_hi[at] && p.b >= test_lo[at] && p.b <= test_hi[at];
+    case fam_times_tens:
+        return p.a >= by_tens_lo[at] && p.a <= by_tens_hi[at];
+    case fam_n0_by_n0: {
+        int32_t a_unit = level >= 3 ? 100 : 10, b_unit = level == 4 ? 100 : 10;
+        int32_t top = level == 1 ? 5 : 9;
+        return p.a % a_unit == 0 && p.b % b_unit == 0 && p.a <= top * a_unit && p.b <= top * b_unit;
+    }
+    case fam_three_step:
+        return level == 3 ? p.b >= 10 : p.b <= (level == 1 ? 5 : 9);
+    case fam_divide_k:
+        if (d.k == 1) return p.a <= by_zero_one_tops[at];
+        if (level == 4) return p.answer[0].value >= 1 && p.answer[0].value <= 10;
+        return p.answer[0].remainder == 0 && p.answer[0].value <= fact_tops[at];
+    case fam_divide_test:
+        return p.b >= divisor_lo[at] && p.b <= divisor_hi[at] &&
+               p.answer[0].value <= (level == 3 ? 12 : 10);
+    default: // the places, the tables, the steps, the long product, the tens
+        return false;
+    }
+}
+
+// A level that drills a part of the one before it (the stops at _99, the
+// tables 6 to 9, the divisors 6 to 9): new by what it chooses.
+bool drills_a_part(const drill_info& d, int level) {
+    return (d.family == fam_watch && level == 3) ||
+           ((d.family == fam_times_test || d.family == fam_divide_test) && level == 4);
+}
+
+// A problem that a level below asks too: each level asks mostly what is new
+// at it.
+bool asked_a_level_below(const drill_info& d, const drill_problem& p) {
+    if (drills_a_part(d, p.level)) return false;
+    for (int level = 1; level < p.level; level++)
+        if (within_level(d, p, level)) return true;
+    return false;
+}
+
+// The number whose ones digit a set spreads: the start of an addition or a
+// taking away of 2 to 9, where the ones make the fact (38 + 3 is 8 + 3); -1
+// for the other drills.
+int32_t spread_number(const drill_info& d, const drill_problem& p) {
+    return d.family == fam_add_k || d.family == fam_sub_k ? p.a : -1;
+}
+
+// How a set under way stands: what it has asked so far.
+struct set_tally {
+    int16_t count;
+    int trivial, below;
+    int ones[10];
+};
+
+// How far a candidate is from what a set asks: 0 when it is all a set
+// wants; more for a problem that the level below asks too (much more beyond
+// a quarter of the set), and for each time its ones digit is asked beyond an
+// even share. -1 for a problem the set must not take: a trivial one beyond a
+// fifth of the set.
+int candidate_cost(const drill_info& d, const drill_problem& p, const set_tally& t) {
+    if (trivial_problem(d, p) && !trivial_is_the_drill(d) && t.trivial >= t.count / 5) return -1;
+    int cost = 0;
+    if (asked_a_level_below(d, p)) cost += t.below >= t.count / 4 ? 100 : 2;
+    int32_t n = spread_number(d, p);
+    if (n >= 0) {
+        int share = 1 + t.count / 10;
+        int used = t.ones[n % 10];
+        if (used >= share) cost += 1 + used - share;
+    }
+    return cost;
+}
+
+void count_in(const drill_info& d, const drill_problem& p, set_tally& t) {
+    t.trivial += trivial_problem(d, p);
+    t.below += asked_a_level_below(d, p);
+    int32_t n = spread_number(d, p);
+    if (n >= 0) t.ones[n % 10]++;
 }
 
 // The tables of a table level: 2, 5, 10 / 3, 4 / 6, 7 / 8, 9 / 11, 12.
@@ -739,6 +923,7 @@ int16_t make_set(int16_t module, int16_t level, int16_t count, drill_rng& rng, d
     bool table = d->family == fam_table_times || d->family == fam_table_divide;
     int32_t table_now = 0;
     int fresh_from = 0; // problems from here on are not asked again
+    set_tally tally{count, 0, 0, {}};
     for (int i = 0; i < count; i++) {
         if (table) {
             if (i % 10 == 0) table_now = pick_table(level, rng, table_now);
@@ -749,14 +934,29 @@ int16_t make_set(int16_t module, int16_t level, int16_t count, drill_rng& rng, d
             place_fields(set[i]);
             continue;
         }
-        bool fresh = false;
-        for (int attempt = 0; attempt < 400 && !fresh; attempt++) {
-            make_problem(*d, level, rng, set[i]);
-            fresh = true;
-            for (int j = fresh_from; j < i && fresh; j++)
-                if (same_problem(set[i], set[j])) fresh = false;
+        // The best of many candidates: a fact not yet asked, as near as may be
+        // to what a set wants (a few more tries once one is found). When no
+        // new fact is left the level's facts are asked again; a trivial one is
+        // not asked beyond its share.
+        drill_problem candidate;
+        int best = -1;
+        for (int round = 0; round < 2 && best < 0; round++) {
+            if (round == 1) fresh_from = i; // every fact of the level was asked
+            int tries = 400;
+            for (int attempt = 0; attempt < tries && best != 0; attempt++) {
+                make_problem(*d, level, rng, candidate);
+                bool fresh = true;
+                for (int j = fresh_from; j < i && fresh; j++)
+                    fresh = !same_fact(*d, candidate, set[j]);
+                int cost = fresh ? candidate_cost(*d, candidate, tally) : -1;
+                if (cost < 0 || (best >= 0 && cost >= best)) continue;
+                if (best < 0) tries = std::min(tries, attempt + (cost >= 100 ? 400 : 60));
+                best = cost;
+                set[i] = candidate;
+            }
         }
-        if (!fresh) fresh_from = i; // every problem of the level was asked
+        if (best < 0) set[i] = candidate; // nothing else is left to ask
+        count_in(*d, set[i], tally);
     }
     if (d->family == fam_watch)
         std::stable_sort(set, set + count,

@@ -145,9 +145,27 @@ constexpr int drill_max_set = set_size_max;
 
 // Fills count problems (at most drill_max_set) of module m at the level.
 // Returns the number made: count, or 0 when m is no drill or the level is not
-// one of its own. No problem repeats in a set until the level has none left
-// that was not asked.
+// one of its own. A set asks no fact twice, reversed included (3 + 4 and
+// 4 + 3, 7 x 2 and 2 x 7, 6 x __ = 30 and __ x 6 = 30), until the level has
+// none left that was not asked; trivial answers (0, or one of the problem's
+// own numbers typed back) are at most a fifth of it, save in the drills of
+// x 0, x 1 and / 1, and are left out rather than asked beyond that; what the
+// levels below ask too comes only where the level's new facts are too few
+// (the tables 6 to 9 and the stops at _99 are new by their choice); the ones
+// digits of the adding and taking away of 2 to 9 spread.
 int16_t make_set(int16_t module, int16_t level, int16_t count, drill_rng& rng, drill_problem* set);
+
+// ---- problem_text.cpp: a problem in one short line ----
+
+// The longest text problem_text writes.
+constexpr int problem_text_width = 31;
+
+// The problem whole in one line of at most problem_text_width characters, as
+// the list of missed problems names it: every number of the problem whole and
+// a "__" where the child typed ("What comes just before 190?", "7 x 2",
+// "__ x 2 = 14", "Count by 100s: 2,655, 2,755, __" for the three numbers of a
+// count, "Tens portion of 347,215", "38 + 45 in two steps").
+void problem_text(const drill_problem& p, char* out, int size);
 
 // ---- try_check.cpp: a try and what is said about it ----
 
@@ -181,6 +199,9 @@ int16_t check_cell(const drill_problem& p, int f, int cell, int16_t digit, int16
 
 // 1 when a wrong value in field f is the typical mistake of the module.
 int16_t typical_mistake(const drill_problem& p, int f, const drill_answer& typed);
+// The wrong values of field f that typical_mistake takes for the module's
+// mistake, each once, at most max of them into out; how many.
+int16_t typical_values(const drill_problem& p, int f, int32_t* out, int max);
 
 // ---- drill_hints.cpp: the hints ----
 

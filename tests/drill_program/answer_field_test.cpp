@@ -147,8 +147,10 @@ TEST_F(AnswerField, RemainderFieldShowsItsRFromTheStart) {
 // quotient alone where there is no remainder. Every one is right at the
 // first try, and the summary shows the answers as the check read them.
 TEST_F(AnswerField, QuotientAloneAsksForTheRemainderAndCostsNoTry) {
-    saved_settings(162, 4, 10);
-    remainder_set s = level_4_set(first_set(162, 4, 10));
+    // A set of 12: the level's own problems with a remainder first, then two
+    // of the level below, without one.
+    saved_settings(162, 4, 12);
+    remainder_set s = level_4_set(first_set(162, 4, 12));
     ASSERT_GE(s.with.size(), 2u);
     ASSERT_GE(s.without.size(), 1u);
     watch_hints();
@@ -171,8 +173,8 @@ TEST_F(AnswerField, QuotientAloneAsksForTheRemainderAndCostsNoTry) {
     }
     run_result r = run(sibling_elm, {"john", "162", "8888", "0"});
     ASSERT_EQ(r.how, waiting_for_key);
-    EXPECT_NE(row_text(4).find("10 of 10"), std::string::npos) << row_text(4);
-    EXPECT_EQ(life_right(saved(), 162), 10.0);
+    EXPECT_NE(row_text(4).find("12 of 12"), std::string::npos) << row_text(4);
+    EXPECT_EQ(life_right(saved(), 162), 12.0);
     EXPECT_EQ(life_wrong(saved(), 162), 0.0);
     EXPECT_EQ(std::count(hint_watch::seen.begin(), hint_watch::seen.end(),
                          std::string(" and the remainder?")),
@@ -186,39 +188,51 @@ TEST_F(AnswerField, QuotientAloneAsksForTheRemainderAndCostsNoTry) {
 // and the try after it, wrong, counts; each wrong try brings the R back, the
 // cursor before it.
 TEST_F(AnswerField, WrongTryBringsTheRBack) {
-    saved_settings(162, 4, 10);
-    remainder_set s = level_4_set(first_set(162, 4, 10));
-    ASSERT_EQ(s.without.front(), 0u) << "the first problem has no remainder";
-    const drill_answer& a0 = s.problems[0].answer[0];
-    std::string wrong_0 = std::to_string(a0.value + 1);
-    int32_t at = quick(typed(wrong_0.c_str()) + key_list{enter}, 1000) + 1000;
-    at = quick(typed(answer_of(s.problems[0]).c_str()) + key_list{enter}, at) + 1000;
-    // The problems before the first with a remainder, answered right.
-    size_t first = s.with.front();
-    for (size_t i = 1; i < first; i++)
-        at = quick(typed(answer_of(s.problems[i]).c_str()) + key_list{enter}, at) + 1000;
-    const drill_answer& a = s.problems[first].answer[0];
+    // A set of 12: the level's own problems with a remainder first, then two
+    // of the level below, without one.
+    saved_settings(162, 4, 12);
+    remainder_set s = level_4_set(first_set(162, 4, 12));
+    ASSERT_EQ(s.with.front(), 0u) << "the first problem has a remainder";
+    ASSERT_FALSE(s.without.empty());
+    // The first problem: a wrong quotient alone is asked for its remainder,
+    // and the try after it counts.
+    const drill_answer& a = s.problems[0].answer[0];
     std::string wrong = std::to_string(a.value + 1);
     watch_hints();
-    quick(typed(wrong.c_str()) + key_list{enter} + typed("1") + key_list{enter}, at);
+    quick(typed(wrong.c_str()) + key_list{enter} + typed("1") + key_list{enter}, 1000);
     run_result r = run(sibling_elm, {"john", "162", "8888", "0"});
     ASSERT_EQ(r.how, waiting_for_key);
-    EXPECT_EQ(std::string(drill.typed[0][0]), wrong_0);
     ASSERT_GE(hint_watch::seen.size(), 2u);
     EXPECT_EQ(hint_watch::seen[hint_watch::seen.size() - 2], " and the remainder?");
     EXPECT_EQ(row_text(20), " Try 2 of 3");
     EXPECT_EQ(row_text(drill.place[0].row, drill.place[0].column, 3), " R ");
     expect_cursor(drill.place[0].row, drill.place[0].column);
-    EXPECT_EQ(std::string(drill.typed[first][0]), wrong + " R 1");
+    EXPECT_EQ(std::string(drill.typed[0][0]), wrong + " R 1");
+
+    // The first problem without a remainder, after the others answered
+    // right: a wrong quotient alone is a wrong try, kept as typed.
+    reset_keys();
+    size_t plain = s.without.front();
+    int32_t at = 1000;
+    for (size_t i = 0; i < plain; i++)
+        at = quick(typed(answer_of(s.problems[i]).c_str()) + key_list{enter}, at) + 1000;
+    std::string wrong_plain = std::to_string(s.problems[plain].answer[0].value + 1);
+    quick(typed(wrong_plain.c_str()) + key_list{enter}, at);
+    r = run(sibling_elm, {"john", "162", "8888", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    EXPECT_EQ(drill.current, static_cast<int16_t>(plain));
+    EXPECT_EQ(std::string(drill.typed[plain][0]), wrong_plain);
+    EXPECT_EQ(row_text(20), " Try 2 of 3");
+    EXPECT_EQ(row_text(drill.place[0].row, drill.place[0].column, 3), " R ");
 }
 
 // Esc empties the remainder field; Enter on the empty field is no try, and
 // the field gets its R back. A right answer shows, while the praise stands,
 // as it was read: the quotient alone where there is no remainder.
 TEST_F(AnswerField, EmptiedRemainderFieldGetsItsRBack) {
-    saved_settings(162, 4, 10);
-    remainder_set s = level_4_set(first_set(162, 4, 10));
-    ASSERT_EQ(s.without.front(), 0u) << "the first problem has no remainder";
+    saved_settings(162, 4, 12);
+    remainder_set s = level_4_set(first_set(162, 4, 12));
+    ASSERT_FALSE(s.without.empty());
     quick({key_escape, enter}, 1000);
     ASSERT_EQ(run(sibling_elm, {"john", "162", "8888", "0"}).how, waiting_for_key);
     EXPECT_EQ(row_text(drill.place[0].row, drill.place[0].column, 3), " R ");
@@ -226,15 +240,20 @@ TEST_F(AnswerField, EmptiedRemainderFieldGetsItsRBack) {
     EXPECT_EQ(row_text(20), " Try 1 of 3");
 
     reset_keys();
-    static std::string shown; // the field while the praise stands
+    static std::string shown; // the field while the praise of the plain problem stands
+    static int16_t plain;
     shown.clear();
+    plain = static_cast<int16_t>(s.without.front());
     fake_set_wait_hook([] {
-        if (shown.empty() && !trim_right(fake_row(hint_row)).empty())
+        if (drill.current == plain && shown.empty() && !trim_right(fake_row(hint_row)).empty())
             shown = row_text(drill.place[0].row, drill.place[0].column, drill.place[0].length);
     });
-    quick(typed(std::to_string(s.problems[0].answer[0].value).c_str()) + key_list{enter}, 1000);
+    int32_t at = 1000;
+    for (int16_t i = 0; i < plain; i++)
+        at = quick(typed(answer_of(s.problems[i]).c_str()) + key_list{enter}, at) + 1000;
+    quick(typed(std::to_string(s.problems[plain].answer[0].value).c_str()) + key_list{enter}, at);
     ASSERT_EQ(run(sibling_elm, {"john", "162", "8888", "0"}).how, waiting_for_key);
-    EXPECT_EQ(trim_right(shown), std::to_string(s.problems[0].answer[0].value));
+    EXPECT_EQ(trim_right(shown), std::to_string(s.problems[plain].answer[0].value));
 }
 
 // A hint too long for one row breaks after a phrase, so that no number is

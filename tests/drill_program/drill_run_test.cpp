@@ -619,13 +619,14 @@ TEST_F(RunDrill, SummaryNamesAMissedCountWithAllItsAnswers) {
             press(typed(answer_of(q, f).c_str()) + key_list{enter});
     run_result r = run(sibling_elm, {"john", "5", "8888", "0"});
     ASSERT_EQ(r.how, waiting_for_key);
+    // The count named by its two numbers shown, the three answers after it.
     const drill_problem& q = set[0];
-    std::string label = std::string(q.line[0]);
-    label = label.substr(0, label.find("__")) + "?, ?, ?";
+    std::string shown = std::string(q.line[0]);
+    std::string label = shown.substr(0, shown.find(", __")) + ", __";
     std::string answers = answer_of(q, 0) + ", " + answer_of(q, 1) + ", " + answer_of(q, 2);
-    EXPECT_EQ(fake_row(9).substr(5, label.size()), label) << fake_row(9);
-    EXPECT_NE(fake_row(9).find("1000"), std::string::npos) << fake_row(9);
-    EXPECT_EQ(fake_row(9).substr(53, answers.size()), answers) << fake_row(9);
+    EXPECT_EQ(trim_right(fake_row(9).substr(5, 33)), label) << fake_row(9);
+    EXPECT_EQ(trim_right(fake_row(9).substr(38, 22)), "1000") << fake_row(9);
+    EXPECT_EQ(trim_right(fake_row(9).substr(60)), answers) << fake_row(9);
 }
 
 TEST_F(RunDrill, LongProductTypedDigitByDigitFromTheRight) {

@@ -43,6 +43,9 @@ TEST(AnswerForms, WholeNumbers) {
         {"-0", 0, 0, 0, false},
         {"0", 0, 0, 0, false},
         {"999,999,999", 0, 999999999, 0, false},
+        {"12,000", 0, 12000, 0, false},
+        {"1,000,000", 0, 1000000, 0, false},
+        {"-2,005", 0, -2005, 0, false},
         {"000000001000", 0, 1000, 0, false},
         {"", -1, 0, 0, false},
         {"   ", -1, 0, 0, false},
@@ -56,6 +59,15 @@ TEST(AnswerForms, WholeNumbers) {
         {",", -1, 0, 0, true},
         {"1000000000", -1, 0, 0, true},
         {"39 R 1", -1, 0, 0, true},
+        // A comma only where it groups thousands.
+        {"3,00", -1, 0, 0, true},
+        {"30,0", -1, 0, 0, true},
+        {"1,2000", -1, 0, 0, true},
+        {"1234,567", -1, 0, 0, true},
+        {"1,000,00", -1, 0, 0, true},
+        {",300", -1, 0, 0, true},
+        {"300,", -1, 0, 0, true},
+        {"1,,200", -1, 0, 0, true},
     };
     expect_cases(form_whole, cases, std::size(cases));
 }
@@ -69,8 +81,18 @@ TEST(AnswerForms, Remainders) {
         {"-", -1, 0, 0, false},           {"39 R", -1, 0, 0, true},
         {"R 1", -1, 0, 0, true},          {"39 R 1 R 2", -1, 0, 0, true},
         {"39 x 1", -1, 0, 0, true},       {"39 R 1000000000", -1, 0, 0, true},
+        {"1,03 R 7", -1, 0, 0, true},     {"39 R 1,0", -1, 0, 0, true},
     };
     expect_cases(form_remainder, cases, std::size(cases));
+}
+
+TEST(AnswerForms, AMisplacedCommaSaysWhereCommasGo) {
+    for (int16_t form : {form_whole, form_remainder}) {
+        drill_answer value{};
+        const char* message = nullptr;
+        EXPECT_EQ(parse_answer(form, "3,00", value, message), -1);
+        EXPECT_STREQ(message, "Put a comma only between thousands, like 1,200.");
+    }
 }
 
 TEST(AnswerForms, WrittenAsTyped) {

@@ -6,7 +6,9 @@
 #include "drills/drills.h"
 
 #include <cstdint>
+#include <regex>
 #include <string>
+#include <vector>
 
 // The lines of a problem, each after a "\n" and the last followed by one.
 inline std::string joined(const drill_problem& p) {
@@ -14,6 +16,36 @@ inline std::string joined(const drill_problem& p) {
     for (int i = 0; i < p.lines; i++)
         all += std::string(p.line[i]) + "\n";
     return all;
+}
+
+// The numbers of a text as a child reads them, each whole: a comma between
+// digits groups thousands (1,205), any other ends the number.
+inline std::vector<long> numbers_in(const std::string& text) {
+    static const std::regex number(R"(\d{1,3}(?:,\d{3})+(?!\d)|\d+)");
+    std::vector<long> out;
+    for (std::sregex_iterator i(text.begin(), text.end(), number), end; i != end; ++i) {
+        std::string digits;
+        for (char c : i->str())
+            if (c != ',') digits += c;
+        out.push_back(std::stol(digits));
+    }
+    return out;
+}
+
+inline bool holds_number(const std::string& text, long n) {
+    for (long m : numbers_in(text))
+        if (m == n) return true;
+    return false;
+}
+
+// Every module the catalogue holds, and every level of it.
+template <typename F> void for_every_level(F f) {
+    for (int16_t m = 1; m <= 200; m++) {
+        const drill_info* d = find_drill(m);
+        if (d == nullptr) continue;
+        for (int16_t level = 1; level <= d->levels; level++)
+            f(*d, level);
+    }
 }
 
 // A problem of the module at the level whose lines include `shown`, whole

@@ -28,7 +28,7 @@ const hint_case hint_cases[] = {
      "Count on one: the ones go up by 1; after 9 ones comes a new ten."},
     {3, 3, "What comes just before 40?  __", 0, "49",
      "Count back one: the ones go down by 1; back from 0 ones, the tens go down by 1."},
-    {4, 2, "<--12---13---__---15---16-->", 0, "15",
+    {4, 1, "<--12---13---__---15---16-->", 0, "15",
      "Find the step between two numbers, then count on."},
     {4, 3, "<--30---35---__---45---50-->", 0, "36",
      "Find the step between two numbers, then count on."},
@@ -80,9 +80,9 @@ const hint_case hint_cases[] = {
     {63, 2, "45 + 30 = __", 0, "48", "30 is 3 tens: add 3 tens to the 4 tens; the ones stay."},
     {64, 2, "27 + 40 = __", 0, "31", "40 is 4 tens: add 4 tens to the 2 tens; the ones stay."},
     {65, 2, "36 + 50 = __", 0, "41", "50 is 5 tens: add 5 tens to the 3 tens; the ones stay."},
-    {66, 2, "18 + 60 = __", 0, "24", "60 is 6 tens: add 6 tens to the 1 tens; the ones stay."},
+    {66, 2, "18 + 60 = __", 0, "24", "60 is 6 tens: add 6 tens to the 1 ten; the ones stay."},
     {67, 2, "23 + 70 = __", 0, "30", "70 is 7 tens: add 7 tens to the 2 tens; the ones stay."},
-    {68, 2, "14 + 80 = __", 0, "22", "80 is 8 tens: add 8 tens to the 1 tens; the ones stay."},
+    {68, 2, "14 + 80 = __", 0, "22", "80 is 8 tens: add 8 tens to the 1 ten; the ones stay."},
     {69, 1, "7 + 90 = __", 0, "16", "90 is 9 tens: add 9 tens to the 0 tens; the ones stay."},
     {70, 2, "38 + 45\n38 + 40 = __\nthen 78 + 5 = __", 1, "73",
      "Make a ten: 78 + 2 = 80, then add the 3 left."},
@@ -101,7 +101,7 @@ const hint_case hint_cases[] = {
     {88, 2, "16 - 8 = __", 0, "12", "Think of a double: 8 + __ = 16."},
     {88, 2, "12 - 8 = __", 0, "16", "Back to the ten: 12 - 2 = 10, then 6 more back."},
     {89, 3, "34 - 9 = __", 0, "35", "-9 is -10 then +1: 34 - 10 = 24, then one forward."},
-    {89, 1, "9 - 9 = __", 0, "1", "Take 9 from the ones; the tens stay."},
+    {89, 1, "9 - 9 = __", 0, "1", "Start at 9 and count back 9."},
     {101, 2, "54 - 10 = __", 0, "53", "10 is one ten: the tens digit goes down by 1."},
     {102, 2, "54 - 20 = __", 0, "52", "20 is 2 tens: take 2 tens from the 5 tens; the ones stay."},
     {103, 2, "67 - 30 = __", 0, "64", "30 is 3 tens: take 3 tens from the 6 tens; the ones stay."},
@@ -116,8 +116,8 @@ const hint_case hint_cases[] = {
      "Back to the ten: 43 - 3 = 40, then 4 more back."},
     {110, 2, "63 - 27\n63 - 20 = __", 0, "61",
      "Take the tens first: 20 is 2 tens, so 63 loses 2 tens."},
-    {121, 2, "7 x 0 = __", 0, "7", "7 groups of nothing: how many in all?"},
-    {122, 2, "1 x 9 = __", 0, "10", "1 group of 9: how many are in that one group?"},
+    {121, 1, "7 x 0 = __", 0, "7", "7 groups of nothing: how many in all?"},
+    {122, 1, "1 x 9 = __", 0, "10", "1 group of 9: how many are in that one group?"},
     {123, 2, "7 x 2 = __", 0, "9", "x 2 is a double: 7 + 7."},
     {123, 4, "__ x 2 = 14", 0, "6", "Say the 2s table up to 14: how many 2s make it?"},
     {124, 2, "6 x 3 = __", 0, "9", "Double 6, add one more 6: 12 + 6."},
@@ -148,7 +148,7 @@ const hint_case hint_cases[] = {
     {152, 2, "34 x 6\n30 x 6 = __", 0, "18", "Multiply both parts by 6."},
     {152, 3, "68 x 43\n68 x 40 = __", 0, "272", "Multiply 68 by both parts of 43: 40 and 3."},
     {153, 2, "        47\nx       36", 1, "141", "This row is 47 x 30: it ends in 0."},
-    {161, 2, "8 / 1 = __", 0, "1", "Share 8 into 1 group: how many does that one group get?"},
+    {161, 1, "8 / 1 = __", 0, "1", "Share 8 into 1 group: how many does that one group get?"},
     {162, 2, "14 / 2 = __", 0, "12", "Half of 14: what doubles to 14?"},
     {163, 2, "18 / 3 = __", 0, "15", "3 x __ = 18: use the 3s table."},
     {164, 2, "28 / 4 = __", 0, "24", "4 x __ = 28."},
@@ -165,12 +165,67 @@ const hint_case hint_cases[] = {
     {172, 1, "870 / 10 = __", 0, "870", "/ 10: how many tens are in 870?"},
     {172, 2, "240 / 60 = __", 0, "40", "Take one 0 off both: 24 / 6."},
     {172, 4, "250 / 60 = __", 0, "3 R 70", "The remainder must be less than 60: one more 60 fits."},
+    // Hints that fit their problem: a sum landing on a ten exactly, a count
+    // crossing a thousand, a count that crosses nothing, no tens, a factor of
+    // 0 read as it stands, a dividend that is no multiple of ten.
+    {70, 2, "33 + 17\n33 + 10 = __\nthen 43 + 7 = __", 1, "40",
+     "3 and 7 make exactly one ten: the tens of 43 go up by 1, and no ones are left."},
+    {47, 3, "34 + 6 = __", 0, "310",
+     "4 and 6 make exactly one ten: the tens of 34 go up by 1, and no ones are left."},
+    {27, 3, "Count by 100s: 1,861, 1,961, __, __, __", 0, "1,971",
+     "10 hundreds make a thousand: one more hundred after 1,961 makes a new thousand; the 61 "
+     "stays."},
+    {27, 3, "Count by 100s: 1,761, 1,861, __, __, __", 0, "1,871",
+     "Only the hundreds digit grows, by 1 here; the 61 stays."},
+    {25, 3, "Count by 10s: 173, 183, __, __, __", 1, "194",
+     "10 tens make a hundred: one more ten after 193 makes a new hundred; the ones stay 3."},
+    {26, 2, "Count back by 10s: 40, 30, __, __, __", 2, "9",
+     "One ten less each time: only the tens digit goes down."},
+    {5, 2, "Count on: 45, 46, __, __, __", 0, "46", "Count on one each time: one more than 46."},
+    {5, 3, "Count on: 143, 144, __, __, __", 0, "144",
+     "Count on one each time: one more than 144."},
+    {5, 2, "Count on: 103, 104, __, __, __", 0, "1005",
+     "1 hundred and 5 ones: 3 digits, a 0 for the tens."},
+    {5, 1, "Count on: 7, 8, __, __, __", 1, "9", "Ten ones make a ten: after 9 comes a new ten."},
+    {6, 1, "Count back: 12, 11, __, __, __", 1, "10",
+     "Count back one from 10: the ten is taken apart into ones."},
+    {6, 3, "Count back: 202, 201, __, __, __", 1, "200",
+     "Back across the hundred: from 0 tens and 0 ones, the hundreds go down by 1."},
+    {2, 1, "What comes after 7?  __", 0, "7", "Count on one: the ones go up by 1."},
+    {2, 3, "What comes after 47?  __", 0, "47",
+     "Count on one: the ones go up by 1; the tens stay."},
+    {2, 4, "What comes after 199?  __", 0, "199",
+     "Count on one: after 9 ones and 9 tens comes a new hundred."},
+    {3, 1, "What comes just before 2?  __", 0, "2", "Count up to 2 and stop one number before it."},
+    {3, 4, "What comes just before 300?  __", 0, "300",
+     "Count back one: from 0 ones and 0 tens, the hundreds go down by 1."},
+    {7, 1, "9 -> __", 0, "9", "Ten ones make a new ten, and the ones start again at 0."},
+    {7, 1, "49 -> __", 0, "49",
+     "10 ones make a new ten: the tens go up by 1, and the ones start again at 0."},
+    {47, 2, "3 + 6 = __", 0, "8", "Start at 3 and count on 6."},
+    {84, 1, "9 - 5 = __", 0, "5", "Start at 9 and count back 5."},
+    {86, 2, "11 - 6 = __", 0, "15", "Think 6 + __ = 11."},
+    {121, 2, "0 x 68 = __", 0, "68", "No groups of 68: how many in all?"},
+    {122, 1, "9 x 1 = __", 0, "10", "9 groups of 1: how many in all?"},
+    {127, 1, "0 x 6 = __", 0, "6", "No groups of 6: how many in all?"},
+    {126, 1, "2 x 5 = __", 0, "7", "A double: 5 + 5."},
+    {132, 1, "1 x 4 = __", 0, "5", "1 group of 4: how many are in that one group?"},
+    {172, 4, "234 / 50 = __", 0, "40",
+     "How many 50s fit in 234? What is left over is the remainder."},
+    {166, 2, "0 / 6 = __", 0, "1", "0 shared into 6 groups: how many in each?"},
+    {23, 2, "1 x 4 = __", 0, "5", "1 x 4 is just one 4."},
 };
 
 // Hints of fields whose wrong value here is no typical mistake: the first try
 // only asks to look again, the second gives the hint. A field of digit cells
 // is tried in its ones cell, typed the digit.
 const hint_case second_try_cases[] = {
+    {47, 1, "4 + 6 = __", 0, "99", "4 and 6 make exactly one ten."},
+    {1, 1, "* * * *      How many? __", 0, "9", "Touch each star once as you count it."},
+    {9, 4, "4,507 = 4,000 + 500 + __ + 7", 0, "5",
+     "Look at the tens digit of 4,507: how many tens does it count?"},
+    {153, 1, "        47\nx        6", 0, "5",
+     "Multiply each digit of 47 by 6, from the right, carrying the tens."},
     {152, 2, "34 x 6\n30 x 6 = __\n4 x 6 = __", 1, "20", "Multiply both parts by 6."},
     {152, 2, "34 x 6\n30 x 6 = __\n4 x 6 = __\n180 + 24 = __", 2, "200",
      "Add the two parts: ones, then tens, then hundreds."},
@@ -233,7 +288,7 @@ TEST(DrillHints, ASecondTryBringsTheHintOfAnyWrongValue) {
 // where the answer is one of the numbers shown.
 void expect_no_answer(const hint_case& h) {
     drill_problem p;
-    ASSERT_TRUE(find_problem(h.module, h.level, h.shown, p));
+    ASSERT_TRUE(find_problem(h.module, h.level, h.shown, p)) << h.module << ": " << h.shown;
     char answer[answer_text_size];
     format_answer(p.form, p.answer[h.field], answer, sizeof answer);
     std::string hint = h.hint, shown = joined(p);

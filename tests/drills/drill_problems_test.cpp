@@ -463,20 +463,29 @@ TEST(DrillProblems, FieldsAreTheMarksOfTheLinesInReadingOrder) {
 }
 
 TEST(DrillProblems, NoRepeatUntilTheLevelHasNoNewProblem) {
-    // Multiply by 2 at level 2: 0..10 with 2 on either side, 21 problems
-    // (2 x 2 only once).
+    // Multiply by 2 at level 2: 0..10 beside the 2, on either side, one fact
+    // whichever side (7 x 2 is 2 x 7): 11 facts, of which 0 x 2 and 1 x 2 are
+    // trivial and asked at most 6 times in 30. The 9 others come first, each
+    // once, and again only after all of them.
     drill_rng rng;
     seed_rng(rng, 11);
     drill_problem set[30];
     ASSERT_EQ(make_set(123, 2, 30, rng, set), 30);
-    std::set<std::string> first;
-    for (int i = 0; i < 21; i++)
-        first.insert(set[i].line[0]);
-    EXPECT_EQ(first.size(), 21u);
-    std::set<std::string> rest;
-    for (int i = 21; i < 30; i++)
-        rest.insert(set[i].line[0]);
-    EXPECT_EQ(rest.size(), 9u);
+    auto other = [](const drill_problem& p) { return p.a; };
+    std::vector<long> facts;
+    int trivial = 0;
+    for (const drill_problem& p : set) {
+        if (other(p) <= 1)
+            trivial++;
+        else
+            facts.push_back(other(p));
+    }
+    EXPECT_LE(trivial, 6);
+    ASSERT_GE(facts.size(), 18u);
+    std::set<long> first(facts.begin(), facts.begin() + 9);
+    EXPECT_EQ(first.size(), 9u);
+    std::set<long> second(facts.begin() + 9, facts.begin() + 18);
+    EXPECT_EQ(second.size(), 9u);
 }
 
 TEST(DrillProblems, TablesGoLineByLineAndALongerSetTakesAnotherTable) {

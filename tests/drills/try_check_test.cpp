@@ -29,6 +29,18 @@ TEST(TryCheck, ThreeTriesThenTheAnswer) {
     EXPECT_STREQ(say, "");
 }
 
+TEST(TryCheck, ACommaThatGroupsNoThousandsIsNoTry) {
+    drill_problem p;
+    ASSERT_TRUE(find_problem(150, 1, "3 x 100 = __", p));
+    char say[hint_size];
+    EXPECT_EQ(check_try(p, 0, "3,00", 1, say, sizeof say), try_none);
+    EXPECT_STREQ(say, "Put a comma only between thousands, like 1,200.");
+    EXPECT_EQ(check_try(p, 0, "300", 1, say, sizeof say), try_right);
+    ASSERT_TRUE(find_problem(150, 2, "12 x 100 = __", p));
+    EXPECT_EQ(check_try(p, 0, "1,200", 1, say, sizeof say), try_right);
+    EXPECT_EQ(check_try(p, 0, "12,00", 1, say, sizeof say), try_none);
+}
+
 TEST(TryCheck, DigitCellsOfALongProductFromTheRight) {
     drill_problem p;
     ASSERT_TRUE(find_problem(153, 2, "        47\nx       36", p));

@@ -32,7 +32,71 @@ bool read_product(const tmux_capture& c, long* a, long* b) {
     return false;
 }
 
+// The number N of "What comes just before N?" on the work area, or -1.
+long before_asked(const tmux_capture& c) {
+    static const std::regex question(R"(What comes just before ([\d,]+)\?)");
+    for (int row = 5; row <= 18; row++) {
+        std::string text = c.row_text(row);
+        std::smatch m;
+        if (std::regex_search(text, m, question))
+            return std::stol(std::regex_replace(m[1].str(), std::regex(","), ""));
+    }
+    return -1;
+}
+
+std::string with_commas(long n) {
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); i++) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 } // namespace
+
+// A missed problem on the summary as the drill program shows it: the question
+// whole, what was typed, and the right answer, each in its column.
+TEST_F(DriverEndToEnd, SummaryRowShowsTheMissedQuestionWhole) {
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    // Number Before at level 4 (to 1,000), sets of three.
+    write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
+                    set_module_mark(r, 3, 4);
+                    set_module_count(r, 3, 3);
+                }));
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    ASSERT_TRUE(screen.start({(bin / "elm_q17.exe").string(), "john", "3", "8888", "0"}, options));
+    long missed = -1;
+    for (int problem = 1; problem <= 3; problem++) {
+        ASSERT_TRUE(screen.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
+            << screen.screen_text();
+        long n = -1;
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            n = before_asked(c);
+            return n >= 0;
+        })) << screen.screen_text();
+        if (problem == 1) {
+            missed = n;
+            screen.send_text("1000");
+            screen.send_keys({"Enter"});
+            ASSERT_TRUE(screen.wait_for_text("Try 2 of 3")) << screen.screen_text();
+        }
+        screen.send_text(std::to_string(n - 1));
+        screen.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(screen.wait_for_text("Set finished")) << screen.screen_text();
+    tmux_capture c = screen.capture();
+    EXPECT_EQ(row_text(c, 8, 5, 67),
+              "Missed                           You typed             Right answer");
+    std::string question = "What comes just before " + with_commas(missed) + "?";
+    EXPECT_EQ(trim_right(row_text(c, 9, 5, 33)), question) << c.row_text(9);
+    EXPECT_EQ(trim_right(row_text(c, 9, 38, 22)), "1000") << c.row_text(9);
+    EXPECT_EQ(trim_right(row_text(c, 9, 60, 20)), with_commas(missed - 1)) << c.row_text(9);
+    EXPECT_EQ(trim_right(c.row_text(10)), "");
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
 
 TEST_F(DriverEndToEnd, MultiplyByTwoSetOfFiveThenTheLifeScores) {
     for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})

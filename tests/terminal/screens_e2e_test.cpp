@@ -385,8 +385,8 @@ TEST_F(Screens, MissedProblemPractisedFromTheSummary) {
         tmux_capture c = screen.capture();
         EXPECT_EQ(row_text(c, 0, 68, 11), " [ DR 02 ] ");
         EXPECT_EQ(row_text(c, 4, 5, 44), "Right at the first try:    2 of 3      66.66");
-        EXPECT_NE(screen.screen_text().find("Missed                    You typed             "
-                                            "Right answer"),
+        EXPECT_NE(screen.screen_text().find("Missed                           You typed       "
+                                            "      Right answer"),
                   std::string::npos)
             << screen.screen_text();
         EXPECT_EQ(row_text(c, 20, 5, static_cast<int>(offer.size())), offer);
