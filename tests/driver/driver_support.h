@@ -11,6 +11,7 @@
 
 #include "../support/menu_keys.h"
 #include "../support/profile_fixture.h"
+#include "../support/program_run.h"
 #include "../support/screen_rows.h"
 #include "../support/system_reset.h"
 #include "../support/temp_folder.h"
@@ -27,13 +28,6 @@
 #include <vector>
 
 // How a run of the driver ended.
-enum run_end { ended, replaced, waiting_for_key };
-
-struct run_result {
-    run_end how;
-    int status;     // when ended
-    fake_exec exec; // when replaced
-};
 
 class driver_run : public temp_folder_test {
   protected:

@@ -127,6 +127,22 @@ void start_blank(render_state* state, uint16_t* screen, render_style style, int 
     render_frame(state, screen, 5, 10, style, &out);
 }
 
+// One case from a blank picture: exactly its bytes, and then the state
+// describes the new picture, so that the same frame again is silent.
+void expect_bytes(const byte_case& c) {
+    render_state state;
+    uint16_t screen[rows * cols];
+    start_blank(&state, screen, c.style, c.origin_row, c.origin_col);
+    for (const change& ch : c.changes)
+        screen[ch.row * cols + ch.col] = ch.value;
+    std::string out;
+    render_frame(&state, screen, c.cursor_row, c.cursor_col, c.style, &out);
+    EXPECT_EQ(out, c.bytes) << c.name;
+    std::string again;
+    render_frame(&state, screen, c.cursor_row, c.cursor_col, c.style, &again);
+    EXPECT_EQ(again, "") << c.name;
+}
+
 TEST(Renderer, ExactBytes) {
     const byte_case cases[] = {
         {"nothing changed", colour_blink, 0, 0, {}, 5, 10, ""},
@@ -304,20 +320,8 @@ TEST(Renderer, ExactBytes) {
          78,
          "\x1b[11;80HZ\x1b[79G"},
     };
-    for (const byte_case& c : cases) {
-        render_state state;
-        uint16_t screen[rows * cols];
-        start_blank(&state, screen, c.style, c.origin_row, c.origin_col);
-        for (const change& ch : c.changes)
-            screen[ch.row * cols + ch.col] = ch.value;
-        std::string out;
-        render_frame(&state, screen, c.cursor_row, c.cursor_col, c.style, &out);
-        EXPECT_EQ(out, c.bytes) << c.name;
-        // The state now describes the new picture: the same frame again is silent.
-        std::string again;
-        render_frame(&state, screen, c.cursor_row, c.cursor_col, c.style, &again);
-        EXPECT_EQ(again, "") << c.name;
-    }
+    for (const byte_case& c : cases)
+        expect_bytes(c);
 }
 
 TEST(Renderer, InvalidStateClearsThenPaintsEverything) {
@@ -831,19 +835,8 @@ TEST(RendererAscii, ExactBytes) {
          10,
          ""},
     };
-    for (const byte_case& c : cases) {
-        render_state state;
-        uint16_t screen[rows * cols];
-        start_blank(&state, screen, c.style, c.origin_row, c.origin_col);
-        for (const change& ch : c.changes)
-            screen[ch.row * cols + ch.col] = ch.value;
-        std::string out;
-        render_frame(&state, screen, c.cursor_row, c.cursor_col, c.style, &out);
-        EXPECT_EQ(out, c.bytes) << c.name;
-        std::string again;
-        render_frame(&state, screen, c.cursor_row, c.cursor_col, c.style, &again);
-        EXPECT_EQ(again, "") << c.name;
-    }
+    for (const byte_case& c : cases)
+        expect_bytes(c);
 }
 
 // Cells whose glyphs look the same send nothing; the same letter plain and

@@ -14,6 +14,7 @@
 #include "utilities/utilities.h"
 
 #include "layer_reset.h"
+#include "program_run.h"
 #include "profile_fixture.h"
 #include "scripted_keys.h"
 #include "temp_folder.h"
@@ -24,13 +25,6 @@
 #include <string>
 #include <vector>
 
-enum run_end { ended, replaced, waiting_for_key };
-
-struct run_result {
-    run_end how;
-    int status;
-    fake_exec exec;
-};
 
 constexpr uint64_t seed = 99;
 

@@ -17,8 +17,8 @@
 namespace {
 
 // The Exec line of a desktop entry as its argument vector: the value's
-// escapes undone, then split at blanks, with the quoting rules of the Desktop
-// Entry Specification inside double quotes.
+// escapes undone, then split at blanks, a double-quoted argument taken
+// whole as desktop entries quote it.
 std::vector<std::string> desktop_exec(const fs::path& entry) {
     std::vector<std::string> lines = read_lines(entry);
     std::string value;

@@ -17,21 +17,6 @@
 
 namespace {
 
-// The row of the work area that holds "a x b =", read back as its two factors.
-bool read_product(const tmux_capture& c, long* a, long* b) {
-    static const std::regex product(R"((\d+) x (\d+) =)");
-    for (int row = 5; row <= 18; row++) {
-        std::string text = c.row_text(row);
-        std::smatch m;
-        if (std::regex_search(text, m, product)) {
-            *a = std::stol(m[1]);
-            *b = std::stol(m[2]);
-            return true;
-        }
-    }
-    return false;
-}
-
 // The number N of "What comes just before N?" on the work area, or -1.
 long before_asked(const tmux_capture& c) {
     static const std::regex question(R"(What comes just before ([\d,]+)\?)");

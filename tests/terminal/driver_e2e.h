@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,21 @@ template <class Test> bool wait_until(Test test, int timeout_ms = tmux_timeout_m
         tmux_poll_pause();
     }
     return true;
+}
+
+// The row of the work area that holds "a x b =", read back as its two factors.
+inline bool read_product(const tmux_capture& c, long* a, long* b) {
+    static const std::regex product(R"((\d+) x (\d+) =)");
+    for (int row = 5; row <= 18; row++) {
+        std::string text = c.row_text(row);
+        std::smatch m;
+        if (std::regex_search(text, m, product)) {
+            *a = std::stol(m[1]);
+            *b = std::stol(m[2]);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The warning box lines, each centred on column 39.

@@ -892,6 +892,26 @@ TEST_F(DriverEndToEnd, SignalIgnoredAtTheStartStaysIgnored) {
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
 }
 
+namespace {
+
+// tv_sums (of the folder bin) in the screen's folder on a longer JOHN.PRO,
+// at its menu (flag 1: no title screen), with a library preloaded that sends
+// sig to it at the first flush of a file, that is, in the middle of its next
+// save.
+void start_saving_into_a_signal(tmux_screen& screen, const fs::path& bin, int sig) {
+    write_bytes(fs::path(screen.folder()) / "JOHN.PRO", fixture_profile(29510));
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"},
+                   {"LD_PRELOAD", SIGNAL_IN_FSYNC_PATH},
+                   {"ASAN_OPTIONS", "verify_asan_link_order=0"},
+                   {"TV_TEST_SIGNAL_IN_FSYNC", std::to_string(sig)}};
+    ASSERT_TRUE(screen.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+        << screen.screen_text();
+}
+
+} // namespace
+
 // A signal that comes while 381 saves (here at the moment the new file is
 // flushed, from a library preloaded into tv_sums) waits for the save: the
 // profile is saved whole, no temporary file is left, and then the program
@@ -901,16 +921,7 @@ TEST_F(DriverEndToEnd, SignalDuringASaveWaitsForTheSave) {
         SCOPED_TRACE(sig);
         tmux_screen one;
         fs::path folder = one.folder();
-        write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
-        tmux_options options;
-        options.env = {{"PATH", "/usr/bin:/bin"},
-                       {"LD_PRELOAD", SIGNAL_IN_FSYNC_PATH},
-                       {"ASAN_OPTIONS", "verify_asan_link_order=0"},
-                       {"TV_TEST_SIGNAL_IN_FSYNC", std::to_string(sig)}};
-        // Flag 1: the menu at once, without the title screen.
-        ASSERT_TRUE(one.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
-            << one.screen_text();
+        ASSERT_NO_FATAL_FAILURE(start_saving_into_a_signal(one, bin, sig));
         choose_381(one);
         EXPECT_EQ(one.wait_exit(), 128 + sig);
         EXPECT_TRUE(fs::exists(folder / "fsync.signalled")); // the signal came mid-save
@@ -930,16 +941,7 @@ TEST_F(DriverEndToEnd, SignalDuringASaveWaitsForTheSave) {
 TEST_F(DriverEndToEnd, SaveKilledMidwayLeavesATemporaryFileThatTheNextSaveRemoves) {
     tmux_screen killed;
     fs::path folder = killed.folder();
-    write_bytes(folder / "JOHN.PRO", fixture_profile(29510));
-    tmux_options options;
-    options.env = {{"PATH", "/usr/bin:/bin"},
-                   {"LD_PRELOAD", SIGNAL_IN_FSYNC_PATH},
-                   {"ASAN_OPTIONS", "verify_asan_link_order=0"},
-                   {"TV_TEST_SIGNAL_IN_FSYNC", std::to_string(SIGKILL)}};
-    // Flag 1: the menu at once, without the title screen.
-    ASSERT_TRUE(killed.start({(bin / "tv_sums").string(), "john", "5", "0", "1"}, options));
-    ASSERT_TRUE(killed.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
-        << killed.screen_text();
+    ASSERT_NO_FATAL_FAILURE(start_saving_into_a_signal(killed, bin, SIGKILL));
     int pid = killed.program_pid();
     ASSERT_GT(pid, 0);
     choose_381(killed);

@@ -30,21 +30,6 @@ inline int run_command(const std::string& command, std::string* output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The work area's "a x b =", read back as its two factors.
-inline bool read_factors(const tmux_capture& c, long* a, long* b) {
-    static const std::regex product(R"((\d+) x (\d+) =)");
-    for (int row = 5; row <= 18; row++) {
-        std::string text = c.row_text(row);
-        std::smatch m;
-        if (std::regex_search(text, m, product)) {
-            *a = std::stol(m[1]);
-            *b = std::stol(m[2]);
-            return true;
-        }
-    }
-    return false;
-}
-
 // tv_sums (the installed file) in a pane whose folder holds JOHN.PRO, with a
 // PATH that holds none of the programs: they must find each other where
 // they were installed.
@@ -70,7 +55,7 @@ inline void drill_journey(const std::string& tv_sums) {
         ASSERT_TRUE(screen.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
             << screen.screen_text();
         long a = 0, b = 0;
-        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return read_factors(c, &a, &b); }))
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) { return read_product(c, &a, &b); }))
             << screen.screen_text();
         screen.send_text(std::to_string(a * b));
         screen.send_keys({"Enter"});
