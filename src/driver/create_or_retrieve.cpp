@@ -3,7 +3,7 @@
 // the second with the warning to save and the way to skip the screen next
 // time, the two-minute pause that the space bar ends, and the decision to
 // create a new profile (with the general-information screen) or read the
-// one that exists.
+// one that exists, once the name's lock is this session's.
 #include "driver/driver.h"
 
 #include "menu/menu.h"
@@ -84,11 +84,17 @@ const screen_line second_painting[] = {
 } // namespace
 
 void create_or_retrieve() {
-    profile_name[0] = '\0';
-    scr_2ptr(theme_body);
-    put_lines(first_painting, sizeof first_painting / sizeof first_painting[0]);
-    enter_file_name();
-    if (profile_name[0] == '\0') terminal_error("TERMINAL ERROR:  No file name entered");
+    // A name that another session works on, existing or being made, is
+    // refused at once, before the pause, and the screen asks again.
+    for (;;) {
+        profile_name[0] = '\0';
+        scr_2ptr(theme_body);
+        put_lines(first_painting, sizeof first_painting / sizeof first_painting[0]);
+        enter_file_name();
+        if (profile_name[0] == '\0') terminal_error("TERMINAL ERROR:  No file name entered");
+        if (lock_profile() == 0) break;
+        warning_box(profile_in_use_text, "");
+    }
 
     fill_rect(5, 3, 19, 78, theme_note);
     frame_box(5, 41, 13, 78, col_cf);

@@ -49,10 +49,15 @@ void reset_driver_state() {
 void read_command_line(int argc, char** argv) {
     if (argc <= 1 || argv[1] == nullptr) return;
     // Argument 1 is a profile name, never a path: a name longer than 17
-    // characters, or one that the DOS file layer refuses, cannot be opened.
-    if (read_named_profile(argv[1]) != 0) {
+    // characters, or one that the DOS file layer refuses, cannot be opened;
+    // nor can a profile that another session works on.
+    int16_t read = read_named_profile(argv[1]);
+    if (read != 0) {
         profile_name[0] = '\0';
-        warning_box("The file name you entered has NOT", "been properly created YET");
+        if (read == profile_in_use)
+            warning_box(profile_in_use_text, "");
+        else
+            warning_box("The file name you entered has NOT", "been properly created YET");
         drop_module_and_codes();
         module_given = 0;
         file_loaded = 0;

@@ -148,7 +148,14 @@ void sibling_begin(int16_t kind, int argc, char** argv) {
     sibling_run_code = numbers.run_code;
     sibling_flag = numbers.flag;
     run_code = sibling_run_code; // the error line reads it, as in tv_sums
-    if (argc <= 1 || argv[1] == nullptr || read_named_profile(argv[1]) != 0) {
+    int16_t read = argc > 1 && argv[1] != nullptr ? read_named_profile(argv[1]) : -1;
+    if (read == profile_in_use) {
+        // Another session works on the profile: this one ends at once, and
+        // nothing of it is saved.
+        warning_box(profile_in_use_text, "");
+        end_program(1);
+    }
+    if (read != 0) {
         profile_name[0] = '\0';
         warning_box("The file name you entered has NOT", "been properly created YET");
         start_driver_afresh();

@@ -2,7 +2,8 @@
 // that replaces it on the same terminal, as one line of text that travels in
 // the environment. The terminal modes the user had before the first program
 // of the chain took the terminal over, the picture the terminal shows, and
-// the keys read from the terminal but not yet used. Written by the program
+// the keys read from the terminal but not yet used, and the descriptor that
+// holds the lock of the profile the chain works on. Written by the program
 // that hands over, read back whole or not at all by the next.
 #include "pc/pc_parts.h"
 
@@ -148,6 +149,9 @@ void hand_over_encode(const hand_over_record* record, std::string* out) {
     put_unsigned("terminal", record->terminal, out);
     put_bytes("modes", record->modes.data(), record->modes.size(), out);
     put_unsigned("signals", record->held_signals, out);
+    put_number("lock", record->lock.fd, out);
+    put_unsigned("lock_device", record->lock.device, out);
+    put_unsigned("lock_inode", record->lock.inode, out);
     const render_state& s = record->screen;
     put_number("shown", s.valid, out);
     put_number("row", s.origin_row, out);
@@ -177,6 +181,9 @@ int hand_over_decode(const char* text, hand_over_record* record) {
     size_t n = bytes(&r, "modes", modes, sizeof modes, 0);
     got.modes.assign(reinterpret_cast<const char*>(modes), n);
     got.held_signals = unsigned_number(&r, "signals");
+    got.lock.fd = static_cast<int>(number(&r, "lock", -1, 2147483647LL));
+    got.lock.device = unsigned_number(&r, "lock_device");
+    got.lock.inode = unsigned_number(&r, "lock_inode");
     render_state& s = got.screen;
     s.valid = static_cast<int>(number(&r, "shown", 0, 1));
     s.origin_row = static_cast<int>(number(&r, "row", 0, 10000));

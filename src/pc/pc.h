@@ -277,3 +277,24 @@ int dos_find_files(const char* ext, std::vector<std::string>* names);
 // dos_io_error when a write, a flush or the check fails (a file size limit
 // included).
 int dos_replace_file(const char* name, const void* data, size_t size);
+
+// ---- posix/dos_lock.cpp: one session on a file ----
+
+// What dos_lock_file gives when another session holds the lock.
+constexpr int dos_locked_elsewhere = -3;
+
+// Takes the lock that keeps one session on file name of the current folder (a
+// profile) for as long as this program and the programs that replace it work
+// on it: an open-file-description lock (F_OFD_SETLK) on the whole of a lock
+// file of its own beside it, ".<NAME>.lock" under the file's DOS name,
+// created for the owner alone and never renamed or removed, so that a replace
+// that renames a new file over the file leaves the lock where it is. The lock
+// lasts as long as its descriptor: a lock file left behind holds nothing. The
+// descriptor stays open across dos_execvp, which names it to the next
+// program; that program finds the lock its own and keeps it, as a second open
+// of the lock file would conflict with it even in the same process. A
+// program holds one lock: a lock on another file is let go first. dos_ok when
+// the lock is held, and also where no lock can be had at all (a folder that
+// takes no new file, a file system without such locks); dos_locked_elsewhere
+// when another session holds it; dos_cannot_open for a name DOS refuses.
+int dos_lock_file(const char* name);

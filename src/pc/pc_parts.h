@@ -143,6 +143,16 @@ int key_decoder_wait_ms(const key_decoder* d, int32_t now_ms);
 // The most key codes a record carries: the keyboard queue's size.
 constexpr int hand_over_most_keys = 256;
 
+// The lock that keeps one session on a profile (dos_lock_file, pc/pc.h),
+// handed on with its descriptor: the descriptor's number and the device and
+// inode of the file it has open, so that the next program can tell the very
+// descriptor it was left from whatever else may carry that number.
+struct hand_over_lock {
+    int fd = -1; // -1: no lock
+    uint64_t device = 0;
+    uint64_t inode = 0;
+};
+
 // What the program replacing this one on the same terminal starts from.
 struct hand_over_record {
     int64_t process = 0;       // the process id: a program replacement keeps it
@@ -155,6 +165,7 @@ struct hand_over_record {
     int pending_count = 0;
     int32_t pending_since_ms = 0;
     int skipping = 0;
+    hand_over_lock lock;       // the profile's lock, open across the replacement
 };
 
 // The record as one line of text without control characters (for an

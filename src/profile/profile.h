@@ -155,9 +155,21 @@ int16_t read_profile();
 // it was until the new one is complete on the disk. Returns 0; every failure
 // ends the program.
 int16_t write_profile();
+// What a session is told of a profile that another session works on.
+constexpr const char* profile_in_use_text = "This file is in use in another session";
+// The result of lock_profile and read_named_profile when another session
+// holds the profile's lock.
+constexpr int16_t profile_in_use = -4;
+// Takes the lock that keeps this session alone on <profile_name>.PRO, for as
+// long as this program and the programs of the chain after it work on it
+// (dos_lock_file), whether or not the file exists yet. Returns 0, or
+// profile_in_use when another session holds it.
+int16_t lock_profile();
 // The profile named by a command-line argument: copies the name into
-// profile_name and reads it. A name longer than 17 characters is no profile
-// (profile_name is emptied); like every name the file layer refuses, it gives -1.
+// profile_name, takes the profile's lock and reads it. A name longer than 17
+// characters is no profile (profile_name is emptied); like every name the
+// file layer refuses, and a name with no file (which is not locked), it
+// gives -1. A profile that another session holds is not read: profile_in_use.
 int16_t read_named_profile(const char* name);
 // 1 when got bytes read into r make a whole profile: the whole record, its
 // check word 351; else 0 (a damaged file).

@@ -4,8 +4,9 @@
 // reset of all of it to no profile read. A save never loses the profile on
 // disk: the file layer either renames a complete new file over it or
 // rewrites it in place and puts the old contents back on any failure, and
-// the failure is reported here. A profile is also read quietly, for a report
-// that never shows a screen.
+// the failure is reported here. One session at a time works on a profile: its
+// lock is taken before the profile is read or made. A profile is also read
+// quietly, for a report that never shows a screen, without its lock.
 #include "profile/profile.h"
 
 #include "messages/messages.h"
@@ -100,7 +101,17 @@ int16_t read_named_profile(const char* name) {
         return -1;
     }
     std::strcpy(profile_name, name);
+    build_profile_path();
+    if (dos_file_opens(profile_path) != 0) return -1;
+    // Locked before it is read, so that what is read is the other
+    // session's last save or nothing.
+    if (lock_profile() != 0) return profile_in_use;
     return read_profile();
+}
+
+int16_t lock_profile() {
+    build_profile_path();
+    return dos_lock_file(profile_path) == dos_locked_elsewhere ? profile_in_use : 0;
 }
 
 void new_profile() {

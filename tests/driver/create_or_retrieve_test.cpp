@@ -125,7 +125,10 @@ TEST_F(CreateOrRetrieve, WaysOutLeaveNoFile) {
         ASSERT_EQ(r.how, ended);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(bios_blink(), 1);
-        EXPECT_TRUE(fs::is_empty("."));
+        // No profile is made. A name once accepted leaves its lock file,
+        // which holds no lock once the program has ended.
+        for (const auto& entry : fs::directory_iterator("."))
+            EXPECT_EQ(entry.path().filename(), ".JO.PRO.lock");
     }
 }
 

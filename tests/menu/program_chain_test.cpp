@@ -6,6 +6,8 @@
 // profile sent to a fresh tv_sums, a damaged one ending the program with the
 // driver's messages.
 #include "../support/error_line_watch.h"
+#include "../support/in_use_watch.h"
+#include "../support/other_session.h"
 #include "../support/profile_fixture.h"
 #include "../support/scripted_keys.h"
 #include "../support/system_reset.h"
@@ -224,6 +226,38 @@ TEST_F(ProgramChain, DamagedProfileGetsTheDriversMessagesAndEnds) {
                       "TERMINAL ERROR - File DAMAGED - Probably by FREE Memory ERROR!"}));
         EXPECT_EQ(read_bytes("JOHN.PRO"), damaged);
     }
+}
+
+// A module program started on a profile that another session holds says so
+// and ends with status 1: nothing is read, saved or started.
+TEST_F(ProgramChain, ProfileInUseEndsTheModuleProgram) {
+    other_session other("JOHN.PRO");
+    ASSERT_TRUE(other.locked);
+    bytes before = read_bytes("JOHN.PRO");
+    for (int16_t kind : {sibling_elm, sibling_upr, sibling_hlp}) {
+        reset_system();
+        in_use_watch::start();
+        const char* module = kind == sibling_elm ? "123" : kind == sibling_upr ? "250" : "390";
+        start_result r = begin(kind, {"john", module, "0", "1"});
+        ASSERT_EQ(r.how, ended) << kind;
+        EXPECT_EQ(r.status, 1) << kind;
+        EXPECT_GT(in_use_watch::seen, 0) << kind;
+        EXPECT_TRUE(fake_execs().empty()) << kind;
+        EXPECT_EQ(life_right(profile_rec, 5), 0.0) << kind; // not read
+        EXPECT_EQ(read_bytes("JOHN.PRO"), before) << kind;
+    }
+}
+
+// Handed the lock by tv_sums, a module program keeps it and hands it back.
+TEST_F(ProgramChain, LockHandedOverIsKeptAndHandedBack) {
+    ASSERT_EQ(dos_lock_file("JOHN.PRO"), dos_ok); // as tv_sums took it
+    hand_over_lock handed = fake_lock_handed_over();
+    fake_replaced_with_lock(handed);
+    start_result r = begin(sibling_elm, {"john", "250", "0", "0"});
+    ASSERT_EQ(r.how, replaced);
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "250", "0", "1"}));
+    EXPECT_EQ(fake_lock_handed_over().fd, handed.fd);
+    EXPECT_FALSE(other_session::free_now("JOHN.PRO"));
 }
 
 } // namespace

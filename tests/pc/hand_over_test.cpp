@@ -42,6 +42,7 @@ hand_over_record sample() {
     r.pending_count = 2;
     r.pending_since_ms = -2000000000;
     r.skipping = 1;
+    r.lock = {7, 0xFFFFFFFFFFFFFFF1ull, 0x8000000000000003ull};
     return r;
 }
 
@@ -68,6 +69,9 @@ void expect_same(const hand_over_record& a, const hand_over_record& b) {
         EXPECT_EQ(a.pending[i], b.pending[i]);
     EXPECT_EQ(a.pending_since_ms, b.pending_since_ms);
     EXPECT_EQ(a.skipping, b.skipping);
+    EXPECT_EQ(a.lock.fd, b.lock.fd);
+    EXPECT_EQ(a.lock.device, b.lock.device);
+    EXPECT_EQ(a.lock.inode, b.lock.inode);
 }
 
 TEST(HandOverRecord, ReadsBackWhatWasWritten) {
@@ -139,6 +143,10 @@ TEST(HandOverRecord, RefusesWhatIsNotAWholeRecord) {
         {"cells too few", with_field(text, "cells", "0000")},
         {"too many pending bytes", with_field(text, "pending", std::string(66, '1'))},
         {"too many keys", with_field(text, "keys", std::string(2 * 257, '1'))},
+        {"a lock below -1", with_field(text, "lock", "-2")},
+        {"a lock beyond a descriptor", with_field(text, "lock", "2147483648")},
+        {"a signed inode", with_field(text, "lock_inode", "-3")},
+        {"no lock's device", without_field(text, "lock_device")},
     };
     for (const refusal& c : cases) {
         SCOPED_TRACE(c.what);

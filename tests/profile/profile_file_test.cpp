@@ -153,7 +153,9 @@ TEST_F(profile_file, UpperCaseFileFoundForLowerCaseName) {
     EXPECT_STREQ(profile_name, "john");
     EXPECT_EQ(record_bytes(profile_rec), stored);
     EXPECT_EQ(write_profile(), 0);
-    EXPECT_EQ(folder_entries(folder), std::vector<std::string>{"JOHN.PRO"});
+    // Read by its name, the profile is locked for the session, under its
+    // DOS name.
+    EXPECT_EQ(folder_entries(folder), (std::vector<std::string>{".JOHN.PRO.lock", "JOHN.PRO"}));
 }
 
 TEST_F(profile_file, LowerCaseFileFoundAndKeptUnderItsName) {
@@ -164,7 +166,7 @@ TEST_F(profile_file, LowerCaseFileFoundAndKeptUnderItsName) {
     EXPECT_EQ(record_bytes(profile_rec), stored);
     set_module_mark(profile_rec, 5, 9);
     EXPECT_EQ(write_profile(), 0);
-    EXPECT_EQ(folder_entries(folder), std::vector<std::string>{"john.pro"});
+    EXPECT_EQ(folder_entries(folder), (std::vector<std::string>{".JOHN.PRO.lock", "john.pro"}));
     EXPECT_EQ(read_bytes("john.pro"), record_bytes(profile_rec));
 }
 

@@ -842,12 +842,16 @@ void choose_381(tmux_screen& on) {
     on.send_keys({"Enter"});
 }
 
+// The session's lock file of JOHN.PRO, which no save touches.
+const fs::path lock_file = ".JOHN.PRO.lock";
+
 // The names in the folder that have PRO in them (profiles and temporary
-// files beside them), sorted.
+// files beside them) but the lock file, sorted.
 std::vector<std::string> profile_names(const fs::path& folder) {
     std::vector<std::string> names;
     for (auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().find("PRO") != std::string::npos)
+        if (entry.path().filename().string().find("PRO") != std::string::npos &&
+            entry.path().filename() != lock_file)
             names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
@@ -926,9 +930,11 @@ TEST_F(DriverEndToEnd, SignalDuringASaveWaitsForTheSave) {
         EXPECT_EQ(one.wait_exit(), 128 + sig);
         EXPECT_TRUE(fs::exists(folder / "fsync.signalled")); // the signal came mid-save
         EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile());
-        for (auto& entry : fs::directory_iterator(folder))
+        for (auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename() == lock_file) continue;
             EXPECT_EQ(entry.path().filename().string().find(".JOHN.PRO."), std::string::npos)
                 << entry.path();
+        }
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
         EXPECT_EQ(one.format("#{alternate_on}"), "0");
     }

@@ -33,6 +33,13 @@
 // TV_TEST_SIGNAL_AT_START  a signal number: the sibling sends itself that
 //                 signal as its very first act, as a signal that arrives
 //                 while the driver replaces itself by it.
+//
+// Like every sibling it works on the profile under the session's lock: it
+// records in run<N>.lock whether the lock's descriptor came open across the
+// replacement ("open" or "closed": a descriptor of .<NAME>.PRO.lock among its
+// own before it asks for the lock), then takes the lock, which is the one
+// handed on; when another session holds it, it records "in use" there too
+// and ends with status 4, changing nothing.
 #include "pc/pc.h"
 #include "profile/profile.h"
 
@@ -58,6 +65,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int status_bad_profile = 3;
+constexpr int status_in_use = 4;
 
 // <NAME>.PRO for the profile name of argument 1, as the driver names it.
 std::string profile_file(const char* name) {
@@ -99,6 +107,28 @@ std::string record(int argc, char** argv) {
         lines += std::string(argv[i]) + '\n';
     write_whole(base + ".argv", lines);
     return base;
+}
+
+// Whether one of this process's descriptors has the lock file of the profile
+// open: "open" or "closed".
+std::string lock_descriptor(const std::string& profile) {
+    std::error_code error;
+    fs::path lock = fs::absolute("." + profile + ".lock", error);
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd", error))
+        if (fs::read_symlink(entry.path(), error) == lock) return "open";
+    return "closed";
+}
+
+// Takes the session's lock on the profile of argument 1, writing what it
+// found into run<N>.lock; false when another session holds it.
+bool lock_profile(int argc, char** argv, const std::string& base) {
+    if (argc < 2) return true;
+    std::string profile = profile_file(argv[1]);
+    std::string found = lock_descriptor(profile);
+    bool locked = dos_lock_file(profile.c_str()) != dos_locked_elsewhere;
+    if (!locked) found += "\nin use";
+    if (!base.empty()) write_whole(base + ".lock", found + "\n");
+    return locked;
 }
 
 // Reads the key codes TV_TEST_KEYS asks for into run<N>.keys.
@@ -185,6 +215,7 @@ int main(int argc, char** argv) {
     dos_start("test_sibling", "");
     dos_take_over();
     std::string base = record(argc, argv);
+    if (!lock_profile(argc, argv, base)) dos_exit(status_in_use);
     if (int status = change_profile(argc, argv); status != 0) return status;
     read_keys(base);
     const char* next = std::getenv("TV_TEST_NEXT");

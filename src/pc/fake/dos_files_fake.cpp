@@ -3,7 +3,8 @@
 // the create, the write, the read or either flush made to order by the test,
 // a write that lands wrong on the disk while it reports success, a disk with
 // only so much room left for files to grow, and the permissions a temporary
-// file had the moment it was created.
+// file had the moment it was created; and the lock of the session, real on
+// the lock files of the folder, with the lock a replacement hands on.
 #include "pc/fake/pc_fake.h"
 #include "pc/posix/dos_files_posix.h"
 
@@ -26,6 +27,7 @@ int folder_flush_fails;
 int created_mode = -1;
 long disk_room = -1; // bytes the files may still grow by; -1: as the real disk
 int disk_full_error;
+hand_over_lock lock;
 
 int fake_create(int folder, const char* name, mode_t mode) {
     if (create_fails) {
@@ -160,6 +162,16 @@ void fake_files_reset() {
     folder_flush_fails = 0;
     created_mode = -1;
     disk_room = -1;
+    posix_release_lock(&lock);
+}
+
+hand_over_lock fake_lock_handed_over() {
+    hand_over_lock handed = lock;
+    posix_check_lock(&handed);
+    return handed;
+}
+void fake_replaced_with_lock(const hand_over_lock& handed) {
+    lock = handed;
 }
 
 int dos_file_opens(const char* name) {
@@ -176,4 +188,8 @@ int dos_peek_file(const char* name, void* buffer, size_t size, size_t* got) {
 
 int dos_replace_file(const char* name, const void* data, size_t size) {
     return posix_replace_file(&fake_calls, name, data, size);
+}
+
+int dos_lock_file(const char* name) {
+    return posix_lock_file(name, &lock);
 }

@@ -121,6 +121,14 @@ void fake_fail_next_file_flush(int error = EIO);
 // within a file's length needs none); past it a write fails with error
 // (ENOSPC, or EDQUOT for a full quota). Until the reset, not once.
 void fake_fill_disk(long room_left, int error);
+// The lock of the session (dos_lock_file) is real, on the lock files of the
+// current folder; the reset lets it go. What a replacement by dos_execvp
+// would hand on to the next program: the lock held, fd -1 for none. And a
+// start as a replacement that was handed this lock (a record's, true or
+// forged): the descriptor the program held stays open, as it would across a
+// replacement, and only the lock this program knows of changes.
+hand_over_lock fake_lock_handed_over();
+void fake_replaced_with_lock(const hand_over_lock& handed);
 // The permissions (st_mode & 07777) that the last temporary file of a replace
 // had right after its creation; -1 when none was created since the reset.
 int fake_created_mode();

@@ -1,5 +1,6 @@
 // DOS files on Linux: the whole-file read and replace of the current folder
-// over the real system calls. A replace is never cut short by a signal: the
+// over the real system calls, and the lock of the session, which a program
+// that replaced another finds handed on in the hand-over record. A replace is never cut short by a signal: the
 // signals are held until it is complete or rolled back, and one that came
 // meanwhile ends the program only then, with no temporary file left behind.
 #include "pc/linux/linux_parts.h"
@@ -17,6 +18,9 @@ namespace {
 
 const dos_file_calls linux_calls = {posix_create, posix_write, posix_read, posix_flush_file,
                                     posix_flush_folder};
+
+int lock_known;
+hand_over_lock lock; // the session's lock (lock_held)
 
 // A write past the file size limit (ulimit -f) fails with EFBIG and raises
 // SIGXFSZ, which would end the program as soon as it is let through. The
@@ -52,4 +56,17 @@ int dos_replace_file(const char* name, const void* data, size_t size) {
     if (result != dos_ok) drop_own_size_signal();
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     return result;
+}
+
+hand_over_lock* lock_held() {
+    if (!lock_known) {
+        lock_known = 1;
+        const hand_over_record* inherited = chain_inherited();
+        if (inherited != nullptr) lock = inherited->lock;
+    }
+    return &lock;
+}
+
+int dos_lock_file(const char* name) {
+    return posix_lock_file(name, lock_held());
 }

@@ -33,6 +33,12 @@ uint64_t chain_terminal_id();
 // any record, and with next's when there is one.
 void chain_environment(const hand_over_record* next, std::vector<std::string>* env);
 
+// ---- dos_files.cpp ----
+
+// The lock of the session this program holds (dos_lock_file): at first the
+// one the program it replaced handed on, not yet checked; fd -1 for none.
+hand_over_lock* lock_held();
+
 // ---- terminal.cpp ----
 
 // The display this terminal stands for, decided once from the environment and

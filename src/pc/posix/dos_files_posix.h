@@ -5,6 +5,8 @@
 // can make one of them fail.
 #pragma once
 
+#include "pc/pc_parts.h"
+
 #include <cstddef>
 #include <sys/types.h>
 
@@ -35,3 +37,17 @@ int posix_read_file(const dos_file_calls* calls, const char* name, int access, v
                     size_t size, size_t* got);
 int posix_replace_file(const dos_file_calls* calls, const char* name, const void* data,
                        size_t size);
+
+// ---- dos_lock.cpp: the lock of one session on a file ----
+
+// dos_lock_file of pc/pc.h over the lock the program holds, held->fd -1 for
+// none: at a program's start the one the program it replaced handed on, which
+// is used only when it is the very descriptor recorded (the same file, still
+// open) and the lock file of name; a descriptor that is not the one recorded
+// is never used or closed. held then describes the lock held, or none.
+int posix_lock_file(const char* name, hand_over_lock* held);
+// Forgets a held descriptor that is not the one recorded, so that it is
+// never handed on.
+void posix_check_lock(hand_over_lock* held);
+// Lets the lock go: its descriptor closed, held none.
+void posix_release_lock(hand_over_lock* held);
