@@ -278,7 +278,7 @@ int dos_find_files(const char* ext, std::vector<std::string>* names);
 // included).
 int dos_replace_file(const char* name, const void* data, size_t size);
 
-// ---- posix/dos_lock.cpp: one session on a file ----
+// ---- dos_files.cpp, posix/dos_lock.cpp: one session on a file ----
 
 // What dos_lock_file gives when another session holds the lock.
 constexpr int dos_locked_elsewhere = -3;

@@ -165,7 +165,7 @@ struct hand_over_record {
     int pending_count = 0;
     int32_t pending_since_ms = 0;
     int skipping = 0;
-    hand_over_lock lock;       // the profile's lock, open across the replacement
+    hand_over_lock lock; // the profile's lock, open across the replacement
 };
 
 // The record as one line of text without control characters (for an

@@ -1,9 +1,9 @@
 // Program replacement on Linux: execvp as the suite needs it. The program is
 // looked for in the folder of the other programs, taken relative to the folder
 // of /proc/self/exe, then in that folder itself, then on the PATH, never in
-// the current directory, which holds the students' files. The new program takes the terminal over as this one leaves it, with
-// what it needs to go on from there (chain.cpp), the lock of the session
-// among it; when none could be started, this one simply goes on.
+// the current directory, which holds the students' files. The new program takes the terminal over
+// as this one leaves it, with what it needs to go on from there (chain.cpp), the lock of the
+// session among it; when none could be started, this one simply goes on.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -72,7 +72,9 @@ int16_t dos_execvp(const char* file, char* const argv[]) {
     envp.push_back(nullptr);
     for (const std::string* path : runnable)
         execve(path->c_str(), argv, envp.data());
-    if (handing_over) terminal_hand_over_failed(&record);
-    else set_close_on_exec(lock->fd, 0);
+    if (handing_over)
+        terminal_hand_over_failed(&record);
+    else
+        set_close_on_exec(lock->fd, 0);
     return -1;
 }

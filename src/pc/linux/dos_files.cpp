@@ -1,8 +1,9 @@
 // DOS files on Linux: the whole-file read and replace of the current folder
 // over the real system calls, and the lock of the session, which a program
-// that replaced another finds handed on in the hand-over record. A replace is never cut short by a signal: the
-// signals are held until it is complete or rolled back, and one that came
-// meanwhile ends the program only then, with no temporary file left behind.
+// that replaced another finds handed on in the hand-over record. A replace
+// is never cut short by a signal: the signals are held until it is complete
+// or rolled back, and one that came meanwhile ends the program only then,
+// with no temporary file left behind.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"

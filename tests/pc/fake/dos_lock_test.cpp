@@ -154,8 +154,7 @@ TEST_F(dos_lock, ForgedRecordIsNotTrusted) {
         {"the lock file's identity on the profile", {profile, true_lock.device, true_lock.inode}},
         {"the lock file's identity on a device", {null, true_lock.device, true_lock.inode}},
         {"a descriptor that is not open", {closed, true_lock.device, true_lock.inode}},
-        {"the lock file under another inode",
-         {lock_file, true_lock.device, true_lock.inode + 1}},
+        {"the lock file under another inode", {lock_file, true_lock.device, true_lock.inode + 1}},
         {"the lock file on another device", {lock_file, true_lock.device + 1, true_lock.inode}},
     };
     for (const auto& c : cases) {
