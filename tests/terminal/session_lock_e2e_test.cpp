@@ -2,8 +2,8 @@
 // pane A works on JOHN.PRO (in the menu, in a drill program, back in the menu
 // after a hand-over and a return), pane B is told that the file is in use
 // and asked for another name, whether it names the profile on the command
-// line or on the create-or-retrieve screen; a module program started on it
-// says so and ends with status 1. Once A has ended, B gets in. JOHN.PRO is
+// line or on the create-or-retrieve screen, and also while A is still making
+// it; a module program started on it says so and ends with status 1. Once A has ended, B gets in. JOHN.PRO is
 // never touched by B.
 #include "driver_e2e.h"
 #include "terminal_golden.h"
@@ -126,4 +126,44 @@ TEST_F(SessionLockEndToEnd, SecondSessionRefusedWhileTheFirstIsInADrillAndAfterI
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
     ASSERT_NO_FATAL_FAILURE(expect_second_gets_in());
+}
+
+// A new profile is the first session's from the moment its name is typed:
+// while the first pane fills in the general information, and then in the
+// menu, the same name typed in a second pane is refused.
+TEST_F(SessionLockEndToEnd, NewProfileBeingMadeIsRefusedToASecondSession) {
+    start({});
+    pass_title(screen);
+    ASSERT_TRUE(screen.wait_for_text("Your File :")) << screen.screen_text();
+    screen.send_text("kim");
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Hit [SpaceBar] to continue")) << screen.screen_text();
+    screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for_text("Enter General Information")) << screen.screen_text();
+
+    tmux_screen second;
+    start_in(second, {});
+    pass_title(second);
+    auto refused_on_the_screen = [&] {
+        ASSERT_TRUE(second.wait_for_text("Your File :")) << second.screen_text();
+        second.send_text("kim");
+        second.send_keys({"Enter"});
+        ASSERT_TRUE(second.wait_for(in_use_shows)) << second.screen_text();
+        second.send_keys({"Space"});
+        ASSERT_TRUE(second.wait_for([](const tmux_capture& c) {
+            return row_text(c, 10, 48, 21) == "Your File :          ";
+        })) << second.screen_text();
+    };
+    ASSERT_NO_FATAL_FAILURE(refused_on_the_screen());
+    EXPECT_FALSE(fs::exists(profiles / "KIM.PRO"));
+
+    // The first session makes the profile and opens the menu.
+    screen.send_keys({"Enter", "Enter", "Enter", "Enter"});
+    expect_menu(1);
+    ASSERT_TRUE(fs::exists(profiles / "KIM.PRO"));
+    ASSERT_NO_FATAL_FAILURE(refused_on_the_screen());
+    second.send_keys({"F10"});
+    EXPECT_EQ(second.wait_exit(), 0);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
 }
