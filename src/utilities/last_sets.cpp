@@ -1,6 +1,9 @@
 // Utility 390 ([ SC 15 ]): the last 15 sets of the profile's history as a
-// table, newest first, with their scores, grades, dates and times.
+// table, newest first, with their scores, grades, dates and times, and how
+// many facts each of their modules keeps for review now.
 #include "utilities/utilities.h"
+
+#include "drills/drills.h"
 
 #include "menu/menu.h"
 #include "profile/profile.h"
@@ -25,6 +28,38 @@ constexpr int16_t most_answers = 9999;
 
 bool shown_count(int16_t n) {
     return n >= 0 && n <= most_answers;
+}
+
+// The facts module m keeps for review.
+int16_t kept_count(int16_t module) {
+    double stored[kept_facts_most];
+    for (int slot = 0; slot < kept_facts_most; slot++)
+        stored[slot] = kept_fact_value(profile_rec, module, slot);
+    return read_kept(module, stored).count;
+}
+
+// Row 22: how many facts each module of the table keeps for review now, each
+// module once, newest first, as many as the row holds.
+void draw_kept_facts() {
+    char line[screen_cols + 1];
+    int at = std::snprintf(line, sizeof line, "Facts kept for review:");
+    int shown = 0;
+    for (int k = 0; k < history_size; k++) {
+        int16_t m = history_entry(profile_rec, k).module;
+        if (!drill_keeps_facts(m)) continue;
+        bool earlier = false;
+        for (int j = 0; j < k && !earlier; j++)
+            earlier = history_entry(profile_rec, j).module == m;
+        if (earlier) continue;
+        char item[24];
+        int length = std::snprintf(item, sizeof item, "%s%d: %d", shown ? "   " : "  ", m,
+                                   kept_count(m));
+        if (at + length > screen_cols - 2) break;
+        std::snprintf(line + at, sizeof line - static_cast<size_t>(at), "%s", item);
+        at += length;
+        shown++;
+    }
+    if (shown > 0) put_text(line, theme_body, 22, 1);
 }
 
 } // namespace
@@ -71,6 +106,7 @@ void last_sets() {
         put_text(line, theme_body, row, 1);
     }
     put_text("The newest set first.", theme_body, 21, 1);
+    draw_kept_facts();
     utility_legend("Hit any key to go back to the menu   F10=quit");
     wait_any_key();
     back_to_driver(flag_menu, 0);

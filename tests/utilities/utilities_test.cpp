@@ -36,6 +36,25 @@ TEST_F(Utilities, LastFifteenSetsAsATable) {
     EXPECT_EQ(read_bytes("JOHN.PRO"), bytes_of(p));
 }
 
+// Below the table, how many facts each module of the table keeps for review:
+// each module once, newest first; a table drill keeps none and is left out; a
+// slot that holds no fact of the module counts for nothing.
+TEST_F(Utilities, LastFifteenSetsTellTheFactsKeptForReview) {
+    profile_record p = record_of(fixture_profile());
+    add_history(p, {123, 4, 1, 20261230.0, 1705.0, 80.0});
+    add_history(p, {23, 10, 0, 20261230.0, 1710.0, 80.0});
+    add_history(p, {5, 3, 1, 20261231.0, 900.0, 61.0});
+    add_history(p, {123, 2, 1, 20261231.0, 930.0, 61.0});
+    set_kept_fact_value(p, 123, 0, encode_kept({77, 2, 0, 0}));
+    set_kept_fact_value(p, 123, 2, encode_kept({78, 3, 1, 9861}));
+    set_kept_fact_value(p, 5, 1, encode_kept({79, 7, 0, 0})); // no level 7
+    write_bytes("JOHN.PRO", bytes_of(p));
+    press({' '});
+    ASSERT_EQ(run(sibling_hlp, {"john", "390", "0", "0"}).how, replaced);
+    EXPECT_EQ(row_text(22), " Facts kept for review:  123: 2   5: 0");
+    EXPECT_EQ(read_bytes("JOHN.PRO"), bytes_of(p));
+}
+
 // A damaged profile's history: a date or a time that is no number, or none
 // that fits, is left blank, and no row runs on into the next one.
 TEST_F(Utilities, LastFifteenSetsWithDamagedTimesStayInTheirRows) {
