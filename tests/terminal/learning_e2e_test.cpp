@@ -70,6 +70,19 @@ bool work_day(tmux_screen& screen, const fs::path& elm, const std::string& date,
     return !testing::Test::HasFailure();
 }
 
+// The summary's count of the facts kept, F10, and the profile the day left.
+bool end_day(tmux_screen& screen, profile_record& saved) {
+    EXPECT_NE(screen.capture().row_text(7).find("Facts kept for review: 1"), std::string::npos)
+        << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    bytes data = read_bytes(fs::path(screen.folder()) / "JOHN.PRO");
+    EXPECT_EQ(data.size(), static_cast<size_t>(profile_size));
+    if (data.size() != static_cast<size_t>(profile_size)) return false;
+    std::memcpy(saved.bytes, data.data(), profile_size);
+    return !testing::Test::HasFailure();
+}
+
 } // namespace
 
 TEST_F(DriverEndToEnd, AFactMissedOnDayOneComesBackOnDayTwoMarkedReview) {
@@ -83,35 +96,24 @@ TEST_F(DriverEndToEnd, AFactMissedOnDayOneComesBackOnDayTwoMarkedReview) {
     ASSERT_FALSE(first.seven_eights.empty()) << "8 x 7 was not asked";
     EXPECT_FALSE(first.seven_eights_marked);
     EXPECT_EQ(first.others_marked, 0);
-    EXPECT_NE(screen.capture().row_text(7).find("Facts kept for review: 1"), std::string::npos)
-        << screen.screen_text();
-    screen.send_keys({"F10"});
-    EXPECT_EQ(screen.wait_exit(), 0);
     profile_record saved;
-    bytes data = read_bytes(profiles / "JOHN.PRO");
-    ASSERT_EQ(data.size(), static_cast<size_t>(profile_size));
-    std::memcpy(saved.bytes, data.data(), profile_size);
+    ASSERT_TRUE(end_day(screen, saved));
     EXPECT_NE(kept_fact_value(saved, 129, 0), 0.0);
     EXPECT_EQ(kept_fact_value(saved, 129, 1), 0.0);
 
     // The next day, in a pane of its own, on the profile as day 1 left it.
     tmux_screen next_day;
-    write_bytes(fs::path(next_day.folder()) / "JOHN.PRO", data);
+    write_bytes(fs::path(next_day.folder()) / "JOHN.PRO",
+                bytes(saved.bytes, saved.bytes + profile_size));
     day_result second;
     ASSERT_TRUE(work_day(next_day, bin / "elm_q17.exe", "20270101", false, second));
     EXPECT_EQ(second.seven_eights, first.seven_eights);
     EXPECT_TRUE(second.seven_eights_marked);
     EXPECT_EQ(second.others_marked, 0);
-    // Right on one day: kept until it is right on two more.
-    EXPECT_NE(next_day.capture().row_text(7).find("Facts kept for review: 1"), std::string::npos)
-        << next_day.screen_text();
-    next_day.send_keys({"F10"});
-    EXPECT_EQ(next_day.wait_exit(), 0);
-    // In the profile, as its documentation lays a kept fact out: right at
-    // the first try on one day, day 9862 (2027-01-01, days since 2000-01-01).
-    data = read_bytes(fs::path(next_day.folder()) / "JOHN.PRO");
-    ASSERT_EQ(data.size(), static_cast<size_t>(profile_size));
-    std::memcpy(saved.bytes, data.data(), profile_size);
+    // Right on one day: kept until it is right on two more. In the profile,
+    // as its documentation lays a kept fact out: right at the first try on
+    // one day, day 9862 (2027-01-01, days since 2000-01-01).
+    ASSERT_TRUE(end_day(next_day, saved));
     uint64_t fact = static_cast<uint64_t>(kept_fact_value(saved, 129, 0));
     EXPECT_EQ(fact >> 35 & 3, 1u);
     EXPECT_EQ(fact >> 37, 9862u);
