@@ -2,7 +2,10 @@
 // its numbers from the student's level, writing the lines the child sees and
 // the answers of its fields; and the set, which asks no fact twice until the
 // level has no new one left, few trivial answers, mostly what is new at its
-// level, and ones digits spread.
+// level, and ones digits spread. Each problem of a set is made from a seed of
+// its own, so that a fact kept for review is made again from its seed; the
+// review facts given to a set are mixed in among the new problems, in an
+// order drawn for the set.
 #include "drills/drills.h"
 
 #include <algorithm>

@@ -1,8 +1,10 @@
 // The drill engine of the module programs, the parts that draw nothing: the
 // drills of groups 1 to 9 with their skill levels, the problem sets they make,
 // the answer forms a child types, the checks of a typed answer and the hints
-// for the typical mistakes. The programs elm_q17.exe and upr_q17.exe put these
-// on the screen; everything here is plain data and can be tested on its own.
+// for the typical mistakes, and what a drill learns of a child: the facts
+// kept for review and when a level is mastered. The programs elm_q17.exe and
+// upr_q17.exe put these on the screen; everything here is plain data and can
+// be tested on its own.
 #pragma once
 
 #include <cstdint>
@@ -237,9 +239,9 @@ void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* 
 // ---- review_facts.cpp: the missed facts a module keeps for review ----
 
 // A fact missed at the first try is kept for its module, the most recent miss
-// first, at most kept_facts_most of them; the sets of later days bring it
-// back until it has been right at the first try on review_days_to_drop
-// different days. A miss again starts its count over.
+// first, at most kept_facts_most of them; later sets bring it back until it
+// has been right at the first try on review_days_to_drop different days. A
+// miss again starts its count over.
 constexpr int kept_facts_most = 3;
 constexpr int16_t review_days_to_drop = 3;
 

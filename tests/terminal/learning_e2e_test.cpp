@@ -1,7 +1,8 @@
 // A missed fact comes back on a later day, end to end: the real elm_q17.exe
 // in tmux at 80x25, dated by TV_SUMS_DATE. On day 1 a child misses 8 x 7 in
 // "Multiply by 8"; on day 2 the same 8 x 7 is asked again, marked "Review",
-// and no other problem is.
+// and no other problem is; the two sets at 90% or more earn the offer of
+// the next level, taken with Y.
 #include "driver_e2e.h"
 
 #include "profile/profile.h"
@@ -96,6 +97,7 @@ TEST_F(DriverEndToEnd, AFactMissedOnDayOneComesBackOnDayTwoMarkedReview) {
     ASSERT_FALSE(first.seven_eights.empty()) << "8 x 7 was not asked";
     EXPECT_FALSE(first.seven_eights_marked);
     EXPECT_EQ(first.others_marked, 0);
+    EXPECT_EQ(trim_right(screen.capture().row_text(19)), ""); // one set at the level so far
     profile_record saved;
     ASSERT_TRUE(end_day(screen, saved));
     EXPECT_NE(kept_fact_value(saved, 129, 0), 0.0);
@@ -110,10 +112,17 @@ TEST_F(DriverEndToEnd, AFactMissedOnDayOneComesBackOnDayTwoMarkedReview) {
     EXPECT_EQ(second.seven_eights, first.seven_eights);
     EXPECT_TRUE(second.seven_eights_marked);
     EXPECT_EQ(second.others_marked, 0);
+    // Day 1 had 10 of 11 right, day 2 all: two sets of 90% or more, and
+    // the summary offers the next level, which Y takes.
+    EXPECT_EQ(trim_right(next_day.capture().row_text(19)),
+              "     Ready for level 3? Y = yes, N = stay");
+    next_day.send_keys({"y"});
+    EXPECT_TRUE(next_day.wait_for_text("The next set is at level 3.")) << next_day.screen_text();
     // Right on one day: kept until it is right on two more. In the profile,
     // as its documentation lays a kept fact out: right at the first try on
     // one day, day 9862 (2027-01-01, days since 2000-01-01).
     ASSERT_TRUE(end_day(next_day, saved));
+    EXPECT_EQ(module_mark(saved, 129), 3);
     uint64_t fact = static_cast<uint64_t>(kept_fact_value(saved, 129, 0));
     EXPECT_EQ(fact >> 35 & 3, 1u);
     EXPECT_EQ(fact >> 37, 9862u);
