@@ -101,6 +101,7 @@ void learn_from_set() {
     // A set ended early at a level that has no whole set yet says nothing of it.
     if (drill.record.level != drill.level) drill.record = {0, band_none, band_none};
     drill.offer = in_pre_program() ? 0 : offered_level(drill.record, drill.info->levels);
+    drill.next_level = 0;
 }
 
 void keep_set(int32_t seconds) {
@@ -169,6 +170,8 @@ void run_drill() {
             practise_missed();
             practised = 1;
         }
+        // The level taken on the summary is the next set's.
+        if (drill.next_level != 0) drill.level = drill.next_level;
         if (choice == choose_next) back_to_driver(sibling_flag, 0);
         if (choice == choose_menu && in_pre_program()) end_pre_program();
         if (choice == choose_menu) back_to_driver(flag_menu, 0);

@@ -146,8 +146,12 @@ constexpr int16_t offer_row = 19;
 
 void draw_offer() {
     char line[100];
-    if (drill.offer == 0) return;
-    if (drill.offer > drill.level)
+    put_repeat(static_cast<int16_t>(screen_cols - 6), ' ', theme_body, offer_row, 5);
+    if (drill.next_level != 0)
+        std::snprintf(line, sizeof line, "The next set is at level %d.", drill.next_level);
+    else if (drill.offer == 0)
+        return;
+    else if (drill.offer > drill.level)
         std::snprintf(line, sizeof line, "Ready for level %d? Y = yes, N = stay", drill.offer);
     else
         std::snprintf(line, sizeof line, "Back to level %d for now? Y = yes, N = stay", drill.offer);
@@ -155,16 +159,13 @@ void draw_offer() {
 }
 
 // Y: the offered level becomes the module's level, saved at once, for the
-// next set and the next start of the module.
+// next set and the next start of the module; the summary stays the set's.
 void take_offer() {
-    drill.level = drill.offer;
+    drill.next_level = drill.offer;
     drill.offer = 0;
-    set_module_mark(profile_rec, drill.info->module, drill.level);
+    set_module_mark(profile_rec, drill.info->module, drill.next_level);
     write_profile();
-    char line[100];
-    std::snprintf(line, sizeof line, "The next set is at level %d.", drill.level);
-    put_repeat(static_cast<int16_t>(screen_cols - 6), ' ', theme_body, offer_row, 5);
-    put_text(line, theme_body, offer_row, 5);
+    draw_offer();
 }
 
 // From row 8: the missed problems under their heading, each whole on as

@@ -212,6 +212,36 @@ TEST_F(Learning, NStaysAtTheLevelForANewSet) {
     EXPECT_EQ(module_mark(saved(), 123), 2);
 }
 
+// Y, then the missed problem practised again: the summary is still the
+// set's, at its own level, and the next set is at the level taken.
+TEST_F(Learning, TheLevelTakenIsTheNextSetsAfterPractice) {
+    saved_settings(123, 2, 10);
+    saved_record(123, {2, band_high, band_none});
+    std::vector<drill_problem> set = first_set(123, 2, 10); // 9 of 10: 90%
+    for (int back_to : {0, 1}) {
+        SCOPED_TRACE(back_to);
+        reset_keys();
+        answer_set(set, {4});
+        press({'y', 'r'});
+        press(typed(answer_of(set[4]).c_str()) + key_list{enter});
+        if (back_to) press({'n'});
+        ASSERT_EQ(run(sibling_elm, {"john", "123", "8888", "0"}).how, waiting_for_key);
+        EXPECT_EQ(module_mark(saved(), 123), 3);
+        if (!back_to) {
+            EXPECT_EQ(row_text(0, 68, 11), " [ DR 02 ] ");
+            EXPECT_NE(fake_row(2).find("Level 2: 0-10"), std::string::npos) << fake_row(2);
+            EXPECT_EQ(row_text(19), "     The next set is at level 3.");
+        } else {
+            EXPECT_EQ(row_text(0, 68, 11), " [ DR 01 ] ");
+            EXPECT_NE(fake_row(2).find("Level 3: 0-12"), std::string::npos) << fake_row(2);
+        }
+        // Back where the set began, for the next round.
+        write_bytes("JOHN.PRO", fixture_profile());
+        saved_settings(123, 2, 10);
+        saved_record(123, {2, band_high, band_none});
+    }
+}
+
 TEST_F(Learning, APreProgramsSummaryOffersNoLevel) {
     second_set_all_right();
     press({'y'});
