@@ -2,9 +2,11 @@
 // as JOHN.PRO in a folder of the fuzzer's own and loaded with read_profile
 // (which may end the program on a damaged file), then, whatever the load did,
 // the same bytes are put into the record and every reader of it runs: each
-// accessor over every index and beyond, the texts, the pre-program sets and
-// the used-module test. Nothing of this may read outside the record or trip
+// accessor over every index and beyond, the texts, the pre-program sets, the
+// used-module test, and the drills' learning fields with the problems of the
+// kept facts made again from whatever seeds and levels they hold. Nothing of this may read outside the record or trip
 // the sanitizers; the results feed a sum so that no reading is optimised away.
+#include "drills/drills.h"
 #include "pc/fake/pc_fake.h"
 #include "profile/profile.h"
 #include "screen/screen.h"
@@ -56,6 +58,19 @@ void read_everything(const profile_record& r) {
         if (length > static_cast<size_t>(profile_text_size)) std::abort();
         sum += static_cast<double>(length);
     }
+    for (int16_t m = 1; m < module_slots; m++) {
+        level_record record = decode_level_record(level_record_word(r, m));
+        sum += offered_level(record, drill_max_levels) + standing_of(record);
+        double stored[kept_facts_most];
+        for (int slot = 0; slot < kept_facts_most; slot++)
+            stored[slot] = kept_fact_value(r, m, slot);
+        kept_list list = read_kept(m, stored);
+        drill_problem problems[kept_facts_most];
+        int16_t made = review_problems(m, list, 0, problems, kept_facts_most);
+        for (int i = 0; i < made; i++)
+            sum += problems[i].answer[0].value + problems[i].lines;
+    }
+    sum += kept_fact_value(r, 1, -1) + kept_fact_value(r, 1, kept_fact_slots);
     sum += custom_pi(r) + check_word(r);
     sink = sum;
 }

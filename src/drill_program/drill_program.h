@@ -53,6 +53,14 @@ struct drill_set {
     int32_t clock_shown; // the seconds on the clock of row 20
     field_place place[drill_max_fields];
     const char* setting_refusal; // what the setting being edited takes, null at rest
+    // What the drill learns of the child, set after set: the facts kept for
+    // review, the day the set is worked (a day number), the record of the
+    // last whole sets at the level, the level the summary offers and the one
+    // taken there for the next set (0 none).
+    kept_list kept;
+    int32_t day;
+    level_record record;
+    int16_t offer, next_level;
 };
 
 extern drill_set drill;

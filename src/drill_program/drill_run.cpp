@@ -30,6 +30,7 @@ int32_t seconds_now() {
 namespace {
 
 void score_problem(int16_t m) {
+    note_answer(drill.kept, drill.problem[drill.current], drill.first_try, drill.day);
     if (drill.first_try) {
         drill.right++;
         set_life_right(profile_rec, m, life_right(profile_rec, m) + 1.0);
@@ -45,7 +46,19 @@ void work_set() {
     drill.done = drill.right = drill.missed = 0;
     drill.practice = 0;
     std::memset(drill.typed, 0, sizeof drill.typed);
-    make_set(m, drill.level, drill.count, drill.rng, drill.problem);
+    // The facts kept for review that are due today come back among the new
+    // problems.
+    int32_t date;
+    int16_t hhmm;
+    clock_date(&date, &hhmm);
+    drill.day = day_number(date);
+    double stored[kept_facts_most];
+    for (int slot = 0; slot < kept_facts_most; slot++)
+        stored[slot] = kept_fact_value(profile_rec, m, slot);
+    drill.kept = read_kept(m, stored);
+    drill_problem reviews[kept_facts_most];
+    int16_t due = review_problems(m, drill.kept, drill.day, reviews, kept_facts_most);
+    make_review_set(m, drill.level, drill.count, reviews, due, drill.rng, drill.problem);
     drill.start_seconds = seconds_now();
     for (drill.current = 0; drill.current < drill.count; drill.current++) {
         if (work_problem() < 0) return;
@@ -71,8 +84,29 @@ void practise_missed() {
     drill.practice = 0;
 }
 
+// What the set teaches of the child: the facts kept for review, and, after a
+// whole set, the record of the level with the level it offers next (none
+// during a pre-program, whose sets the runner chooses).
+void learn_from_set() {
+    int16_t m = drill.info->module;
+    double stored[kept_facts_most];
+    write_kept(drill.kept, stored);
+    for (int slot = 0; slot < kept_facts_most; slot++)
+        set_kept_fact_value(profile_rec, m, slot, stored[slot]);
+    drill.record = decode_level_record(level_record_word(profile_rec, m));
+    if (drill.done == drill.count) {
+        drill.record = add_set(drill.record, drill.level, band_of_set(drill.right, drill.done));
+        set_level_record_word(profile_rec, m, encode_level_record(drill.record));
+    }
+    // A set ended early at a level that has no whole set yet says nothing of it.
+    if (drill.record.level != drill.level) drill.record = {0, band_none, band_none};
+    drill.offer = in_pre_program() ? 0 : offered_level(drill.record, drill.info->levels);
+    drill.next_level = 0;
+}
+
 void keep_set(int32_t seconds) {
     int16_t m = drill.info->module;
+    learn_from_set();
     set_module_mark(profile_rec, m, drill.level);
     if (!in_pre_program()) set_module_count(profile_rec, m, drill.count);
     set_drill_timer(profile_rec, m, drill.timer);
@@ -136,6 +170,8 @@ void run_drill() {
             practise_missed();
             practised = 1;
         }
+        // The level taken on the summary is the next set's.
+        if (drill.next_level != 0) drill.level = drill.next_level;
         if (choice == choose_next) back_to_driver(sibling_flag, 0);
         if (choice == choose_menu && in_pre_program()) end_pre_program();
         if (choice == choose_menu) back_to_driver(flag_menu, 0);

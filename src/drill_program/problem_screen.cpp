@@ -3,8 +3,8 @@
 // remainder form's field showing its R from the start), the fields typed
 // whole or digit by digit from the right, the tries and what is said after
 // each (a text that cannot be read is told at once and stays to be mended),
-// the clock of a timed set, the counter of Watch, and the hot keys of a
-// drill.
+// the clock of a timed set, the counter of Watch, the mark of a fact
+// brought back for review, and the hot keys of a drill.
 #include "drill_program/drill_program.h"
 
 #include "entry/entry.h"
@@ -85,6 +85,8 @@ void draw_frame() {
     char score[32];
     std::snprintf(score, sizeof score, "Right %d   Missed %d", drill.right, drill.missed);
     put_text(score, theme_body, score_row, static_cast<int16_t>(79 - std::strlen(score)));
+    // A fact missed before, brought back for review.
+    if (drill.problem[drill.current].review) put_text("Review", theme_body, score_row, 1);
     if (drill.problem[drill.current].form == form_digits)
         put_text("Digits from the right  F5=show the digit  F9=end set  F1=help  F10=quit", col_07,
                  legend_row, 1);

@@ -1,7 +1,8 @@
 // The end of a set ([ DR 02 ]): the scores at the first try with the grade,
-// the lifetime scores and the time, the missed problems with what was typed
-// and their answers, the tune of a 100% set, and the choice of what comes
-// next.
+// the lifetime scores and the time, how the child stands at the level and
+// the facts kept for review, the missed problems with what was typed and
+// their answers, the tune of a 100% set, the next level when the last sets
+// earned it, and the choice of what comes next.
 #include "drill_program/drill_program.h"
 
 #include "menu/menu.h"
@@ -26,9 +27,10 @@ void play_tune() {
 }
 
 // The columns of a missed problem's rows: the problem as the drill engine
-// names it in one short line, the wrong tries as typed, the right answers.
+// names it in one short line, the wrong tries as typed, the right answers
+// up to column 78, the last that a run of text holds on its row.
 constexpr int16_t problem_col = 5, typed_col = 38, answer_col = 60;
-constexpr int problem_width = problem_text_width, typed_width = 20, answer_width = 20;
+constexpr int problem_width = problem_text_width, typed_width = 20, answer_width = 19;
 constexpr int16_t last_missed_row = 18;
 constexpr int max_column_rows = 4;
 
@@ -122,6 +124,50 @@ void draw_scores(int32_t seconds) {
     }
 }
 
+// Row 7, for a parent: how the child stands at the level, from the last
+// whole sets at it, and how many facts the module keeps for review.
+void draw_standing() {
+    const char* standing = standing_text(standing_of(drill.record));
+    char line[100] = "";
+    int at = 0;
+    if (standing[0] != '\0')
+        at = std::snprintf(line, sizeof line, "%-27s%-20s", "At this level:", standing);
+    if (drill_keeps_facts(drill.info->module))
+        std::snprintf(line + at, sizeof line - static_cast<size_t>(at), "%s%d",
+                      at == 0 ? "Facts kept for review:     " : "Facts kept for review: ",
+                      drill.kept.count);
+    put_text(line, theme_body, 7, 5);
+}
+
+// Row 19: the level the last sets earn, offered until the child takes it (Y)
+// or stays (N, a new set at this level); once taken, the level of the next
+// set.
+constexpr int16_t offer_row = 19;
+
+void draw_offer() {
+    char line[100];
+    put_repeat(static_cast<int16_t>(screen_cols - 6), ' ', theme_body, offer_row, 5);
+    if (drill.next_level != 0)
+        std::snprintf(line, sizeof line, "The next set is at level %d.", drill.next_level);
+    else if (drill.offer == 0)
+        return;
+    else if (drill.offer > drill.level)
+        std::snprintf(line, sizeof line, "Ready for level %d? Y = yes, N = stay", drill.offer);
+    else
+        std::snprintf(line, sizeof line, "Back to level %d for now? Y = yes, N = stay", drill.offer);
+    put_text(line, theme_body, offer_row, 5);
+}
+
+// Y: the offered level becomes the module's level, saved at once, for the
+// next set and the next start of the module; the summary stays the set's.
+void take_offer() {
+    drill.next_level = drill.offer;
+    drill.offer = 0;
+    set_module_mark(profile_rec, drill.info->module, drill.next_level);
+    write_profile();
+    draw_offer();
+}
+
 // From row 8: the missed problems under their heading, each whole on as
 // many rows as it needs, as many as the page holds.
 void draw_missed() {
@@ -188,6 +234,10 @@ summary_choice read_choice(int16_t practised) {
         case 'm':
         case 'M':
             return choose_menu;
+        case 'y':
+        case 'Y':
+            if (drill.offer != 0) take_offer();
+            break;
         case 'r':
         case 'R':
             if (drill.missed > 0 && !practised) return choose_practice;
@@ -205,7 +255,9 @@ summary_choice summary_screen(int32_t seconds, int16_t practised) {
     screen_heading(screen_id_summary);
     blank_rows(title_row, legend_row);
     draw_scores(seconds);
+    draw_standing();
     draw_missed();
+    draw_offer();
     // The tune is a whole set's, all right at the first try; a set ended
     // early with no miss has the praise alone.
     bool all_right = drill.done > 0 && drill.missed == 0;

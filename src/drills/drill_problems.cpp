@@ -2,7 +2,10 @@
 // its numbers from the student's level, writing the lines the child sees and
 // the answers of its fields; and the set, which asks no fact twice until the
 // level has no new one left, few trivial answers, mostly what is new at its
-// level, and ones digits spread.
+// level, and ones digits spread. Each problem of a set is made from a seed of
+// its own, so that a fact kept for review is made again from its seed; the
+// review facts given to a set are mixed in among the new problems, in an
+// order drawn for the set.
 #include "drills/drills.h"
 
 #include <algorithm>
@@ -914,17 +917,50 @@ int32_t pick_table(int16_t level, drill_rng& r, int32_t last) {
     }
 }
 
+// A problem from a seed of its own, so that the seed alone makes it again.
+void make_seeded(const drill_info& d, int16_t level, uint32_t seed, drill_problem& p) {
+    drill_rng own;
+    seed_rng(own, seed);
+    make_problem(d, level, own, p);
+    p.seed = seed;
+}
+
+bool is_table(const drill_info& d) {
+    return d.family == fam_table_times || d.family == fam_table_divide;
+}
+
+// Problems first..last-1 of a set in an order drawn from rng, so that neither
+// the new facts of a level nor the review facts come at a place a child can
+// foresee.
+void shuffle_part(drill_problem* set, int first, int last, drill_rng& rng) {
+    for (int i = last - 1; i > first; i--)
+        std::swap(set[i], set[rand_between(rng, first, i)]);
+}
+
 } // namespace
 
 int16_t make_set(int16_t module, int16_t level, int16_t count, drill_rng& rng, drill_problem* set) {
+    return make_review_set(module, level, count, nullptr, 0, rng, set);
+}
+
+int16_t make_review_set(int16_t module, int16_t level, int16_t count, const drill_problem* reviews,
+                        int16_t review_count, drill_rng& rng, drill_problem* set) {
     const drill_info* d = find_drill(module);
     if (d == nullptr || level < 1 || level > d->levels || count < 1) return 0;
     if (count > drill_max_set) count = drill_max_set;
-    bool table = d->family == fam_table_times || d->family == fam_table_divide;
+    bool table = is_table(*d);
     int32_t table_now = 0;
     int fresh_from = 0; // problems from here on are not asked again
     set_tally tally{count, 0, 0, {}};
-    for (int i = 0; i < count; i++) {
+    // The review facts first, to be mixed in by the shuffle below; each
+    // counts as asked, so the new problems do not ask it again.
+    int review = table ? 0 : std::min<int>({review_count, reviews_per_set, count / 3});
+    for (int i = 0; i < review; i++) {
+        set[i] = reviews[i];
+        set[i].review = 1;
+        count_in(*d, set[i], tally);
+    }
+    for (int i = review; i < count; i++) {
         if (table) {
             if (i % 10 == 0) table_now = pick_table(level, rng, table_now);
             std::memset(&set[i], 0, sizeof set[i]);
@@ -941,10 +977,13 @@ int16_t make_set(int16_t module, int16_t level, int16_t count, drill_rng& rng, d
         drill_problem candidate;
         int best = -1;
         for (int round = 0; round < 2 && best < 0; round++) {
-            if (round == 1) fresh_from = i; // every fact of the level was asked
+            if (round == 1) { // every fact of the level was asked
+                shuffle_part(set, fresh_from, i, rng);
+                fresh_from = i;
+            }
             int tries = 400;
             for (int attempt = 0; attempt < tries && best != 0; attempt++) {
-                make_problem(*d, level, rng, candidate);
+                make_seeded(*d, level, rand_seed(rng), candidate);
                 bool fresh = true;
                 for (int j = fresh_from; j < i && fresh; j++)
                     fresh = !same_fact(*d, candidate, set[j]);
@@ -961,5 +1000,24 @@ int16_t make_set(int16_t module, int16_t level, int16_t count, drill_rng& rng, d
     if (d->family == fam_watch)
         std::stable_sort(set, set + count,
                          [](const drill_problem& x, const drill_problem& y) { return x.a < y.a; });
+    else if (!table) // each round of the level's facts on its own
+        shuffle_part(set, fresh_from, count, rng);
     return count;
+}
+
+int16_t drill_keeps_facts(int16_t module) {
+    const drill_info* d = find_drill(module);
+    return d != nullptr && !is_table(*d);
+}
+
+int16_t make_fact(int16_t module, int16_t level, uint32_t seed, drill_problem& p) {
+    const drill_info* d = find_drill(module);
+    if (!drill_keeps_facts(module) || level < 1 || level > d->levels) return 0;
+    make_seeded(*d, level, seed, p);
+    return 1;
+}
+
+int16_t same_drill_fact(const drill_problem& x, const drill_problem& y) {
+    const drill_info* d = find_drill(x.module);
+    return d != nullptr && x.module == y.module && same_fact(*d, x, y);
 }

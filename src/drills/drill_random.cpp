@@ -28,3 +28,7 @@ int32_t rand_between(drill_rng& rng, int32_t lo, int32_t hi) {
     } while (r >= limit);
     return static_cast<int32_t>(lo + static_cast<int64_t>(r % span));
 }
+
+uint32_t rand_seed(drill_rng& rng) {
+    return static_cast<uint32_t>(next_random(rng) >> 32);
+}

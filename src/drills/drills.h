@@ -1,8 +1,10 @@
 // The drill engine of the module programs, the parts that draw nothing: the
 // drills of groups 1 to 9 with their skill levels, the problem sets they make,
 // the answer forms a child types, the checks of a typed answer and the hints
-// for the typical mistakes. The programs elm_q17.exe and upr_q17.exe put these
-// on the screen; everything here is plain data and can be tested on its own.
+// for the typical mistakes, and what a drill learns of a child: the facts
+// kept for review and when a level is mastered. The programs elm_q17.exe and
+// upr_q17.exe put these on the screen; everything here is plain data and can
+// be tested on its own.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,8 @@ struct drill_rng {
 void seed_rng(drill_rng& rng, uint64_t seed);
 // A whole number from lo to hi, both included (lo when hi < lo).
 int32_t rand_between(drill_rng& rng, int32_t lo, int32_t hi);
+// Any 32-bit value, each as likely: the seed of one problem.
+uint32_t rand_seed(drill_rng& rng);
 
 // ---- answer_forms.cpp: what a child may type ----
 
@@ -139,6 +143,10 @@ struct drill_problem {
     drill_answer answer[drill_max_fields];
     int16_t field_line[drill_max_fields];
     char line[drill_max_lines][drill_line_size];
+    // The problem's own seed, from which make_fact makes it again, and 1 when
+    // the set brought it back from the facts the module keeps for review.
+    uint32_t seed;
+    int16_t review;
 };
 
 constexpr int drill_max_set = set_size_max;
@@ -154,6 +162,25 @@ constexpr int drill_max_set = set_size_max;
 // (the tables 6 to 9 and the stops at _99 are new by their choice); the ones
 // digits of the adding and taking away of 2 to 9 spread.
 int16_t make_set(int16_t module, int16_t level, int16_t count, drill_rng& rng, drill_problem* set);
+
+// The most review facts a set mixes in, and its share of a set: a third.
+constexpr int16_t reviews_per_set = 3;
+// make_set with up to reviews_per_set of the given review problems (at most
+// a third of the set, the first ones first) mixed in among the new ones,
+// each marked review and counted as asked. Every problem is made from its
+// own seed, and the set is asked in an order drawn from rng; a table is
+// asked line after line and takes no review, and the stops of Watch rise.
+int16_t make_review_set(int16_t module, int16_t level, int16_t count, const drill_problem* reviews,
+                        int16_t review_count, drill_rng& rng, drill_problem* set);
+// 1 when module m keeps its missed facts for review: every drill whose
+// problems are made one by one from their seeds (a table's lines are not).
+int16_t drill_keeps_facts(int16_t module);
+// The problem of module m at the level made from its seed, as make_set made
+// it: 1, or 0 when m keeps no facts or the level is not one of its own.
+int16_t make_fact(int16_t module, int16_t level, uint32_t seed, drill_problem& p);
+// 1 when two problems of one module ask the same fact, reversed included,
+// as a set counts them.
+int16_t same_drill_fact(const drill_problem& x, const drill_problem& y);
 
 // ---- problem_text.cpp: a problem in one short line ----
 
@@ -208,3 +235,98 @@ int16_t typical_values(const drill_problem& p, int f, int32_t* out, int max);
 // The module's hint for field f, filled with the problem's own numbers. It
 // shows a way, never the answer.
 void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+
+// ---- review_facts.cpp: the missed facts a module keeps for review ----
+
+// A fact missed at the first try is kept for its module, the most recent miss
+// first, at most kept_facts_most of them; later sets bring it back until it
+// has been right at the first try on review_days_to_drop different days. A
+// miss again starts its count over.
+constexpr int kept_facts_most = 3;
+constexpr int16_t review_days_to_drop = 3;
+
+// One kept fact: the seed and the level that make it again (make_fact), the
+// number of different days it was right at the first try since it was last
+// missed (0..2), and the last of them, as a day number.
+struct kept_fact {
+    uint32_t seed;
+    int16_t level;
+    int16_t right_days;
+    int32_t right_day;
+};
+
+// The facts a module keeps, the most recent miss first.
+struct kept_list {
+    kept_fact fact[kept_facts_most];
+    int16_t count;
+};
+
+// The day of a date yyyymmdd as days since 2000-01-01, kept within
+// 0..last_day_number (a date before 2000 is day 0).
+constexpr int32_t last_day_number = 65535;
+int32_t day_number(int32_t yyyymmdd);
+
+// A kept fact stored in one double: the seed in bits 0..31, the level in bits
+// 32..34, the right days in bits 35..36 and the day number in bits 37..52, a
+// whole number below 2^53, which a double holds exactly. 0.0 is no fact.
+double encode_kept(const kept_fact& f);
+// 1 and the fact when stored holds one (a whole number of the layout above,
+// a level 1..5 and right days below review_days_to_drop); else 0.
+int16_t decode_kept(double stored, kept_fact& f);
+
+// The kept facts of module m from their stored values, in order; a value that
+// holds no fact of m (0.0, a damaged one, a level m does not have) is left out.
+kept_list read_kept(int16_t module, const double (&stored)[kept_facts_most]);
+// The stored values of a list, 0.0 after its last fact.
+void write_kept(const kept_list& list, double (&stored)[kept_facts_most]);
+
+// 1 when a kept fact is asked again on the day: every day, save one on which
+// it was already right at the first try, so that its rights fall on
+// different days.
+int16_t review_due(const kept_fact& f, int32_t day);
+// The problems of module m's due facts, in the list's order, at most max of
+// them; how many.
+int16_t review_problems(int16_t module, const kept_list& list, int32_t day, drill_problem* out,
+                        int max);
+// Problem p answered on the day: missed at the first try, its fact goes to
+// the front of the list (its count started over; the oldest fact is lost
+// when the list is full); right at the first try, a kept fact of the same
+// fact counts the day once, and is dropped on its review_days_to_drop-th.
+void note_answer(kept_list& list, const drill_problem& p, int16_t right_at_first_try, int32_t day);
+
+// ---- level_mastery.cpp: when a level is mastered ----
+
+// How a whole set went, by its share right at the first try.
+enum set_band : int16_t {
+    band_none = 0, // no set
+    band_low = 1,  // below 60%
+    band_mid = 2,  // 60% to below 90%
+    band_high = 3, // 90% or more
+};
+int16_t band_of_set(int16_t right, int16_t done);
+
+// The last two whole sets at one level of a module: the level (0 = none
+// yet), the band of the last set and of the one before it.
+struct level_record {
+    int16_t level, last, before;
+};
+// Stored in one int16: the level in bits 0..2, the last band in bits 3..4,
+// the one before in bits 5..6. A value of another shape reads as no record.
+int16_t encode_level_record(const level_record& r);
+level_record decode_level_record(int16_t stored);
+// The record after a whole set at the level: the set's band comes last; a
+// set at another level than the record's starts the record again.
+level_record add_set(const level_record& r, int16_t level, int16_t band);
+
+// The level to offer after the record: the next one after two sets in a row
+// of 90% or more, the one below after two below 60%, else 0 (nothing; the top
+// and the bottom level offer nothing beyond themselves).
+int16_t offered_level(const level_record& r, int16_t levels);
+
+// How the child stands at the record's level, for a parent: mastered (the
+// last two sets 90% or more), nearly there, needs practice (the last set
+// below 60%), or none before a whole set at the level.
+enum level_standing : int16_t { standing_none, standing_mastered, standing_nearly, standing_needs };
+int16_t standing_of(const level_record& r);
+// "Mastered", "Nearly there", "Needs practice", or "".
+const char* standing_text(int16_t standing);

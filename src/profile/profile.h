@@ -110,6 +110,21 @@ int16_t set_drill_speed(profile_record& r, int module, int16_t value);
 double best_time(const profile_record& r, int module);
 int16_t set_best_time(profile_record& r, int module, double value);
 
+// The learning that adapts, per module: the record of the last whole sets at
+// one level (the drill engine's level_record, in one int16), and the facts
+// kept for review, one double each in the three slots (the engine's
+// encode_kept; 0.0 = none).
+constexpr int offset_level_record = 5462; // 445 x int16
+constexpr int kept_fact_slots = 3;
+constexpr int offset_kept_facts[kept_fact_slots] = {9912, 13472, 17032}; // 445 x double each
+
+int16_t level_record_word(const profile_record& r, int module);
+int16_t set_level_record_word(profile_record& r, int module, int16_t value);
+// Slot 0..2; a slot outside that reads 0.0, and a store there does nothing
+// and returns -1.
+double kept_fact_value(const profile_record& r, int module, int slot);
+int16_t set_kept_fact_value(profile_record& r, int module, int slot, double value);
+
 // One set of the history: date yyyymmdd and time hhmm as whole numbers in
 // doubles, the seconds it took; module 0 marks an entry never written.
 struct set_history {

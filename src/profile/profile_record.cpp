@@ -183,6 +183,20 @@ double best_time(const profile_record& r, int module) {
 int16_t set_best_time(profile_record& r, int module, double value) {
     return put_double(r, offset_best_time, module, value);
 }
+int16_t level_record_word(const profile_record& r, int module) {
+    return get_word(r, offset_level_record, module, module_slots);
+}
+int16_t set_level_record_word(profile_record& r, int module, int16_t value) {
+    return put_word(r, offset_level_record, module, module_slots, value);
+}
+double kept_fact_value(const profile_record& r, int module, int slot) {
+    if (!in_range(slot, kept_fact_slots)) return 0.0;
+    return get_double(r, offset_kept_facts[slot], module);
+}
+int16_t set_kept_fact_value(profile_record& r, int module, int slot, double value) {
+    if (!in_range(slot, kept_fact_slots)) return -1;
+    return put_double(r, offset_kept_facts[slot], module, value);
+}
 
 set_history history_entry(const profile_record& r, int k) {
     if (!in_range(k, history_size)) return {0, 0, 0, 0.0, 0.0, 0.0};

@@ -1,6 +1,10 @@
 // Utility 390 ([ SC 15 ]): the last 15 sets of the profile's history as a
-// table, newest first, with their scores, grades, dates and times.
+// table, newest first, with their scores, grades, dates and times, and for
+// each of their modules the level it starts at now and how many facts it
+// keeps for review.
 #include "utilities/utilities.h"
+
+#include "drills/drills.h"
 
 #include "menu/menu.h"
 #include "profile/profile.h"
@@ -25,6 +29,49 @@ constexpr int16_t most_answers = 9999;
 
 bool shown_count(int16_t n) {
     return n >= 0 && n <= most_answers;
+}
+
+// The facts module m keeps for review.
+int16_t kept_count(int16_t module) {
+    double stored[kept_facts_most];
+    for (int slot = 0; slot < kept_facts_most; slot++)
+        stored[slot] = kept_fact_value(profile_rec, module, slot);
+    return read_kept(module, stored).count;
+}
+
+// Rows 22 and 23: each module of the table once, newest first, as many as a
+// row holds, with the level its drill starts at now and how many facts it
+// keeps for review, one above the other.
+void draw_modules_now() {
+    constexpr int label_width = 31;
+    char levels[screen_cols + 1], kept[screen_cols + 1];
+    int at = std::snprintf(levels, sizeof levels, "%-*s", label_width, "Level of each module now:");
+    std::snprintf(kept, sizeof kept, "%-*s", label_width, "Facts each keeps for review:");
+    int shown = 0;
+    for (int k = 0; k < history_size; k++) {
+        int16_t m = history_entry(profile_rec, k).module;
+        if (find_drill(m) == nullptr) continue;
+        bool earlier = false;
+        for (int j = 0; j < k && !earlier; j++)
+            earlier = history_entry(profile_rec, j).module == m;
+        if (earlier) continue;
+        const char* gap = shown ? "   " : "";
+        char level_item[24], kept_item[24];
+        int length = std::snprintf(level_item, sizeof level_item, "%s%d: %d", gap, m,
+                                   drill_start_level(m, module_mark(profile_rec, m)));
+        if (drill_keeps_facts(m))
+            std::snprintf(kept_item, sizeof kept_item, "%s%d: %d", gap, m, kept_count(m));
+        else // a table, asked line after line, keeps none
+            std::snprintf(kept_item, sizeof kept_item, "%s%d: -", gap, m);
+        if (at + length > screen_cols - 2) break;
+        std::snprintf(levels + at, sizeof levels - static_cast<size_t>(at), "%s", level_item);
+        std::snprintf(kept + at, sizeof kept - static_cast<size_t>(at), "%s", kept_item);
+        at += length;
+        shown++;
+    }
+    if (shown == 0) return;
+    put_text(levels, theme_body, 22, 1);
+    put_text(kept, theme_body, 23, 1);
 }
 
 } // namespace
@@ -71,6 +118,7 @@ void last_sets() {
         put_text(line, theme_body, row, 1);
     }
     put_text("The newest set first.", theme_body, 21, 1);
+    draw_modules_now();
     utility_legend("Hit any key to go back to the menu   F10=quit");
     wait_any_key();
     back_to_driver(flag_menu, 0);

@@ -275,9 +275,18 @@ TEST_F(AnswerField, LongHintBreaksAfterAPhrase) {
         reset_keys();
         write_bytes("JOHN.PRO", fixture_profile());
         saved_settings(c.module, 2, 3);
-        drill_problem p = first_set(c.module, 2, 3)[0];
-        char hint[hint_size];
-        drill_hint(p, 0, {p.answer[0].value + 5, 0}, hint, sizeof hint);
+        // A seed whose first problem has the long hint.
+        drill_problem p{};
+        char hint[hint_size] = "";
+        for (uint64_t s = 1; s < 200 && std::strcmp(hint, c.hint) != 0; s++) {
+            drill_rng rng;
+            seed_rng(rng, s);
+            drill_problem set[3];
+            ASSERT_EQ(make_set(c.module, 2, 3, rng, set), 3);
+            p = set[0];
+            drill_hint(p, 0, {p.answer[0].value + 5, 0}, hint, sizeof hint);
+            drill_fixed_seed = s;
+        }
         ASSERT_STREQ(hint, c.hint);
         std::string wrong = std::to_string(p.answer[0].value + 5);
         std::string wrong_2 = std::to_string(p.answer[0].value + 6);

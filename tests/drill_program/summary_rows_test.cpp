@@ -23,7 +23,7 @@ class SummaryRows : public sibling_run {
 };
 
 constexpr int problem_col = 5, problem_width = 31, typed_col = 38, typed_width = 20,
-              answer_col = 60, answer_width = 20;
+              answer_col = 60, answer_width = 19;
 constexpr int16_t first_row = 9, last_row = 18;
 
 // The items of a column as it stands on the rows drawn, each row's text split

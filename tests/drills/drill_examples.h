@@ -49,16 +49,19 @@ template <typename F> void for_every_level(F f) {
 }
 
 // A problem of the module at the level whose lines include `shown`, whole
-// lines, as made by the generator from some seed.
+// lines (with whole_problem, whose lines are `shown` and no more), as made by
+// the generator from some seed.
 inline bool find_problem(int16_t module, int16_t level, const std::string& shown,
-                         drill_problem& out) {
+                         drill_problem& out, bool whole_problem = false) {
     static drill_problem set[drill_max_set];
+    const std::string lines = "\n" + shown + "\n";
     for (uint64_t seed = 1; seed < 4000; seed++) {
         drill_rng rng;
         seed_rng(rng, seed);
         int16_t made = make_set(module, level, drill_max_set, rng, set);
         for (int i = 0; i < made; i++)
-            if (joined(set[i]).find("\n" + shown + "\n") != std::string::npos) {
+            if (whole_problem ? joined(set[i]) == lines
+                              : joined(set[i]).find(lines) != std::string::npos) {
                 out = set[i];
                 return true;
             }

@@ -246,8 +246,9 @@ TEST(DrillHints, TheTypicalMistakeOfEveryModuleGetsItsHintAtTheFirstTry) {
 
 TEST(DrillHints, HowManyInRowsOfTen) {
     drill_problem p;
+    // 24 stars, not a larger count whose last rows read the same.
     ASSERT_TRUE(find_problem(
-        1, 4, "* * * * *   * * * * *\n* * * * *   * * * * *\n* * * *\nHow many? __", p));
+        1, 4, "* * * * *   * * * * *\n* * * * *   * * * * *\n* * * *\nHow many? __", p, true));
     char say[hint_size];
     EXPECT_EQ(check_try(p, 0, "23", 1, say, sizeof say), try_wrong);
     EXPECT_STREQ(say, "Count the full rows by 10s, then the rest.");

@@ -113,7 +113,6 @@ const named_case named_cases[] = {
     {28, 3, "Count back by 100s: 10,000, 9,900, __, __, __", "Back by 100s: 10,000, 9,900, __"},
     {7, 3, "1,099 -> __", "Counter: 1,099 -> __"},
     {8, 4, "4,050 = 4,000 + 0 + 50 + __", "4,050 = 4,000 + 0 + 50 + __"},
-    {9, 5, "684,346 = 600,000 + 80,000 + 4,000 + 300 + __ + 6", "Tens portion of 684,346"},
     {11, 2, "      8\n     / \\\n    5   __", "Tree: 8 = 5 + __"},
     {11, 3, "     __\n     / \\\n    5   8", "Tree: __ = 5 + 8"},
     {22, 2, "* * * * X X X\n7 - 3 = __", "7 - 3"},
@@ -133,6 +132,13 @@ TEST(ProblemText, NamedAsAParentReadsThem) {
         ASSERT_TRUE(find_problem(c.module, c.level, c.shown, p));
         EXPECT_EQ(text_of(p), c.text);
     }
+    // A place of a six-digit number, too many to find one by its digits.
+    drill_rng rng;
+    seed_rng(rng, 1);
+    drill_problem p;
+    ASSERT_EQ(make_set(9, 5, 1, rng, &p), 1);
+    ASSERT_GE(p.a, 100000);
+    EXPECT_EQ(text_of(p), std::string("Tens portion of ") + comma_text(p.a).s) << joined(p);
 }
 
 } // namespace

@@ -36,6 +36,28 @@ TEST_F(Utilities, LastFifteenSetsAsATable) {
     EXPECT_EQ(read_bytes("JOHN.PRO"), bytes_of(p));
 }
 
+// Below the table, each module of the table once, newest first: the level it
+// starts at now, and how many facts it keeps for review (a table drill keeps
+// none; a slot that holds no fact of the module counts for nothing).
+TEST_F(Utilities, LastFifteenSetsTellTheFactsKeptForReview) {
+    profile_record p = record_of(fixture_profile());
+    add_history(p, {123, 4, 1, 20261230.0, 1705.0, 80.0});
+    add_history(p, {23, 10, 0, 20261230.0, 1710.0, 80.0});
+    add_history(p, {5, 3, 1, 20261231.0, 900.0, 61.0});
+    add_history(p, {123, 2, 1, 20261231.0, 930.0, 61.0});
+    set_kept_fact_value(p, 123, 0, encode_kept({77, 2, 0, 0}));
+    set_kept_fact_value(p, 123, 2, encode_kept({78, 3, 1, 9861}));
+    set_kept_fact_value(p, 5, 1, encode_kept({79, 7, 0, 0})); // no level 7
+    set_module_mark(p, 123, 3);
+    set_module_mark(p, 23, 0); // never saved: the drill's first level
+    write_bytes("JOHN.PRO", bytes_of(p));
+    press({' '});
+    ASSERT_EQ(run(sibling_hlp, {"john", "390", "0", "0"}).how, replaced);
+    EXPECT_EQ(row_text(22), " Level of each module now:      123: 3   5: 1   23: 1");
+    EXPECT_EQ(row_text(23), " Facts each keeps for review:   123: 2   5: 0   23: -");
+    EXPECT_EQ(read_bytes("JOHN.PRO"), bytes_of(p));
+}
+
 // A damaged profile's history: a date or a time that is no number, or none
 // that fits, is left blank, and no row runs on into the next one.
 TEST_F(Utilities, LastFifteenSetsWithDamagedTimesStayInTheirRows) {

@@ -24,8 +24,10 @@ video_config config = {3, adapter_vga};
 uint16_t equipment = 0x0020;
 std::deque<scripted_key> keys;
 int64_t now_ms;
-constexpr int32_t fake_date = 20261231;
-constexpr int16_t fake_hhmm = 930;
+constexpr int32_t first_date = 20261231;
+constexpr int16_t first_hhmm = 930;
+int32_t fake_date = first_date;
+int16_t fake_hhmm = first_hhmm;
 
 speaker_ports ports;
 int64_t tone_start = -1;
@@ -60,6 +62,8 @@ void fake_reset() {
     equipment = 0x0020;
     keys.clear();
     now_ms = 0;
+    fake_date = first_date;
+    fake_hhmm = first_hhmm;
     speaker_ports_reset(&ports);
     tone_start = -1;
     tone_hertz = 0;
@@ -167,6 +171,11 @@ void clock_now(int32_t* seconds, int16_t* millis) {
 
 void clock_wake_at(int32_t seconds, int16_t millis) {
     wakes.push_back(int64_t{seconds} * 1000 + millis - fake_clock_origin_ms);
+}
+
+void fake_set_date(int32_t date, int16_t hhmm) {
+    fake_date = date;
+    fake_hhmm = hhmm;
 }
 
 void clock_date(int32_t* date, int16_t* hhmm) {

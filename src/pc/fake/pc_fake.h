@@ -32,8 +32,10 @@ int fake_keys_left();                           // codes not yet read
 // the next key's time. Reading a key when none is left throws fake_no_key.
 int64_t fake_now_ms();
 void fake_advance_ms(int64_t ms);
-// The calendar date and time of day that clock_date gives: always 20261231
-// and 0930.
+// The calendar date and time of day that clock_date gives: 20261231 and
+// 0930 after fake_reset, until fake_set_date gives others (a later day of a
+// student's work).
+void fake_set_date(int32_t date, int16_t hhmm);
 
 // A function called each time the program waits (kb_hit, kb_read and
 // clock_now, before they act), for a test that watches what the screen shows

@@ -10,6 +10,8 @@
 #include "pc/pc.h"
 #include "pc/pc_parts.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -107,10 +109,30 @@ void clock_now(int32_t* seconds, int16_t* millis) {
     *millis = static_cast<int16_t>(time % 1000);
 }
 
+// TV_SUMS_DATE=yyyymmdd gives the calendar date in place of today's (the time
+// of day stays the clock's), so that a run can be dated as a given day of a
+// student's work; a value that is not eight digits is not taken.
+namespace {
+
+bool given_date(int32_t* date) {
+    const char* text = std::getenv("TV_SUMS_DATE");
+    if (text == nullptr || std::strlen(text) != 8) return false;
+    int32_t value = 0;
+    for (const char* c = text; *c != '\0'; c++) {
+        if (*c < '0' || *c > '9') return false;
+        value = value * 10 + (*c - '0');
+    }
+    *date = value;
+    return true;
+}
+
+} // namespace
+
 void clock_date(int32_t* date, int16_t* hhmm) {
     time_t now = time(nullptr);
     tm local{};
     localtime_r(&now, &local);
     *date = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
     *hhmm = static_cast<int16_t>(local.tm_hour * 100 + local.tm_min);
+    given_date(date);
 }
