@@ -4,13 +4,12 @@
 // level has no new one left, few trivial answers, mostly what is new at its
 // level, and ones digits spread.
 #include "drills/drills.h"
+#include "drills/drill_check_parts.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-
-namespace {
 
 void add_line(drill_problem& p, const char* format, ...) {
     if (p.lines >= drill_max_lines) return;
@@ -21,11 +20,21 @@ void add_line(drill_problem& p, const char* format, ...) {
     p.lines++;
 }
 
-void add_answer(drill_problem& p, int32_t value, int32_t remainder = 0) {
+int coin(drill_rng& r) {
+    return rand_between(r, 0, 1);
+}
+
+void add_answer(drill_problem& p, int32_t value, int32_t remainder) {
+    add_exact(p, {value, remainder, 0, 0});
+}
+
+void add_exact(drill_problem& p, const drill_answer& value) {
     if (p.fields >= drill_max_fields) return;
-    p.answer[p.fields] = {value, remainder};
+    p.answer[p.fields] = value;
     p.fields++;
 }
+
+namespace {
 
 // Ties each field to the line whose "__" it is, in reading order.
 void place_fields(drill_problem& p) {
@@ -37,10 +46,6 @@ void place_fields(drill_problem& p) {
             field++;
         }
     }
-}
-
-int coin(drill_rng& r) {
-    return rand_between(r, 0, 1);
 }
 
 // n stars, a blank between them and three between groups of five.
@@ -714,6 +719,7 @@ void make_problem(const drill_info& d, int16_t level, drill_rng& r, drill_proble
         make_divide_n0(p, r);
         break;
     default:
+        if (const family_parts* parts = parts_of_family(d.family)) parts->make(p, d, r);
         break;
     }
     place_fields(p);

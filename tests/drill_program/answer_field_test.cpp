@@ -277,7 +277,7 @@ TEST_F(AnswerField, LongHintBreaksAfterAPhrase) {
         saved_settings(c.module, 2, 3);
         drill_problem p = first_set(c.module, 2, 3)[0];
         char hint[hint_size];
-        drill_hint(p, 0, {p.answer[0].value + 5, 0}, hint, sizeof hint);
+        drill_hint(p, 0, {p.answer[0].value + 5, 0, 0, 0}, hint, sizeof hint);
         ASSERT_STREQ(hint, c.hint);
         std::string wrong = std::to_string(p.answer[0].value + 5);
         std::string wrong_2 = std::to_string(p.answer[0].value + 6);
