@@ -47,9 +47,8 @@ int read_decimal(const char* first, const char* last, drill_answer& value) {
         if (*c == ',' && c < point) continue;
         if (!is_digit(*c)) return -1;
         any_digit = true;
-        if (c > point) places++;
-        if (digits > 0 || *c != '0') digits++;
-        if (digits > most_digits) {
+        bool significant = digits > 0 || *c != '0';
+        if (significant && digits == most_digits) {
             // Trailing zeros of the decimals say nothing: 2.50000 is 2.5.
             bool zeros_only = c > point;
             for (const char* z = c; z < last && zeros_only; z++)
@@ -57,6 +56,8 @@ int read_decimal(const char* first, const char* last, drill_answer& value) {
             if (zeros_only) break;
             return -2;
         }
+        digits += significant;
+        places += c > point;
         n = n * 10 + (*c - '0');
     }
     if (!any_digit) return -1;
@@ -157,7 +158,7 @@ int16_t parse_money(const char* text, drill_answer& value, const char*& message)
     message = nullptr;
     const char* first = text;
     const char* last = text + std::strlen(text);
-    trim(first, last);
+    bool negative = read_minus(first, last);
     if (first == last) return -1;
     if (*first == '$') {
         first++;
@@ -174,6 +175,7 @@ int16_t parse_money(const char* text, drill_answer& value, const char*& message)
         if (!is_digit(*c) && *c != ',') return refuse(message, money_message);
     if (point == first && point == last) return refuse(message, money_message);
     int result = read_decimal(first, last, value);
+    if (negative) value.value = -value.value;
     return answer_of(result, message, money_message);
 }
 
