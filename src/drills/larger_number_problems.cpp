@@ -159,8 +159,13 @@ void add_sub_hint(const drill_problem& p, bool subtract, char* out, int size) {
     }
     int32_t tens = p.a / 10 - 1, ones = p.a % 10 + 10;
     const char* how = p.a / 10 % 10 != 0 ? "Regroup a ten" : "Regroup across the zeros";
-    say_text(out, size, "%s: %s = %s tens + %d.", how, comma_text(p.a).s, comma_text(tens).s,
-             ones);
+    if (tens == p.a - p.b)
+        // The tens left would be the answer itself: said without their number.
+        say_text(out, size, "%s: one ten of %s becomes 10 ones, so the ones are %d.", how,
+                 comma_text(p.a).s, ones);
+    else
+        say_text(out, size, "%s: %s = %s tens + %d.", how, comma_text(p.a).s, comma_text(tens).s,
+                 ones);
 }
 
 // ---- 203: multiplying ----

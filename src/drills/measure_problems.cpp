@@ -61,22 +61,23 @@ struct measure_level {
 measure_level level_of(int16_t kind, int16_t level) {
     // For 241 and 242: whole, to 10 with the smaller, to 60 (24), the
     // largest unit too. For 243 to 245: whole, to 10 with the smaller, and
-    // the third level.
+    // the third level. A whole 1 of a unit is its size, the fact itself:
+    // the whole levels start at 2.
     switch (kind) {
     case measure_seconds:
     case measure_minutes: {
         int32_t top = kind == measure_seconds ? 60 : 24;
-        if (level == 1) return {1, 1, 10, true};
+        if (level == 1) return {1, 2, 10, true};
         if (level == 2) return {1, 1, 10, false};
         if (level == 3) return {1, 11, top, false};
         return {0, 1, 3, false};
     }
     case measure_cup_oz:
-        if (level == 1) return {2, 1, 10, true};
+        if (level == 1) return {2, 2, 10, true};
         if (level == 2) return {2, 1, 10, false};
         return {0, 1, 3, false};
     default:
-        if (level == 1) return {0, 1, 10, true};
+        if (level == 1) return {0, 2, 10, true};
         if (level == 2) return {0, 1, 10, false};
         return {0, 11, 50, false};
     }
@@ -179,13 +180,13 @@ void make_metric(drill_problem& p, drill_rng& r) {
     switch (p.level) {
     case 1:
         p.b = unit_km;
-        p.a = rand_between(r, 1, 20);
+        p.a = rand_between(r, 2, 20);
         add_line(p, "%s km = __ m", comma_text(p.a).s);
         add_answer(p, p.a * 1000);
         return;
     case 2:
         p.b = unit_cm;
-        p.a = rand_between(r, 1, 30) * 100;
+        p.a = rand_between(r, 2, 30) * 100;
         add_line(p, "%s cm = __ m", comma_text(p.a).s);
         add_answer(p, p.a / 100);
         return;

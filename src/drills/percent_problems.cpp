@@ -78,6 +78,8 @@ void make_change(drill_problem& p, drill_rng& r) {
             p.b = p.a + (down ? -1 : 1) * rand_between(r, 1, p.a - 1);
             if ((p.b - p.a) * 100 % p.a == 0) continue;
         }
+        // From 100 the change is the percent itself: nothing to work out.
+        if (p.a == 100) continue;
         break;
     }
     p.form = form_percent;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 #include <regex>
@@ -609,7 +610,7 @@ worked measure(const drill_problem& p) {
     bool whole = seen.size() == 1;
     switch (p.level) {
     case 1:
-        EXPECT_TRUE(whole && between(first, 1, 10)) << p.line[0];
+        EXPECT_TRUE(whole && between(first, 2, 10)) << p.line[0];
         break;
     case 2:
         EXPECT_TRUE(!whole && between(first, 1, 10)) << p.line[0];
@@ -764,25 +765,37 @@ TEST(UpperDrillProblems, EveryModuleIsADrillWithItsLevels) {
         EXPECT_EQ(find_drill(m), nullptr) << m;
 }
 
-// A set asks no problem twice while its level has others to ask.
+// A set asks no problem twice while its level has others to ask: a set of
+// ten has ten different problems, or every problem the level has.
+std::string lines_of(const drill_problem& p) {
+    std::string all;
+    for (int k = 0; k < p.lines; k++)
+        all += std::string(p.line[k]) + "\n";
+    return all;
+}
+
 TEST(UpperDrillProblems, NoProblemTwiceInASet) {
     for (int16_t module : upper_modules) {
         const drill_info* d = find_drill(module);
         for (int16_t level = 1; level <= d->levels; level++) {
-            drill_rng rng;
-            seed_rng(rng, 11);
+            SCOPED_TRACE(std::to_string(module) + " L" + std::to_string(level));
+            std::set<std::string> level_has;
             drill_problem set[drill_max_set];
-            int16_t made = make_set(module, level, 10, rng, set);
-            std::set<std::string> seen;
-            for (int i = 0; i < made; i++) {
-                std::string all;
-                for (int k = 0; k < set[i].lines; k++)
-                    all += std::string(set[i].line[k]) + "\n";
-                // 211's lowest levels have fewer than ten fractions to ask.
-                bool few = module == 211 && (level == 3 || level == 4 || level == 1);
-                if (!few) {
-                    EXPECT_TRUE(seen.insert(all).second) << module << " L" << level << "\n" << all;
-                }
+            for (uint64_t seed = 100; seed < 140; seed++) {
+                drill_rng rng;
+                seed_rng(rng, seed);
+                int16_t made = make_set(module, level, 10, rng, set);
+                for (int i = 0; i < made; i++)
+                    level_has.insert(lines_of(set[i]));
+            }
+            for (uint64_t seed = 1; seed <= 5; seed++) {
+                drill_rng rng;
+                seed_rng(rng, seed);
+                int16_t made = make_set(module, level, 10, rng, set);
+                std::set<std::string> seen;
+                for (int i = 0; i < made; i++)
+                    seen.insert(lines_of(set[i]));
+                EXPECT_EQ(seen.size(), std::min<size_t>(10, level_has.size()));
             }
         }
     }
