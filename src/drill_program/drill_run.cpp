@@ -93,14 +93,18 @@ void keep_set(int32_t seconds) {
     write_profile();
 }
 
-// The checks of "Cash a Check" are made out to the student, dated today.
+// The checks of "Cash a Check" are made out to the student, dated today:
+// to the name the profile keeps, or to the profile's own name where the
+// student gave none.
 void fill_check_page() {
     profile_text name = student_name(profile_rec);
     size_t n = std::strlen(name.text);
     while (n > 0 && name.text[n - 1] == ' ')
         n--;
+    const char* payee = n > 0 ? name.text : profile_name;
+    if (n == 0) n = std::strlen(profile_name);
     if (n >= sizeof check_page.payee) n = sizeof check_page.payee - 1;
-    std::memcpy(check_page.payee, name.text, n);
+    std::memcpy(check_page.payee, payee, n);
     check_page.payee[n] = '\0';
     int32_t date;
     int16_t hhmm;

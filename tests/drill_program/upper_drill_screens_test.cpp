@@ -1,0 +1,89 @@
+// The screens of the drills of larger numbers, money and measures as golden
+// files: coins and bills to count, with an amount that cannot be read told on
+// the hint row; a check to cash, after its typical mistake; a sum of
+// decimals after a wrong try; and the end of a set of checks, each missed
+// check named whole in its words.
+#include "../support/golden_screen.h"
+#include "../support/sibling_run.h"
+
+namespace {
+
+const int enter = key_enter;
+
+class UpperDrillScreens : public sibling_run {
+  protected:
+    // Module m of upr_q17.exe, straight into its set, waiting after the keys
+    // pressed so far.
+    void run_waiting(int16_t m) {
+        run_result r = run(sibling_upr, {"john", std::to_string(m), "8888", "0"});
+        ASSERT_EQ(r.how, waiting_for_key);
+    }
+};
+
+TEST_F(UpperDrillScreens, CoinsAndBillsWithAnAmountThatCannotBeRead) {
+    saved_settings(221, 3, 10);
+    press(typed("$4.3") + key_list{enter});
+    run_waiting(221);
+    expect_golden_screen("drill_program/golden/money_coins.txt",
+                         "How Much Money: coins and bills, $4.3 refused");
+}
+
+TEST_F(UpperDrillScreens, CheckAfterItsTypicalMistake) {
+    saved_settings(222, 3, 10);
+    profile_record named = saved();
+    set_student_name(named, "Ann Lee");
+    write_bytes("JOHN.PRO", bytes_of(named));
+    std::vector<drill_problem> set = first_set(222, 3, 10);
+    // The cents below 10 read as tens, where the first check has them;
+    // else any wrong amount.
+    std::string answer = answer_of(set[0]);
+    std::string wrong = answer.substr(0, answer.size() - 2) + answer.substr(answer.size() - 1) + "0";
+    if (wrong == answer) wrong = "$1.00";
+    press(typed(wrong.c_str()) + key_list{enter});
+    run_waiting(222);
+    expect_golden_screen("drill_program/golden/check.txt", "Cash a Check after a wrong try");
+    EXPECT_NE(fake_row(9).find("Pay to the order of  Ann Lee "), std::string::npos) << fake_row(9);
+}
+
+// A student who gave no name of their own: the check is made out to the
+// profile's name.
+TEST_F(UpperDrillScreens, CheckToTheProfileNameWhereTheStudentGaveNone) {
+    saved_settings(222, 3, 10);
+    profile_record unnamed = saved();
+    set_student_name(unnamed, "");
+    write_bytes("JOHN.PRO", bytes_of(unnamed));
+    run_waiting(222);
+    EXPECT_NE(fake_row(9).find("Pay to the order of  john "), std::string::npos) << fake_row(9);
+}
+
+TEST_F(UpperDrillScreens, DecimalsAfterTheirTypicalMistake) {
+    saved_settings(201, 4, 10);
+    // The digits added lined up at the right, not at the points.
+    std::vector<drill_problem> set = first_set(201, 4, 10);
+    long long digits[2] = {0, 0};
+    int at = 0;
+    for (const char* c = set[0].line[0]; *c && at < 2; c++) {
+        if (*c >= '0' && *c <= '9') digits[at] = digits[at] * 10 + (*c - '0');
+        if (*c == ' ' && digits[at] > 0) at++;
+    }
+    long long sum = digits[0] + digits[1];
+    std::string misplaced = std::to_string(sum / 100) + "." + std::to_string(sum % 100 / 10) +
+                            std::to_string(sum % 10);
+    press(typed(misplaced.c_str()) + key_list{enter});
+    run_waiting(201);
+    expect_golden_screen("drill_program/golden/decimal_problem.txt",
+                         "Addition of decimals after the points were not lined up");
+}
+
+TEST_F(UpperDrillScreens, EndOfASetOfChecksWithAMiss) {
+    saved_settings(222, 4, 3);
+    std::vector<drill_problem> set = first_set(222, 4, 3);
+    press(typed("$1.00") + key_list{enter} + typed(answer_of(set[0]).c_str()) + key_list{enter});
+    press(typed(answer_of(set[1]).c_str()) + key_list{enter});
+    press(typed(answer_of(set[2]).c_str()) + key_list{enter});
+    run_waiting(222);
+    expect_golden_screen("drill_program/golden/summary_checks.txt",
+                         "the end of a set of 3 checks, one missed");
+}
+
+} // namespace
