@@ -86,4 +86,30 @@ TEST_F(UpperDrillScreens, EndOfASetOfChecksWithAMiss) {
                          "the end of a set of 3 checks, one missed");
 }
 
+// F1 in a problem: the first page says how an answer of the drill's own
+// form is typed, with examples of it.
+TEST_F(UpperDrillScreens, HelpPageExplainsEachAnswerFormWithAnExample) {
+    const struct {
+        int16_t module, level;
+        const char* line;
+    } forms[] = {
+        {201, 4, "Like this: 0.375 or .375, -2.5, or 30 for a whole number."},
+        {211, 2, "Like this: 75 or 75%, 12.5, or -20 for a decrease."},
+        {223, 2, "left out. Like this: $4.35 or 4.35, $2,005.40, or 89 for $89.00."},
+        {205, 3, "Like this: 0.5, 3/4 or -7. The same value in another way counts too:"},
+        {241, 2, "Like this: 1200, or 1,200 with its comma."},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.module);
+        reset_keys();
+        saved_settings(f.module, f.level, 10);
+        press({ext(scan_f1)});
+        run_waiting(f.module);
+        bool found = false;
+        for (int row = 9; row <= 13 && !found; row++)
+            found = fake_row(row).find(f.line) != std::string::npos;
+        EXPECT_TRUE(found) << fake_row(9) << "\n" << fake_row(10);
+    }
+}
+
 } // namespace
