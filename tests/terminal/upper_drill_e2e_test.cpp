@@ -1,5 +1,5 @@
 // The drills of upr_q17.exe end to end: the real programs in tmux at 80x25.
-// A set of three of Addition of decimals, of Make Change from Purchase and
+// Coins and bills counted from their boxes, a check cashed. A set of three of Addition of decimals, of Make Change from Purchase and
 // of minutes and seconds to seconds, each answered from what the screen
 // shows, the first problem of each wrong at first (and an amount of money
 // that cannot be read mended); then back in tv_sums, utility 387 shows each
@@ -71,6 +71,78 @@ const upper_drill drills[] = {
 };
 
 } // namespace
+
+// The coins and bills of How Much Money drawn as labelled boxes, counted
+// from the screen; a check made out to the student, its amount read with F5
+// and typed from the hint row.
+TEST_F(DriverEndToEnd, CoinsCountedAndACheckCashedOnTheTerminal) {
+    fs::copy_file(std::string(SIBLINGS_PATH) + "/upr_q17.exe", bin / "upr_q17.exe");
+    write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
+                    set_module_mark(r, 221, 4);
+                    set_module_count(r, 221, 3);
+                    set_module_mark(r, 222, 3);
+                    set_module_count(r, 222, 3);
+                    set_student_name(r, "Ann Lee");
+                }));
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    ASSERT_TRUE(screen.start({(bin / "upr_q17.exe").string(), "john", "221", "8888", "0"}, options));
+    static const std::regex label(R"([|]\s*(\$\d+|\d+c)\s*[|])");
+    for (int problem = 1; problem <= 3; problem++) {
+        ASSERT_TRUE(screen.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
+            << screen.screen_text();
+        long cents = 0;
+        int boxes = 0;
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            cents = 0;
+            boxes = 0;
+            bool total = false;
+            for (int row = 5; row <= 18; row++) {
+                std::string text = c.row_text(row);
+                total = total || text.find("Total:") != std::string::npos;
+                for (std::sregex_iterator i(text.begin(), text.end(), label), end; i != end; ++i) {
+                    std::string l = (*i)[1];
+                    cents += l[0] == '$' ? std::stol(l.substr(1)) * 100 : std::stol(l);
+                    boxes++;
+                }
+            }
+            return boxes > 0 && total;
+        })) << screen.screen_text();
+        EXPECT_GE(boxes, 3);
+        screen.send_text(as_money(cents));
+        screen.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(screen.wait_for_text("Set finished")) << screen.screen_text();
+    EXPECT_NE(screen.capture().row_text(4).find("3 of 3"), std::string::npos)
+        << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+
+    tmux_screen check;
+    write_bytes(fs::path(check.folder()) / "JOHN.PRO", read_bytes(profiles / "JOHN.PRO"));
+    ASSERT_TRUE(check.start({(bin / "upr_q17.exe").string(), "john", "222", "8888", "0"}, options));
+    ASSERT_TRUE(check.wait_for_text("Pay to the order of  Ann Lee")) << check.screen_text();
+    static const std::regex dated(R"(Date \d\d/\d\d/\d{4} [|])");
+    static const std::regex words(R"([|]  [A-Z][a-z -]+ and \d\d/100 -+ DOLLARS  [|])");
+    std::string all = check.screen_text();
+    EXPECT_TRUE(std::regex_search(all, dated)) << all;
+    EXPECT_TRUE(std::regex_search(all, words)) << all;
+    check.send_keys({"F5"});
+    static const std::regex told(R"(The answer is (\$[\d,]+\.\d\d)\. Type it to go on\.)");
+    std::smatch m;
+    std::string hint;
+    ASSERT_TRUE(check.wait_for([&](const tmux_capture& c) {
+        hint = c.row_text(21);
+        return std::regex_search(hint, m, told);
+    })) << check.screen_text();
+    check.send_text(m[1].str());
+    check.send_keys({"Enter"});
+    ASSERT_TRUE(check.wait_for_text("Problem 2 of 3")) << check.screen_text();
+    EXPECT_NE(check.capture().row_text(3).find("Right 0   Missed 1"), std::string::npos)
+        << check.screen_text();
+    check.send_keys({"F10"});
+    EXPECT_EQ(check.wait_exit(), 0);
+}
 
 TEST_F(DriverEndToEnd, UpperDrillsAnsweredRightAndWrongThenTheirLifeScores) {
     for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
