@@ -738,6 +738,14 @@ bool same_fact(const drill_info& d, const drill_problem& x, const drill_problem&
     case fam_three_step:
     case fam_long_times:
         return std::min(x.a, x.b) == std::min(y.a, y.b) && std::max(x.a, x.b) == std::max(y.a, y.b);
+    case fam_big_add: // the numbers a and b with their places c and d, in either order
+    case fam_big_times:
+        return (x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d) ||
+               (x.a == y.b && x.b == y.a && x.c == y.d && x.d == y.c);
+    case fam_greater: // the numbers a / b and c / d, in either order
+    case fam_less:
+        return (x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d) ||
+               (x.a == y.c && x.b == y.d && x.c == y.a && x.d == y.b);
     case fam_times_k: // p.c is only the side the module's factor stands on
         return x.a == y.a && x.d == y.d;
     case fam_tree: // 5 and __ make 8 is __ and 5 make 8

@@ -642,7 +642,8 @@ void make_power(drill_problem& p, drill_rng& r) {
             break;
         default:
             p.a = rand_between(r, 2, 9);
-            p.b = rand_between(r, 0, 2) == 0 ? rand_between(r, 0, 1) : rand_between(r, 2, 8);
+            // The exponents 0 and 1 in a fifth of the problems.
+            p.b = rand_between(r, 0, 4) == 0 ? rand_between(r, 0, 1) : rand_between(r, 2, 8);
             break;
         }
         if (power(p.a, p.b) <= (p.level == 2 ? 1000000 : 100000)) break;

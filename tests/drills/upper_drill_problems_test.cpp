@@ -766,12 +766,23 @@ TEST(UpperDrillProblems, EveryModuleIsADrillWithItsLevels) {
 }
 
 // A set asks no problem twice while its level has others to ask: a set of
-// ten has ten different problems, or every problem the level has.
+// ten has ten different problems, or every problem the level has. A sum, a
+// product and a comparison are the same problem with their numbers the
+// other way round.
 std::string lines_of(const drill_problem& p) {
     std::string all;
     for (int k = 0; k < p.lines; k++)
         all += std::string(p.line[k]) + "\n";
-    return all;
+    bool either_order = p.module == 201 || p.module == 203 || p.module == 205 || p.module == 206;
+    if (!either_order) return all;
+    static const std::regex number(R"(-?[\d,]*\.?\d+(?:/\d+)?)");
+    std::multiset<std::string> numbers;
+    for (std::sregex_iterator i(all.begin(), all.end(), number), end; i != end; ++i)
+        numbers.insert(i->str());
+    std::string key;
+    for (const std::string& n : numbers)
+        key += n + " ";
+    return key;
 }
 
 TEST(UpperDrillProblems, NoProblemTwiceInASet) {
