@@ -1,7 +1,8 @@
 // The first page of F1 in a problem: the module and its level, what the
 // drill asks, how its answer is typed with an example in the drill's own
 // answer form (a whole number, a quotient with its remainder, digit cells
-// from the right), the fields answered in turn, and what the tries do. The
+// from the right, a decimal, a percent, money, a number as shown), the
+// fields answered in turn, and what the tries do. The
 // pages of the editing keys follow it.
 #include "drill_program/drill_program.h"
 
@@ -62,6 +63,32 @@ const family_task family_tasks[] = {
     {fam_divide_k, {"Divide: how many times does the second number fit into the first?"}},
     {fam_divide_test, {"Divide: how many times does the second number fit into the first?"}},
     {fam_divide_n0, {"Divide: how many times does the second number fit into the first?"}},
+    {fam_big_add, {"Add the two numbers: what is the sum?"}},
+    {fam_big_sub, {"Take the second number from the first: what is left?"}},
+    {fam_big_times, {"Multiply the two numbers: what is the product?"}},
+    {fam_big_divide, {"Divide: how many times does the second number fit into the first?"}},
+    {fam_greater, {"Which of the two numbers is greater? Type it as it is shown."}},
+    {fam_less, {"Which of the two numbers is less? Type it as it is shown."}},
+    {fam_expanded,
+     {"Write the number as the sum of its places, the largest first: each digit",
+      "times its place value. Or put the places back into the number."}},
+    {fam_rounding, {"Round the number to the place that is named."}},
+    {fam_power, {"Multiply the base by itself as many times as the power says."}},
+    {fam_percent_of, {"What is this percent of the number?"}},
+    {fam_to_percent, {"Write the fraction as a percent."}},
+    {fam_change_pct,
+     {"By what percent did the number change? The change is divided by the old",
+      "number; a decrease has a minus."}},
+    {fam_money_count, {"Count the coins and bills: how much money is there in all?"}},
+    {fam_check,
+     {"Read the check: the amount is written in words. Write it in figures,",
+      "as a bank teller does before paying the check."}},
+    {fam_make_change, {"How much change comes back from the money paid?"}},
+    {fam_sales_tax,
+     {"Work out the tax on the price, rounded to the cent, and add it to the",
+      "price: what is the total?"}},
+    {fam_measure, {"Change the measure into the one unit named after the = sign."}},
+    {fam_metric, {"Change the length into metres."}},
 };
 
 // How an answer of each form is typed, with an example of the form.
@@ -82,6 +109,27 @@ const char* const digit_lines[] = {
     "product is typed with its zeros at the right, then the total.",
 };
 
+const char* const decimal_lines[] = {
+    "Type the number with a point before its decimals, then press Enter.",
+    "Like this: 0.375 or .375, -2.5, or 30 for a whole number.",
+    "Zeros at the end of the decimals do not count: 2.50 is 2.5.",
+    "Where the problem names places, round to them: 2.125 to 2 places is 2.13.",
+};
+const char* const percent_lines[] = {
+    "Type the percent as a number, then press Enter; the % may be left out.",
+    "Like this: 75 or 75%, 12.5, or -20 for a decrease.",
+};
+const char* const money_lines[] = {
+    "Type the dollars, a point and two digits for the cents; the $ may be",
+    "left out. Like this: $4.35 or 4.35, $2,005.40, or 89 for $89.00.",
+    "The cents always take 2 digits: $4.30, not $4.3.",
+};
+const char* const shown_lines[] = {
+    "Type one of the numbers on the screen, as it is shown, then Enter.",
+    "Like this: 0.5, 3/4 or -7. The same value in another way counts too:",
+    ".5 or 1/2 for 0.5.",
+};
+
 struct form_lines {
     const char* const* line;
     int count;
@@ -90,6 +138,10 @@ struct form_lines {
 form_lines lines_of_form(int16_t form) {
     if (form == form_remainder) return {remainder_lines, 4};
     if (form == form_digits) return {digit_lines, 4};
+    if (form == form_decimal) return {decimal_lines, 4};
+    if (form == form_percent) return {percent_lines, 2};
+    if (form == form_money) return {money_lines, 3};
+    if (form == form_as_shown) return {shown_lines, 3};
     return {whole_lines, 2};
 }
 

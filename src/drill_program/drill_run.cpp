@@ -2,7 +2,8 @@
 // the profile keeps, the problems of each set one at a time (F9 ends a set
 // early), the scores and the history written after every set, the missed
 // problems practised again, and the way back to tv_sums: to the menu, or on
-// with a pre-program's next set, or to the menu with the pre-program ended.
+// with a pre-program's next set, or to the menu with the pre-program ended;
+// and the payee and the date of the checks a drill draws.
 #include "drill_program/drill_program.h"
 
 #include "entry/entry.h"
@@ -12,6 +13,7 @@
 #include "screen/program_state.h"
 #include "screen/screen.h"
 
+#include <cstdio>
 #include <cstring>
 
 uint64_t drill_fixed_seed = 0;
@@ -125,6 +127,26 @@ void keep_set(int32_t seconds) {
     write_profile();
 }
 
+// The checks of "Cash a Check" are made out to the student, dated today:
+// to the name the profile keeps, or to the profile's own name where the
+// student gave none.
+void fill_check_page() {
+    profile_text name = student_name(profile_rec);
+    size_t n = std::strlen(name.text);
+    while (n > 0 && name.text[n - 1] == ' ')
+        n--;
+    const char* payee = n > 0 ? name.text : profile_name;
+    if (n == 0) n = std::strlen(profile_name);
+    if (n >= sizeof check_page.payee) n = sizeof check_page.payee - 1;
+    std::memcpy(check_page.payee, payee, n);
+    check_page.payee[n] = '\0';
+    int32_t date;
+    int16_t hhmm;
+    clock_date(&date, &hhmm);
+    std::snprintf(check_page.date, sizeof check_page.date, "%02d/%02d/%04d", date / 100 % 100,
+                  date % 100, date / 10000 % 10000);
+}
+
 // M on the summary of a pre-program's set: the pre-program ends here, and
 // tv_sums opens its menu on the module, for a run code that is no longer a
 // pre-program's.
@@ -146,6 +168,7 @@ void run_drill() {
     seed_rng(drill.rng,
              drill_fixed_seed != 0 ? drill_fixed_seed : static_cast<uint64_t>(time_of_day_ms()));
     hot_key_program = drill_hot_key;
+    fill_check_page();
     drill.answering = 0;
     drill.level = drill_start_level(m, module_mark(profile_rec, m));
     // A pre-program's set takes the count its runner stored, up to the most a

@@ -66,9 +66,14 @@ void wrap_items(const char* const* items, int n, const char* sep, int width, col
 
 int16_t draw_missed_row(const drill_problem& p, const char (&typed)[max_tries][answer_text_size],
                         int16_t row, int16_t last_row) {
+    // The problem word by word: one too long for a row of its column (the
+    // words of a check) goes on in the rows below.
     char problem[drill_line_size];
     problem_text(p, problem, sizeof problem);
-    const char* problem_items[] = {problem};
+    const char* problem_items[drill_line_size / 2];
+    int words = 0;
+    for (char* word = std::strtok(problem, " "); word != nullptr; word = std::strtok(nullptr, " "))
+        problem_items[words++] = word;
     const char* typed_items[max_tries];
     for (int t = 0; t < max_tries; t++)
         typed_items[t] = typed[t];
@@ -82,7 +87,7 @@ int16_t draw_missed_row(const drill_problem& p, const char (&typed)[max_tries][a
         answer_items[f] = answers[f];
     }
     column_rows columns[3];
-    wrap_items(problem_items, 1, " ", problem_width, columns[0]);
+    wrap_items(problem_items, words, " ", problem_width, columns[0]);
     wrap_items(typed_items, max_tries, "  ", typed_width, columns[1]);
     wrap_items(answer_items, p.fields, " ", answer_width, columns[2]);
     int rows = 1;

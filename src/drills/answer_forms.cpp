@@ -1,7 +1,8 @@
-// The answer forms of the drills of groups 1 to 9: a whole number, and a
-// quotient with its remainder. A text that is not of the form is no try; the
-// error line says how to type it.
+// The answer forms of the whole numbers: a whole number, and a quotient with
+// its remainder; and the choice of the reader of each form. A text that is
+// not of the form is no try; the error line says how to type it.
 #include "drills/drills.h"
+#include "drills/drill_check_parts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,11 +14,18 @@ const char remainder_message[] = "Type the answer like 39 R 1, with R for the re
 const char long_message[] = "That number is too long.";
 const char comma_message[] = "Put a comma only between thousands, like 1,200.";
 
+} // namespace
+
+const char* read_message(int result, const char* form_message) {
+    if (result == -2) return long_message;
+    if (result == -3) return comma_message;
+    return form_message;
+}
+
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The text between first and last with the outer blanks left off.
 void trim(const char*& first, const char*& last) {
     while (first < last && *first == ' ')
         first++;
@@ -25,9 +33,6 @@ void trim(const char*& first, const char*& last) {
         last--;
 }
 
-// Commas group the thousands: 1 to 3 digits before the first, exactly 3
-// between two commas and after the last (1,200 and 12,000, never 3,00 or
-// 1,2000).
 bool commas_group_thousands(const char* first, const char* last) {
     int group = 0;
     bool comma_seen = false;
@@ -43,18 +48,15 @@ bool commas_group_thousands(const char* first, const char* last) {
     return !comma_seen || group == 3;
 }
 
-// A whole number in [first, last): an optional leading minus, digits, and
-// commas where they group the thousands. 0 with the value, 1 when the text is
-// empty or a lone minus, -1 when it is not a number, -2 when it has more than
-// nine digits after the leading zeros, -3 when a comma stands where no
-// thousands end.
-int read_whole(const char* first, const char* last, int32_t& value) {
+bool read_minus(const char*& first, const char*& last) {
     trim(first, last);
-    bool negative = false;
-    if (first < last && *first == '-') {
-        negative = true;
-        first++;
-    }
+    if (first == last || *first != '-') return false;
+    first++;
+    return true;
+}
+
+int read_whole(const char* first, const char* last, int32_t& value) {
+    bool negative = read_minus(first, last);
     if (first == last) return 1;
     int64_t n = 0;
     int digits = 0;
@@ -73,6 +75,8 @@ int read_whole(const char* first, const char* last, int32_t& value) {
     return 0;
 }
 
+namespace {
+
 int16_t refuse(const char*& message, const char* text) {
     message = text;
     return -1;
@@ -88,7 +92,7 @@ int16_t parse_whole(const char* text, drill_answer& value, const char*& message)
     if (result == -1) return refuse(message, whole_message);
     if (result == -2) return refuse(message, long_message);
     if (result == -3) return refuse(message, comma_message);
-    value = {n, 0};
+    value = {n, 0, 0, 0};
     return 0;
 }
 
@@ -112,12 +116,16 @@ int16_t parse_remainder(const char* text, drill_answer& value, const char*& mess
     if (result == -2) return refuse(message, long_message);
     if (result == -3) return refuse(message, comma_message);
     if (result != 0) return refuse(message, remainder_message);
-    value = {quotient, remainder};
+    value = {quotient, remainder, 0, 0};
     return 0;
 }
 
 int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const char*& message) {
     if (form == form_remainder) return parse_remainder(text, value, message);
+    if (form == form_decimal) return parse_decimal(text, value, message);
+    if (form == form_percent) return parse_percent(text, value, message);
+    if (form == form_money) return parse_money(text, value, message);
+    if (form == form_as_shown) return parse_as_shown(text, value, message);
     // Digit cells hold a whole number too, read whole where it is typed whole.
     return parse_whole(text, value, message);
 }
@@ -152,6 +160,11 @@ num_text comma_text(int32_t n) {
 }
 
 void format_answer(int16_t form, const drill_answer& value, char* out, int size) {
+    if (form == form_decimal || form == form_percent || form == form_money ||
+        form == form_as_shown) {
+        format_exact(form, value, out, size);
+        return;
+    }
     if (form == form_digits) {
         std::snprintf(out, static_cast<size_t>(size), "%d", value.value);
         return;

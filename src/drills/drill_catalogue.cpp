@@ -1,6 +1,7 @@
-// The drills of groups 1 to 9: for every module its family, its own number
-// (the +3 of "Add 3", the 7 of "Division by 7", the step of a count), and the
-// skill levels it offers with the one a new student starts at.
+// The drills of groups 1 to 13: for every module its family, its own number
+// (the +3 of "Add 3", the 7 of "Division by 7", the step of a count, the
+// measure of a measures drill), and the skill levels it offers with the one a
+// new student starts at.
 #include "drills/drills.h"
 
 #include <cstdio>
@@ -28,6 +29,8 @@ namespace {
 #define TABLE_LEVELS                                                                               \
     L5("tables 2, 5, 10", "tables 3, 4", "tables 6, 7", "tables 8, 9", "tables 11, 12")
 #define BY_TENS_LEVELS L4("n 1-9", "n 10-20", "n 10-99", "n 100-999")
+#define COMPARE_LEVELS                                                                             \
+    L5("whole to 1,000,000", "decimals", "fractions", "negatives", "decimals and fractions")
 #define DIVIDE_LEVELS L4("quotient 0-5", "quotient 0-10", "quotient 0-12", "remainders")
 
 const drill_info drills[] = {
@@ -142,6 +145,47 @@ const drill_info drills[] = {
      L4("divisors 1-5", "divisors 1-10", "divisors 1-12", "divisors 6-9")},
     {172, fam_divide_n0, 0, 4, 2,
      L4("n0 / 10", "(fact x 10) / n0", "(fact x 100) / n0", "remainders")},
+    // Group 11 - Larger numbers, decimals, rounding, powers, percent
+    {201, fam_big_add, 0, 4, 2, L4("3 + 3 digits", "4 + 4 digits", "5 + 4 digits", "decimals")},
+    {202, fam_big_sub, 0, 4, 2, L4("3-digit", "4-digit with zeros", "5-digit", "decimals")},
+    {203, fam_big_times, 0, 5, 2,
+     L5("2 x 1 digits", "2 x 2 digits", "3 x 2 digits", "decimal x whole", "decimal x decimal")},
+    {204, fam_big_divide, 0, 4, 2,
+     L4("3 / 1 digits", "4 / 1 digits", "4 / 2 digits", "decimal quotient, 2 places")},
+    {205, fam_greater, 0, 5, 2, COMPARE_LEVELS},
+    {206, fam_less, 0, 5, 2, COMPARE_LEVELS},
+    {207, fam_expanded, 0, 5, 2,
+     L5("3-digit", "4-digit with a 0", "6-digit", "decimals", "back to the number")},
+    {208, fam_rounding, 0, 4, 2,
+     L4("2-digit to 10s", "3-4 digits to 10s, 100s", "to 1,000s", "decimals")},
+    {209, fam_power, 0, 4, 2,
+     L4("squares to 12^2", "cubes, 2^n, 10^n", "base 2-9, to 100,000", "exponents 0, 1 too")},
+    {210, fam_percent_of, 0, 4, 2,
+     L4("10%, 25%, 50%", "multiples of 5%", "any whole %, 2 places", "over 100%")},
+    {211, fam_to_percent, 0, 4, 2,
+     L4("halves, quarters, tenths", "5ths, 20ths, 25ths, 50ths", "eighths",
+        "thirds, sixths, 1 place")},
+    {212, fam_change_pct, 0, 3, 2, L3("increases, whole %", "decreases too", "to 1 place")},
+    // Group 12 - Money
+    {221, fam_money_count, 0, 4, 2,
+     L4("1c, 5c, 10c, under $1", "with 25c, under $2", "with $1, $5", "with 50c, $10, $20")},
+    {222, fam_check, 0, 4, 2,
+     L4("whole dollars to $20", "to $100, with cents", "to $1,000", "to $10,000")},
+    {223, fam_make_change, 0, 4, 2, L4("pay $1", "pay $5", "pay $10 or $20", "pay $50 or $100")},
+    {224, fam_sales_tax, 0, 4, 2,
+     L4("10%, whole dollars", "5%, whole dollars", "5-8%, with cents", "6.5%, 8.25%")},
+    // Group 13 - Measures to one unit
+    {241, fam_measure, measure_seconds, 4, 2,
+     L4("whole minutes", "min to 10 and sec", "min to 60 and sec", "hours too")},
+    {242, fam_measure, measure_minutes, 4, 2,
+     L4("whole hours to 10", "hours to 10 and min", "to 24 hours", "days too")},
+    {243, fam_measure, measure_ounces, 3, 2,
+     L3("whole lb to 10", "lb to 10 and oz", "lb to 50 and oz")},
+    {244, fam_measure, measure_pounds, 3, 2,
+     L3("whole tons to 10", "tons to 10 and lb", "tons to 50 and lb")},
+    {245, fam_measure, measure_cup_oz, 3, 2,
+     L3("whole cups to 10", "cups and oz", "pints and quarts too")},
+    {246, fam_metric, 0, 4, 2, L4("km to m", "cm to m, whole", "cm, mm, decimals", "km and m")},
 };
 
 } // namespace

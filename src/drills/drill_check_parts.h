@@ -6,6 +6,39 @@
 
 #include <cstdint>
 
+// ---- answer_forms.cpp: the pieces of the readers ----
+
+bool is_digit(char c);
+// The text between first and last with the outer blanks left off.
+void trim(const char*& first, const char*& last);
+// Commas group the thousands: 1 to 3 digits before the first, exactly 3
+// between two commas and after the last (1,200 and 12,000, never 3,00 or
+// 1,2000).
+bool commas_group_thousands(const char* first, const char* last);
+// The outer blanks left off [first, last) and a leading minus read: whether
+// there was one.
+bool read_minus(const char*& first, const char*& last);
+// A whole number in [first, last): an optional leading minus, digits, and
+// commas where they group the thousands. 0 with the value, 1 when the text is
+// empty or a lone minus, -1 when it is not a number, -2 when it has more than
+// nine digits after the leading zeros, -3 when a comma stands where no
+// thousands end.
+int read_whole(const char* first, const char* last, int32_t& value);
+// What the error line says of a text a reader refused with result (-2 too
+// long, -3 a comma misplaced): else the form's own message.
+const char* read_message(int result, const char* form_message);
+
+// ---- drill_problems.cpp: the pieces of a problem ----
+
+// Heads or tails: 0 or 1.
+int coin(drill_rng& r);
+// A line of the problem, written as printf writes it.
+void add_line(drill_problem& p, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The answer of the next field: a whole number (with its remainder), or any
+// exact value.
+void add_answer(drill_problem& p, int32_t value, int32_t remainder = 0);
+void add_exact(drill_problem& p, const drill_answer& value);
+
 // ---- try_check.cpp: the pieces of a try ----
 
 // What the child is told, written into out as snprintf writes it.
@@ -22,10 +55,65 @@ bool remainder_too_big(const drill_problem& p, const drill_answer& typed);
 struct candidates {
     int32_t value[12];
     int count;
+    int32_t below[12]; // a value that is not whole is value / below, as in drill_answer
 };
+
+// A typical wrong value that need not be whole; one that is.
+void add_candidate(candidates& c, const drill_answer& v);
+inline void add_whole(candidates& c, int64_t v) {
+    add_candidate(c, {static_cast<int32_t>(v), 0, 0, 0});
+}
 
 // The typical wrong values of field f, in the family's own terms.
 candidates mistakes_of(const drill_problem& p, int f);
 // The number shown before field f of a count: the start's neighbour for the
 // first field, else the field before.
 int32_t count_before(const drill_problem& p, int f);
+
+// ---- family_parts.cpp: the families of their own files ----
+
+// What a family that lives in a file of its own brings: its maker, its
+// typical wrong values and its hint.
+struct family_parts {
+    void (*make)(drill_problem& p, const drill_info& d, drill_rng& r);
+    void (*mistakes)(const drill_problem& p, int f, candidates& c);
+    void (*hint)(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+};
+
+// The parts of such a family, or nullptr for a family of the files of
+// groups 1 to 9.
+const family_parts* parts_of_family(int16_t family);
+
+// ---- larger_number_problems.cpp: 201 to 209 ----
+
+void make_larger_number(drill_problem& p, const drill_info& d, drill_rng& r);
+void larger_number_mistakes(const drill_problem& p, int f, candidates& c);
+void larger_number_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
+                        int size);
+
+// ---- percent_problems.cpp: 210 to 212 ----
+
+void make_percent(drill_problem& p, const drill_info& d, drill_rng& r);
+void percent_mistakes(const drill_problem& p, int f, candidates& c);
+void percent_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+
+// ---- money_problems.cpp: 221 to 224 ----
+
+void make_money(drill_problem& p, const drill_info& d, drill_rng& r);
+void money_mistakes(const drill_problem& p, int f, candidates& c);
+void money_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+// 221 and 222 in one short line: the pieces, the words of the check.
+void money_problem_text(const drill_problem& p, char* out, int size);
+
+// ---- measure_problems.cpp: 241 to 246 ----
+
+void make_measure(drill_problem& p, const drill_info& d, drill_rng& r);
+void measure_mistakes(const drill_problem& p, int f, candidates& c);
+void measure_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+
+// ---- the shared arithmetic of the drills of larger numbers ----
+
+// 10 to the n, n 0..18.
+int64_t pow10_of(int n);
+// n / d rounded to the whole number, a half away from 0 (d > 0).
+int64_t round_half_up(int64_t n, int64_t d);

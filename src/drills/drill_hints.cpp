@@ -742,6 +742,8 @@ void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* 
         divide_n0_hint(p, typed, out, size);
         return;
     default:
+        if (const family_parts* parts = parts_of_family(d->family))
+            parts->hint(p, f, typed, out, size);
         return;
     }
 }

@@ -1,4 +1,4 @@
-// The typical mistakes of every drill of groups 1 to 9: for a field of a
+// The typical mistakes of the drills: for a field of a
 // problem, the wrong values a child typically types, family by family, and
 // whether a typed value is one of them.
 #include "drills/drills.h"
@@ -304,6 +304,12 @@ void zero_not_taken_off(candidates& c, int32_t v) {
 
 } // namespace
 
+void add_candidate(candidates& c, const drill_answer& v) {
+    if (c.count >= 12) return;
+    c.below[c.count] = v.below;
+    c.value[c.count++] = v.value;
+}
+
 int32_t count_before(const drill_problem& p, int f) {
     const drill_info* d = find_drill(p.module);
     int direction = d != nullptr && d->family == fam_count_back ? -1 : 1;
@@ -398,6 +404,8 @@ candidates mistakes_of(const drill_problem& p, int f) {
         zero_not_taken_off(c, v);
         break;
     default:
+        if (const family_parts* parts = parts_of_family(find_drill(p.module)->family))
+            parts->mistakes(p, f, c);
         break;
     }
     return c;
@@ -409,7 +417,9 @@ int16_t typical_mistake(const drill_problem& p, int f, const drill_answer& typed
     if (remainder_too_big(p, typed)) return 1;
     candidates c = mistakes_of(p, f);
     for (int i = 0; i < c.count; i++)
-        if (c.value[i] == typed.value && c.value[i] != p.answer[f].value) return 1;
+        if (c.value[i] == typed.value && c.below[i] == typed.below &&
+            (c.value[i] != p.answer[f].value || c.below[i] != p.answer[f].below))
+            return 1;
     return 0;
 }
 

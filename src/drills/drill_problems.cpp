@@ -7,13 +7,12 @@
 // review facts given to a set are mixed in among the new problems, in an
 // order drawn for the set.
 #include "drills/drills.h"
+#include "drills/drill_check_parts.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-
-namespace {
 
 void add_line(drill_problem& p, const char* format, ...) {
     if (p.lines >= drill_max_lines) return;
@@ -24,11 +23,21 @@ void add_line(drill_problem& p, const char* format, ...) {
     p.lines++;
 }
 
-void add_answer(drill_problem& p, int32_t value, int32_t remainder = 0) {
+int coin(drill_rng& r) {
+    return rand_between(r, 0, 1);
+}
+
+void add_answer(drill_problem& p, int32_t value, int32_t remainder) {
+    add_exact(p, {value, remainder, 0, 0});
+}
+
+void add_exact(drill_problem& p, const drill_answer& value) {
     if (p.fields >= drill_max_fields) return;
-    p.answer[p.fields] = {value, remainder};
+    p.answer[p.fields] = value;
     p.fields++;
 }
+
+namespace {
 
 // Ties each field to the line whose "__" it is, in reading order.
 void place_fields(drill_problem& p) {
@@ -40,10 +49,6 @@ void place_fields(drill_problem& p) {
             field++;
         }
     }
-}
-
-int coin(drill_rng& r) {
-    return rand_between(r, 0, 1);
 }
 
 // n stars, a blank between them and three between groups of five.
@@ -717,6 +722,7 @@ void make_problem(const drill_info& d, int16_t level, drill_rng& r, drill_proble
         make_divide_n0(p, r);
         break;
     default:
+        if (const family_parts* parts = parts_of_family(d.family)) parts->make(p, d, r);
         break;
     }
     place_fields(p);
@@ -735,6 +741,14 @@ bool same_fact(const drill_info& d, const drill_problem& x, const drill_problem&
     case fam_three_step:
     case fam_long_times:
         return std::min(x.a, x.b) == std::min(y.a, y.b) && std::max(x.a, x.b) == std::max(y.a, y.b);
+    case fam_big_add: // the numbers a and b with their places c and d, in either order
+    case fam_big_times:
+        return (x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d) ||
+               (x.a == y.b && x.b == y.a && x.c == y.d && x.d == y.c);
+    case fam_greater: // the numbers a / b and c / d, in either order
+    case fam_less:
+        return (x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d) ||
+               (x.a == y.c && x.b == y.d && x.c == y.a && x.d == y.b);
     case fam_times_k: // p.c is only the side the module's factor stands on
         return x.a == y.a && x.d == y.d;
     case fam_tree: // 5 and __ make 8 is __ and 5 make 8

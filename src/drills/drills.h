@@ -1,5 +1,5 @@
 // The drill engine of the module programs, the parts that draw nothing: the
-// drills of groups 1 to 9 with their skill levels, the problem sets they make,
+// drills of groups 1 to 13 with their skill levels, the problem sets they make,
 // the answer forms a child types, the checks of a typed answer and the hints
 // for the typical mistakes, and what a drill learns of a child: the facts
 // kept for review and when a level is mastered. The programs elm_q17.exe and
@@ -29,13 +29,22 @@ enum answer_form : int16_t {
     form_whole = 0,     // 1200, 1,200, -5
     form_remainder = 1, // 39 R 1: a quotient and a remainder in one field
     form_digits = 2,    // a cell per digit, typed from the right, each checked at once
+    form_decimal = 10,  // 0.375, .375, -2.5, 30
+    form_percent = 11,  // 75, 75%, 12.5, -20
+    form_money = 12,    // $4.35, 4.35, $5, $2,005.40
+    form_as_shown = 13, // one of the numbers on the screen: 0.5, 3/4, -7 (or an equal value)
 };
 
 // A value as typed, or as it should be typed: the remainder is 0 in the whole
-// form.
+// form. A value that is not whole is the fraction value / below in lowest
+// terms (below 2 or more; 0 for a whole value), so that equal values are
+// equal members: 0.5, .50 and 1/2 are all 1 / 2. written tells how the value
+// is shown: as a decimal (0) or as a fraction (1).
 struct drill_answer {
     int32_t value;
     int32_t remainder;
+    int32_t below;
+    int16_t written;
 };
 
 constexpr int answer_text_size = 24;
@@ -57,6 +66,35 @@ int32_t form_number(const char* text, int32_t if_none);
 // An answer as the child would type it: "1,200", "7 R 1" (a remainder of 0 is
 // left out), "1200" in digit cells.
 void format_answer(int16_t form, const drill_answer& value, char* out, int size);
+// ---- decimal_forms.cpp: decimals, per cents, money, a number as shown ----
+
+// The readers of the forms that are not whole numbers, as parse_whole: 0
+// and the exact value, or -1 with the message (nullptr for an empty field).
+int16_t parse_decimal(const char* text, drill_answer& value, const char*& message);
+int16_t parse_percent(const char* text, drill_answer& value, const char*& message);
+int16_t parse_money(const char* text, drill_answer& value, const char*& message);
+int16_t parse_as_shown(const char* text, drill_answer& value, const char*& message);
+// n / d in lowest terms as an answer (d not 0): below 0 when it is whole.
+drill_answer exact_value(int64_t n, int64_t d);
+// The decimal places of a value (0 for a whole one); -1 when it has no end
+// as a decimal (1/3).
+int16_t decimal_places(const drill_answer& value);
+// A number given in hundredths, thousandths (scaled, places) written as a
+// decimal with its places as given: (1250, 2) -> "12.50", (-25, 1) -> "-2.5",
+// commas between the thousands of the whole part.
+void format_fixed(int64_t scaled, int places, char* out, int size);
+// The same with the trailing zeros left off, and the point when nothing
+// follows it: (1250, 2) -> "12.5", (300, 2) -> "3".
+void format_decimal(int64_t scaled, int places, char* out, int size);
+// An amount of cents as money: 200540 -> "$2,005.40".
+void format_money(int64_t cents, char* out, int size);
+// A value in a decimal form written as the child would type it: "0.375",
+// "12.5%", "$4.35", "2/3"; the answer of the form's value.
+void format_exact(int16_t form, const drill_answer& value, char* out, int size);
+// A value scaled to the given places, where it has no more of them:
+// 1 / 2 at 2 places is 50.
+int64_t scaled_value(const drill_answer& value, int places);
+
 // A whole number with commas between the thousands: 1205 -> "1,205".
 void format_commas(int32_t n, char* out, int size);
 struct num_text {
@@ -95,6 +133,33 @@ enum drill_family : int16_t {
     fam_divide_k,     // 161..170
     fam_divide_test,  // 171
     fam_divide_n0,    // 172
+    fam_big_add,      // 201
+    fam_big_sub,      // 202
+    fam_big_times,    // 203
+    fam_big_divide,   // 204
+    fam_greater,      // 205
+    fam_less,         // 206
+    fam_expanded,     // 207
+    fam_rounding,     // 208
+    fam_power,        // 209
+    fam_percent_of,   // 210
+    fam_to_percent,   // 211
+    fam_change_pct,   // 212
+    fam_money_count,  // 221
+    fam_check,        // 222
+    fam_make_change,  // 223
+    fam_sales_tax,    // 224
+    fam_measure,      // 241..245: k is the measure (measure_kind)
+    fam_metric,       // 246
+};
+
+// The measures of 241 to 245, the k of their drills.
+enum measure_kind : int16_t {
+    measure_seconds = 1, // hr, min, sec to sec
+    measure_minutes = 2, // days, hr, min to min
+    measure_ounces = 3,  // lb, oz to oz
+    measure_pounds = 4,  // tons, lb to lb
+    measure_cup_oz = 5,  // qt, pt, cups, oz to oz
 };
 
 constexpr int drill_max_levels = 5;
@@ -109,7 +174,7 @@ struct drill_info {
     const char* level_name[drill_max_levels];
 };
 
-// The drill of module m, or nullptr when m is no drill of groups 1 to 9.
+// The drill of module m, or nullptr when m is no drill of the catalogue.
 const drill_info* find_drill(int16_t module);
 // The level to offer: the saved one when it is one of the module's, else the
 // default.
@@ -141,6 +206,7 @@ struct drill_problem {
     int16_t lines;
     int32_t a, b, c, d; // the problem's own numbers; their meaning is the family's
     drill_answer answer[drill_max_fields];
+    int16_t round_places; // the places a rounded decimal answer has; 0 when it is exact
     int16_t field_line[drill_max_fields];
     char line[drill_max_lines][drill_line_size];
     // The problem's own seed, from which make_fact makes it again, and 1 when
@@ -181,6 +247,19 @@ int16_t make_fact(int16_t module, int16_t level, uint32_t seed, drill_problem& p
 // 1 when two problems of one module ask the same fact, reversed included,
 // as a set counts them.
 int16_t same_drill_fact(const drill_problem& x, const drill_problem& y);
+
+// ---- money_problems.cpp: the drills of money ----
+
+// The payee and the date of the checks of "Cash a Check", which the drill
+// program sets from the profile and the clock before it makes a set.
+struct check_details {
+    char payee[40];
+    char date[16];
+};
+extern check_details check_page;
+// An amount of whole dollars in words, as a check writes it:
+// 2005 -> "Two thousand five".
+void dollars_in_words(int32_t dollars, char* out, int size);
 
 // ---- problem_text.cpp: a problem in one short line ----
 

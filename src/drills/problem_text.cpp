@@ -4,6 +4,7 @@
 // whose screen says more (a count, a number split into its places, the steps
 // of a sum) is named by its own numbers.
 #include "drills/drills.h"
+#include "drills/drill_check_parts.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -69,6 +70,23 @@ void tree_text(const drill_problem& p, char* out, int size) {
     put(out, size, "Tree: %s = %s + %s", top, left, right);
 }
 
+// "Change from $5.00 for $3.65".
+void price_text(const char* first, int32_t x, const char* second, int32_t y, char* out,
+                int size) {
+    char mx[24], my[24];
+    format_money(x, mx, sizeof mx);
+    format_money(y, my, sizeof my);
+    put(out, size, "%s %s %s %s", first, mx, second, my);
+}
+
+// "$12.00 plus 5% tax".
+void tax_text(const drill_problem& p, char* out, int size) {
+    char price[24], rate[16];
+    format_money(p.a, price, sizeof price);
+    format_decimal(p.b, 2, rate, sizeof rate);
+    put(out, size, "%s plus %s%% tax", price, rate);
+}
+
 } // namespace
 
 void problem_text(const drill_problem& p, char* out, int size) {
@@ -113,6 +131,19 @@ void problem_text(const drill_problem& p, char* out, int size) {
         return;
     case fam_long_times:
         put(out, size, "%s x %s in columns", a.s, b.s);
+        return;
+    case fam_money_count:
+    case fam_check:
+        money_problem_text(p, out, size);
+        return;
+    case fam_make_change:
+        price_text("Change from", p.b, "for", p.a, out, size);
+        return;
+    case fam_sales_tax:
+        tax_text(p, out, size);
+        return;
+    case fam_change_pct:
+        put(out, size, "%s to %s: change in %%", a.s, b.s);
         return;
     default:
         field_line(p, out, size);

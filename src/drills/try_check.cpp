@@ -17,6 +17,19 @@ int16_t digit_of(int32_t value, int cell) {
     return static_cast<int16_t>(value % 10);
 }
 
+// An answer rounded to its places typed with more of them (trailing zeros
+// left off) is no try: the child is told to round.
+bool more_places(const drill_problem& p, const drill_answer& typed, char* say, int size) {
+    if (p.round_places <= 0) return false;
+    int16_t places = decimal_places(typed);
+    if (places >= 0 && places <= p.round_places) return false;
+    if (p.round_places == 1)
+        say_text(say, size, "Round to 1 place.");
+    else
+        say_text(say, size, "Round to %d places.", p.round_places);
+    return true;
+}
+
 } // namespace
 
 void say_text(char* out, int size, const char* format, ...) {
@@ -27,7 +40,8 @@ void say_text(char* out, int size, const char* format, ...) {
 }
 
 bool is_right(const drill_problem& p, int f, const drill_answer& typed) {
-    return typed.value == p.answer[f].value && typed.remainder == p.answer[f].remainder;
+    return typed.value == p.answer[f].value && typed.remainder == p.answer[f].remainder &&
+           typed.below == p.answer[f].below;
 }
 
 bool remainder_too_big(const drill_problem& p, const drill_answer& typed) {
@@ -63,7 +77,7 @@ int16_t check_cell(const drill_problem& p, int f, int cell, int16_t digit, int16
         typical =
             typical || (c.value[i] != p.answer[f].value && digit_of(c.value[i], cell) == digit);
     if (try_number == 2 || typical)
-        drill_hint(p, f, {p.answer[f].value + 1, 0}, say, size);
+        drill_hint(p, f, {p.answer[f].value + 1, 0, 0, 0}, say, size);
     else
         say_text(say, size, "Not yet - look again.");
     return try_wrong;
@@ -79,6 +93,7 @@ int16_t check_try(const drill_problem& p, int f, const char* text, int16_t try_n
         if (message != nullptr) say_text(say, size, "%s", message);
         return try_none;
     }
+    if (more_places(p, typed, say, size)) return try_none;
     if (is_right(p, f, typed)) return try_right;
     if (try_number >= 3) {
         char answer[answer_text_size];

@@ -284,7 +284,7 @@ TEST_F(AnswerField, LongHintBreaksAfterAPhrase) {
             drill_problem set[3];
             ASSERT_EQ(make_set(c.module, 2, 3, rng, set), 3);
             p = set[0];
-            drill_hint(p, 0, {p.answer[0].value + 5, 0}, hint, sizeof hint);
+            drill_hint(p, 0, {p.answer[0].value + 5, 0, 0, 0}, hint, sizeof hint);
             drill_fixed_seed = s;
         }
         ASSERT_STREQ(hint, c.hint);

@@ -19,7 +19,7 @@ struct form_case {
 void expect_cases(int16_t form, const form_case* cases, size_t count) {
     for (size_t i = 0; i < count; i++) {
         const form_case& c = cases[i];
-        drill_answer value{-77, -77};
+        drill_answer value{-77, -77, 0, 0};
         const char* message = "unset";
         int16_t result = parse_answer(form, c.text, value, message);
         EXPECT_EQ(result, c.result) << '"' << c.text << '"';
@@ -102,10 +102,10 @@ TEST(AnswerForms, WrittenAsTyped) {
         const char* text;
     };
     const written cases[] = {
-        {form_whole, {0, 0}, "0"},          {form_whole, {999, 0}, "999"},
-        {form_whole, {1205, 0}, "1,205"},   {form_whole, {810000, 0}, "810,000"},
-        {form_whole, {-1205, 0}, "-1,205"}, {form_remainder, {7, 1}, "7 R 1"},
-        {form_remainder, {7, 0}, "7"},      {form_remainder, {1039, 12}, "1,039 R 12"},
+        {form_whole, {0, 0, 0, 0}, "0"},          {form_whole, {999, 0, 0, 0}, "999"},
+        {form_whole, {1205, 0, 0, 0}, "1,205"},   {form_whole, {810000, 0, 0, 0}, "810,000"},
+        {form_whole, {-1205, 0, 0, 0}, "-1,205"}, {form_remainder, {7, 1, 0, 0}, "7 R 1"},
+        {form_remainder, {7, 0, 0, 0}, "7"},      {form_remainder, {1039, 12, 0, 0}, "1,039 R 12"},
     };
     for (const written& c : cases) {
         char out[answer_text_size];

@@ -411,7 +411,8 @@ TEST(DrillProblems, EveryModuleOfGroupsOneToNineIsADrill) {
     }
     EXPECT_EQ(found, static_cast<int>(std::size(all_modules)));
     EXPECT_EQ(find_drill(0), nullptr);
-    EXPECT_EQ(find_drill(201), nullptr);
+    EXPECT_NE(find_drill(201), nullptr);
+    EXPECT_EQ(find_drill(261), nullptr);
 }
 
 TEST(DrillProblems, AnswersWorkedOutFromTheScreenAndRangesOfEveryLevel) {

@@ -643,15 +643,15 @@ std::map<std::string, drill_answer> hints_of(const drill_problem& p, int f) {
         char say[hint_size];
         int16_t right = cell_digit(p, f, 0);
         check_cell(p, f, 0, static_cast<int16_t>((right + 1) % 10), 2, say, sizeof say);
-        out.emplace(say, drill_answer{p.answer[f].value + 1, 0});
+        out.emplace(say, drill_answer{p.answer[f].value + 1, 0, 0, 0});
         return out;
     }
     int32_t values[16];
     int16_t n = typical_values(p, f, values, 16);
     for (int i = 0; i < n; i++)
-        if (values[i] >= 0) add({values[i], 0}, 1);
-    add({p.answer[f].value + 1000, 0}, 2);
-    if (p.form == form_remainder) add({p.answer[f].value, p.b + 1}, 1);
+        if (values[i] >= 0) add({values[i], 0, 0, 0}, 1);
+    add({p.answer[f].value + 1000, 0, 0, 0}, 2);
+    if (p.form == form_remainder) add({p.answer[f].value, p.b + 1, 0, 0}, 1);
     return out;
 }
 
@@ -719,7 +719,7 @@ TEST(HintTruth, TheCheckerCatchesHintsThatAreNotSo) {
         SCOPED_TRACE(h.hint);
         drill_problem p;
         ASSERT_TRUE(find_problem(h.module, h.level, h.shown, p));
-        EXPECT_FALSE(check_hint(view_of(p, h.field, {0, 0}), h.hint).faults.empty());
+        EXPECT_FALSE(check_hint(view_of(p, h.field, {0, 0, 0, 0}), h.hint).faults.empty());
     }
 }
 

@@ -415,7 +415,7 @@ TEST_F(Screens, DrillNotReadyYet) {
     const struct {
         const char* module;
         int group;
-    } cases[] = {{"181", 10}, {"201", 11}, {"361", 19}};
+    } cases[] = {{"181", 10}, {"261", 14}, {"361", 19}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.module);
         tmux_screen one;

@@ -1,0 +1,38 @@
+// Which file holds each family of the drills of larger numbers, percent,
+// money and measures: the drill engine's central makers, mistakes and hints
+// hand these families on to them.
+#include "drills/drills.h"
+#include "drills/drill_check_parts.h"
+
+namespace {
+
+const family_parts larger_numbers = {make_larger_number, larger_number_mistakes,
+                                     larger_number_hint};
+const family_parts percents = {make_percent, percent_mistakes, percent_hint};
+const family_parts money = {make_money, money_mistakes, money_hint};
+const family_parts measures = {make_measure, measure_mistakes, measure_hint};
+
+struct family_room {
+    int16_t family;
+    const family_parts* parts;
+};
+
+const family_room rooms[] = {
+    {fam_big_add, &larger_numbers},   {fam_big_sub, &larger_numbers},
+    {fam_big_times, &larger_numbers}, {fam_big_divide, &larger_numbers},
+    {fam_greater, &larger_numbers},   {fam_less, &larger_numbers},
+    {fam_expanded, &larger_numbers},  {fam_rounding, &larger_numbers},
+    {fam_power, &larger_numbers},     {fam_percent_of, &percents},
+    {fam_to_percent, &percents},      {fam_change_pct, &percents},
+    {fam_money_count, &money},        {fam_check, &money},
+    {fam_make_change, &money},        {fam_sales_tax, &money},
+    {fam_measure, &measures},         {fam_metric, &measures},
+};
+
+} // namespace
+
+const family_parts* parts_of_family(int16_t family) {
+    for (const family_room& room : rooms)
+        if (room.family == family) return room.parts;
+    return nullptr;
+}

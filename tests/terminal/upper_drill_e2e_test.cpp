@@ -1,0 +1,243 @@
+// The drills of upr_q17.exe end to end: the real programs in tmux at 80x25.
+// Coins and bills counted from their boxes, a check cashed. A set of three of Addition of decimals, of Make Change from Purchase and
+// of minutes and seconds to seconds, each answered from what the screen
+// shows, the first problem of each wrong at first (and an amount of money
+// that cannot be read mended); then back in tv_sums, utility 387 shows each
+// module's new lifetime counts on the page of its group.
+#include "driver_e2e.h"
+
+#include "profile/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <regex>
+#include <string>
+
+namespace {
+
+// The first match of the pattern on the work area, its groups.
+bool problem_on_screen(const tmux_capture& c, const std::regex& pattern, std::smatch& m,
+                       std::string& kept) {
+    for (int row = 5; row <= 18; row++) {
+        kept = c.row_text(row);
+        if (std::regex_search(kept, m, pattern)) return true;
+    }
+    return false;
+}
+
+// A decimal as a whole number of hundredths: "43.7" -> 4370.
+long hundredths(const std::string& text) {
+    size_t point = text.find('.');
+    long whole = std::stol(text.substr(0, point));
+    std::string decimals = point == std::string::npos ? "" : text.substr(point + 1);
+    while (decimals.size() < 2)
+        decimals += '0';
+    return whole * 100 + std::stol(decimals);
+}
+
+std::string as_decimal(long h) {
+    std::string s = std::to_string(h / 100) + "." + std::to_string(h % 100 / 10) +
+                    std::to_string(h % 10);
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+std::string as_money(long cents) {
+    std::string c = std::to_string(cents % 100);
+    return "$" + std::to_string(cents / 100) + "." + (c.size() < 2 ? "0" : "") + c;
+}
+
+struct upper_drill {
+    int16_t module;
+    int16_t level;
+    std::regex problem;
+    // The answer as the child types it, worked out from the problem's numbers.
+    std::function<std::string(const std::smatch&)> answer;
+};
+
+const upper_drill drills[] = {
+    {201, 4, std::regex(R"((\d+\.\d+) \+ (\d+\.\d+) =)"),
+     [](const std::smatch& m) { return as_decimal(hundredths(m[1]) + hundredths(m[2])); }},
+    {223, 2, std::regex(R"(Price \$(\d+\.\d\d)   You pay \$(\d+\.\d\d)   Change:)"),
+     [](const std::smatch& m) { return as_money(hundredths(m[2]) - hundredths(m[1])); }},
+    {241, 2, std::regex(R"((\d+) min (\d+) sec = )"),
+     [](const std::smatch& m) {
+         return std::to_string(std::stol(m[1]) * 60 + std::stol(m[2]));
+     }},
+};
+
+} // namespace
+
+// The coins and bills of How Much Money drawn as labelled boxes, counted
+// from the screen; a check made out to the student, its amount read with F5
+// and typed from the hint row.
+TEST_F(DriverEndToEnd, CoinsCountedAndACheckCashedOnTheTerminal) {
+    fs::copy_file(std::string(SIBLINGS_PATH) + "/upr_q17.exe", bin / "upr_q17.exe");
+    write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
+                    set_module_mark(r, 221, 4);
+                    set_module_count(r, 221, 3);
+                    set_module_mark(r, 222, 3);
+                    set_module_count(r, 222, 3);
+                    set_student_name(r, "Ann Lee");
+                }));
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    ASSERT_TRUE(screen.start({(bin / "upr_q17.exe").string(), "john", "221", "8888", "0"}, options));
+    static const std::regex label(R"([|]\s*(\$\d+|\d+c)\s*[|])");
+    for (int problem = 1; problem <= 3; problem++) {
+        ASSERT_TRUE(screen.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
+            << screen.screen_text();
+        long cents = 0;
+        int boxes = 0;
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            cents = 0;
+            boxes = 0;
+            bool total = false;
+            for (int row = 5; row <= 18; row++) {
+                std::string text = c.row_text(row);
+                total = total || text.find("Total:") != std::string::npos;
+                for (std::sregex_iterator i(text.begin(), text.end(), label), end; i != end; ++i) {
+                    std::string l = (*i)[1];
+                    cents += l[0] == '$' ? std::stol(l.substr(1)) * 100 : std::stol(l);
+                    boxes++;
+                }
+            }
+            return boxes > 0 && total;
+        })) << screen.screen_text();
+        EXPECT_GE(boxes, 3);
+        screen.send_text(as_money(cents));
+        screen.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(screen.wait_for_text("Set finished")) << screen.screen_text();
+    EXPECT_NE(screen.capture().row_text(4).find("3 of 3"), std::string::npos)
+        << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+
+    tmux_screen check;
+    write_bytes(fs::path(check.folder()) / "JOHN.PRO", read_bytes(profiles / "JOHN.PRO"));
+    ASSERT_TRUE(check.start({(bin / "upr_q17.exe").string(), "john", "222", "8888", "0"}, options));
+    ASSERT_TRUE(check.wait_for_text("Pay to the order of  Ann Lee")) << check.screen_text();
+    static const std::regex dated(R"(Date \d\d/\d\d/\d{4} [|])");
+    static const std::regex words(R"([|]  [A-Z][a-z -]+ and \d\d/100 -+ DOLLARS  [|])");
+    std::string all = check.screen_text();
+    EXPECT_TRUE(std::regex_search(all, dated)) << all;
+    EXPECT_TRUE(std::regex_search(all, words)) << all;
+    check.send_keys({"F5"});
+    static const std::regex told(R"(The answer is (\$[\d,]+\.\d\d)\. Type it to go on\.)");
+    std::smatch m;
+    std::string hint;
+    ASSERT_TRUE(check.wait_for([&](const tmux_capture& c) {
+        hint = c.row_text(21);
+        return std::regex_search(hint, m, told);
+    })) << check.screen_text();
+    check.send_text(m[1].str());
+    check.send_keys({"Enter"});
+    ASSERT_TRUE(check.wait_for_text("Problem 2 of 3")) << check.screen_text();
+    EXPECT_NE(check.capture().row_text(3).find("Right 0   Missed 1"), std::string::npos)
+        << check.screen_text();
+    check.send_keys({"F10"});
+    EXPECT_EQ(check.wait_exit(), 0);
+}
+
+TEST_F(DriverEndToEnd, UpperDrillsAnsweredRightAndWrongThenTheirLifeScores) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    // The profile goes from each run's folder to the next.
+    bytes carried = changed_profile([](profile_record& r) {
+        for (const upper_drill& d : drills) {
+            set_module_mark(r, d.module, d.level);
+            set_module_count(r, d.module, 3);
+        }
+    });
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    for (const upper_drill& d : drills) {
+        SCOPED_TRACE(d.module);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", carried);
+        ASSERT_TRUE(one.start({(bin / "upr_q17.exe").string(), "john",
+                               std::to_string(d.module), "8888", "0"},
+                              options));
+        for (int problem = 1; problem <= 3; problem++) {
+            ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
+                << one.screen_text();
+            std::smatch m;
+            std::string kept, answer;
+            ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
+                if (!problem_on_screen(c, d.problem, m, kept)) return false;
+                answer = d.answer(m);
+                return true;
+            })) << one.screen_text();
+            if (problem == 1) {
+                if (d.module == 223) {
+                    // Cents of one digit: no try, and the field kept to mend.
+                    one.send_text("$4.3");
+                    one.send_keys({"Enter"});
+                    ASSERT_TRUE(one.wait_for_text("the cents take 2 digits")) << one.screen_text();
+                    EXPECT_NE(one.capture().row_text(20).find("Try 1 of 3"), std::string::npos);
+                    one.send_keys({"BSpace", "BSpace", "BSpace", "BSpace"});
+                }
+                one.send_text("1000");
+                one.send_keys({"Enter"});
+                ASSERT_TRUE(one.wait_for_text("Try 2 of 3")) << one.screen_text();
+            }
+            one.send_text(answer);
+            one.send_keys({"Enter"});
+        }
+        ASSERT_TRUE(one.wait_for_text("Set finished")) << one.screen_text();
+        EXPECT_NE(one.capture().row_text(4).find("2 of 3"), std::string::npos)
+            << one.screen_text();
+        if (d.module != 241) {
+            one.send_keys({"F10"});
+            EXPECT_EQ(one.wait_exit(), 0);
+            carried = read_bytes(fs::path(one.folder()) / "JOHN.PRO");
+            continue;
+        }
+        // M: tv_sums opens its menu on group 13; utility 387 from group 20.
+        one.send_keys({"m"});
+        expect_menu_on(one, 13);
+        for (int i = 0; i < 7; i++)
+            one.send_keys({"Down"});
+        expect_menu_on(one, 20);
+        one.send_keys({"Enter"});
+        expect_label_on(one, "Module #", 381);
+        for (int i = 0; i < 6; i++)
+            one.send_keys({"Down"});
+        expect_label_on(one, "Module #", 387);
+        one.send_keys({"Enter"});
+        ASSERT_TRUE(one.wait_for_text("Hit Any Key")) << one.screen_text();
+        for (int page = 2; page <= 13; page++) {
+            one.send_keys({"Space"});
+            ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
+                return score_page_shows(c, page);
+            })) << page << "\n"
+                << one.screen_text();
+            for (const upper_drill& shown : drills) {
+                if ((shown.module - 1) / 20 + 1 != page) continue;
+                int row = 4 + (shown.module - 1) % 20;
+                tmux_capture c = one.capture();
+                EXPECT_EQ(row_text(c, row, 1, 6), "   " + std::to_string(shown.module));
+                EXPECT_EQ(row_text(c, row, 45, 6), "     2") << c.row_text(row);
+                EXPECT_EQ(row_text(c, row, 53, 6), "     1") << c.row_text(row);
+            }
+        }
+        for (int page = 14; page <= 20; page++)
+            one.send_keys({"Space"});
+        expect_menu_on(one, 1);
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+        carried = read_bytes(fs::path(one.folder()) / "JOHN.PRO");
+    }
+    bytes saved = carried;
+    profile_record r;
+    std::memcpy(r.bytes, saved.data(), profile_size);
+    for (const upper_drill& d : drills) {
+        EXPECT_EQ(life_right(r, d.module), 2.0) << d.module;
+        EXPECT_EQ(life_wrong(r, d.module), 1.0) << d.module;
+    }
+}
