@@ -118,6 +118,13 @@ int16_t parse_remainder(const char* text, drill_answer& value, const char*& mess
 
 int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const char*& message) {
     if (form == form_remainder) return parse_remainder(text, value, message);
+    if (form == form_set) {
+        // A set's value here is only how many numbers it holds.
+        typed_set set{};
+        int16_t result = parse_set(text, set, message);
+        if (result == 0) value = {set.count, 0};
+        return result;
+    }
     // Digit cells hold a whole number too, read whole where it is typed whole.
     return parse_whole(text, value, message);
 }
@@ -162,4 +169,11 @@ void format_answer(int16_t form, const drill_answer& value, char* out, int size)
         std::snprintf(out, static_cast<size_t>(size), "%s R %d", whole, value.remainder);
     else
         std::snprintf(out, static_cast<size_t>(size), "%s", whole);
+}
+
+void format_field_answer(const drill_problem& p, int f, char* out, int size) {
+    if (p.form == form_set)
+        format_set(p.answer_element, p.answer_size, out, size);
+    else
+        format_answer(p.form, p.answer[f], out, size);
 }

@@ -741,6 +741,26 @@ void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* 
     case fam_divide_n0:
         divide_n0_hint(p, typed, out, size);
         return;
+    case fam_column_add:
+    case fam_column_sub:
+    case fam_column_times:
+    case fam_column_divide:
+        column_hint(p, f, typed, out, size);
+        return;
+    case fam_compare:
+    case fam_order_three:
+    case fam_set_both:
+    case fam_set_either:
+        compare_hint(p, f, typed, out, size);
+        return;
+    case fam_side_by_side:
+    case fam_count_signed:
+    case fam_add_signed:
+    case fam_sub_signed:
+    case fam_times_signed:
+    case fam_divide_signed:
+        signed_hint(p, f, typed, out, size);
+        return;
     default:
         return;
     }

@@ -304,6 +304,10 @@ void zero_not_taken_off(candidates& c, int32_t v) {
 
 } // namespace
 
+void add_candidate(candidates& c, int32_t v) {
+    add(c, v);
+}
+
 int32_t count_before(const drill_problem& p, int f) {
     const drill_info* d = find_drill(p.module);
     int direction = d != nullptr && d->family == fam_count_back ? -1 : 1;
@@ -396,6 +400,24 @@ candidates mistakes_of(const drill_problem& p, int f) {
         break;
     case fam_divide_n0:
         zero_not_taken_off(c, v);
+        break;
+    case fam_column_add:
+    case fam_column_sub:
+    case fam_column_times:
+    case fam_column_divide:
+        column_mistakes(p, f, c);
+        break;
+    case fam_compare:
+    case fam_order_three:
+        compare_mistakes(p, f, c);
+        break;
+    case fam_side_by_side:
+    case fam_count_signed:
+    case fam_add_signed:
+    case fam_sub_signed:
+    case fam_times_signed:
+    case fam_divide_signed:
+        signed_mistakes(p, f, c);
         break;
     default:
         break;

@@ -4,13 +4,12 @@
 // level has no new one left, few trivial answers, mostly what is new at its
 // level, and ones digits spread.
 #include "drills/drills.h"
+#include "drills/drill_check_parts.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-
-namespace {
 
 void add_line(drill_problem& p, const char* format, ...) {
     if (p.lines >= drill_max_lines) return;
@@ -21,11 +20,29 @@ void add_line(drill_problem& p, const char* format, ...) {
     p.lines++;
 }
 
-void add_answer(drill_problem& p, int32_t value, int32_t remainder = 0) {
+void add_answer(drill_problem& p, int32_t value, int32_t remainder) {
     if (p.fields >= drill_max_fields) return;
     p.answer[p.fields] = {value, remainder};
     p.fields++;
 }
+
+int32_t power_of_ten(int exponent) {
+    int32_t p = 1;
+    while (exponent-- > 0)
+        p *= 10;
+    return p;
+}
+
+int digit_count(int32_t n) {
+    int d = 1;
+    while (n >= 10) {
+        n /= 10;
+        d++;
+    }
+    return d;
+}
+
+namespace {
 
 // Ties each field to the line whose "__" it is, in reading order.
 void place_fields(drill_problem& p) {
@@ -57,22 +74,6 @@ void stars(int n, char mark, char* out, int size) {
         out[at++] = mark;
     }
     out[at] = '\0';
-}
-
-int32_t power_of_ten(int exponent) {
-    int32_t p = 1;
-    while (exponent-- > 0)
-        p *= 10;
-    return p;
-}
-
-int digit_count(int32_t n) {
-    int d = 1;
-    while (n >= 10) {
-        n /= 10;
-        d++;
-    }
-    return d;
 }
 
 // A number in lo..hi that is a multiple of step.
@@ -713,6 +714,26 @@ void make_problem(const drill_info& d, int16_t level, drill_rng& r, drill_proble
     case fam_divide_n0:
         make_divide_n0(p, r);
         break;
+    case fam_column_add:
+    case fam_column_sub:
+    case fam_column_times:
+    case fam_column_divide:
+        make_column_problem(p, d, r);
+        break;
+    case fam_compare:
+    case fam_order_three:
+    case fam_set_both:
+    case fam_set_either:
+        make_compare_problem(p, d, r);
+        break;
+    case fam_side_by_side:
+    case fam_count_signed:
+    case fam_add_signed:
+    case fam_sub_signed:
+    case fam_times_signed:
+    case fam_divide_signed:
+        make_signed_problem(p, d, r);
+        break;
     default:
         break;
     }
@@ -734,6 +755,11 @@ bool same_fact(const drill_info& d, const drill_problem& x, const drill_problem&
         return std::min(x.a, x.b) == std::min(y.a, y.b) && std::max(x.a, x.b) == std::max(y.a, y.b);
     case fam_times_k: // p.c is only the side the module's factor stands on
         return x.a == y.a && x.d == y.d;
+    case fam_compare: // 47 or 74 is 74 or 47
+        return std::min(x.a, x.b) == std::min(y.a, y.b) && std::max(x.a, x.b) == std::max(y.a, y.b);
+    case fam_set_both:
+    case fam_set_either:
+        return same_set_problem(x, y);
     case fam_tree: // 5 and __ make 8 is __ and 5 make 8
         if (x.a != y.a || (x.d == 0) != (y.d == 0)) return false;
         if (x.d == 0) return std::min(x.b, x.c) == std::min(y.b, y.c);
@@ -772,7 +798,16 @@ bool trivial_problem(const drill_info& d, const drill_problem& p) {
     case fam_divide_k:
     case fam_divide_test:
     case fam_divide_n0:
+    case fam_column_divide:
         return v == 0 || (v == p.a && !(d.family == fam_times_k && p.d)) || v == p.b;
+    case fam_set_both:
+    case fam_set_either:
+        return set_trivial(p);
+    case fam_add_signed:
+    case fam_sub_signed:
+    case fam_times_signed:
+    case fam_divide_signed:
+        return signed_trivial(p);
     default:
         return false;
     }
@@ -844,6 +879,16 @@ bool within_level(const drill_info& d, const drill_problem& p, int level) {
     case fam_divide_test:
         return p.b >= divisor_lo[at] && p.b <= divisor_hi[at] &&
                p.answer[0].value <= (level == 3 ? 12 : 10);
+    case fam_compare:
+    case fam_order_three:
+        return compare_within_level(p, level);
+    case fam_side_by_side:
+    case fam_count_signed:
+    case fam_add_signed:
+    case fam_sub_signed:
+    case fam_times_signed:
+    case fam_divide_signed:
+        return signed_within_level(p, level);
     default: // the places, the tables, the steps, the long product, the tens
         return false;
     }
