@@ -80,15 +80,18 @@ void make_order_three(drill_problem& p, drill_rng& r) {
     bool greatest = p.level == 5;
     int32_t n[3] = {0, 0, 0};
     for (int attempt = 0; attempt < 40; attempt++) {
+        int32_t other = 0;
         close_pair(r, top, n[0], n[1]);
-        close_pair(r, top, n[1], n[2]);
-        if (n[2] == n[0]) continue;
+        close_pair(r, top, other, n[2]);
+        if (n[2] == n[0] || n[2] == n[1]) continue;
         int32_t by_text[3], sorted[3] = {n[0], n[1], n[2]};
         text_order(n, by_text, greatest);
         std::sort(sorted, sorted + 3);
         if (greatest) std::swap(sorted[0], sorted[2]);
         if (!std::equal(by_text, by_text + 3, sorted)) break;
     }
+    while (n[2] == n[0] || n[2] == n[1]) // never three distinct in 40 draws: one more
+        n[2] = n[2] % top + 1;
     p.a = n[0];
     p.b = n[1];
     p.c = n[2];
