@@ -67,8 +67,8 @@ const family_task family_tasks[] = {
      {"Subtract in columns, from the right. Where the top digit is too small,",
       "regroup: take one from the next column."}},
     {fam_column_times,
-     {"Multiply each digit of the top number by the bottom one, from the right,",
-      "and carry the tens to the next column."}},
+     {"Multiply each digit of the top number by the bottom one, from the",
+      "right, and carry the tens to the next column."}},
     {fam_column_divide,
      {"Divide, digit by digit from the left: how many times does the second",
       "number fit into the first, and what is left over?"}},
@@ -96,7 +96,7 @@ const char* const remainder_lines[] = {
     "A remainder of 0 may be left out: 14 / 2 = 7.",
 };
 const char* const digit_lines[] = {
-    "Type one digit at a time, from the right: the ones first, then the tens.",
+    "Type one digit at a time, from the right: the ones, then the tens.",
     "Each digit is checked as it is typed; there is no Enter.",
     "Like this: for 47 x 3 = 141, type 1, then 4, then 1. Every row of the",
     "product is typed with its zeros at the right, then the total.",
@@ -109,7 +109,7 @@ const char* const carry_lines[] = {
     "is typed; there is no Enter. A last carry is the answer's first digit.",
 };
 const char* const column_lines[] = {
-    "Type one digit at a time, from the right: the ones first, then the tens.",
+    "Type one digit at a time, from the right: the ones, then the tens.",
     "Each digit is checked as it is typed; there is no Enter.",
     "Like this: for 586 - 243 = 343, type 3, then 4, then 3. Where a column",
     "is regrouped, its new top digits are written above it.",

@@ -148,8 +148,9 @@ int16_t field_length(const drill_problem& p) {
     return p.form == form_remainder ? remainder_field : whole_field;
 }
 
-// The lines of the problem down to the line of field `upto`, centred in the
-// work area, each "__" a field; the fields above `upto` show their answers.
+// The lines of the problem down to the line of field `upto` (all of them
+// where the problem is shown whole), centred in the work area, each "__" a
+// field; the fields above `upto` show their answers.
 void draw_problem(const drill_problem& p, int upto) {
     blank_rows(work_top, static_cast<int16_t>(work_top + work_rows - 1));
     int16_t length = field_length(p);
@@ -162,7 +163,7 @@ void draw_problem(const drill_problem& p, int upto) {
     }
     int16_t left = static_cast<int16_t>((screen_cols - widest) / 2);
     int16_t top = static_cast<int16_t>(work_top + (work_rows - p.lines) / 2);
-    int last_line = p.field_line[upto < p.fields ? upto : p.fields - 1];
+    int last_line = p.shown_whole ? p.lines - 1 : p.field_line[upto < p.fields ? upto : p.fields - 1];
     int field = 0;
     for (int i = 0; i < p.lines; i++) {
         int16_t row = static_cast<int16_t>(top + i);

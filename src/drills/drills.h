@@ -167,6 +167,9 @@ struct drill_problem {
     int16_t set_element[3][set_max_elements];
     int16_t answer_size;
     int16_t answer_element[set_max_elements];
+    // 1 when every line is shown from the start, the later fields still
+    // empty: the four operations side by side, to be compared.
+    int16_t shown_whole;
 };
 
 constexpr int drill_max_set = set_size_max;

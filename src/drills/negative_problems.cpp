@@ -66,6 +66,7 @@ void make_side_by_side(drill_problem& p, const drill_info& d, drill_rng& r) {
     }
     p.a = a;
     p.b = b;
+    p.shown_whole = 1;
     for (int i = 0; i < 4; i++) {
         if (i > 0) add_line(p, "%s", "");
         add_line(p, "%s %c %s = __", term(a, true).s, side_ops[i], term(b, false).s);

@@ -1,8 +1,8 @@
 // The screens of the drill program as golden files: the settings, a problem
 // after a wrong try, a long product in digit cells, column work with its
 // carries and a subtraction's regrouping, a set after a wrong try, numbers
-// put in order box by box, the end of a set, and the pop-ups of Alt+F6 and
-// Alt+F8.
+// put in order box by box, four operations side by side, the end of a set,
+// and the pop-ups of Alt+F6 and Alt+F8.
 #include "../support/golden_screen.h"
 #include "../support/sibling_run.h"
 
@@ -100,6 +100,17 @@ TEST_F(DrillScreens, OrderThreeNumbersBoxByBox) {
     ASSERT_EQ(r.how, waiting_for_key);
     expect_golden_screen("drill_program/golden/order_second_box.txt",
                          "Order 3 Numbers: the first box right, a slip in the second");
+}
+
+TEST_F(DrillScreens, SideBySideOperationsShownWhole) {
+    saved_settings(192, 2, 10);
+    std::vector<drill_problem> set = first_set(192, 2, 10);
+    // Every box on the screen from the start; the first answered.
+    press(typed(answer_of(set[0], 0).c_str()) + key_list{enter});
+    run_result r = run(sibling_elm, {"john", "192", "8888", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    expect_golden_screen("drill_program/golden/side_by_side.txt",
+                         "Side-by-Side Operations: four boxes, the first answered");
 }
 
 TEST_F(DrillScreens, HotKeysOfADrillPutTheScreenBack) {
