@@ -1,6 +1,6 @@
-// The answer forms of the drills of groups 1 to 9: a whole number, and a
-// quotient with its remainder. A text that is not of the form is no try; the
-// error line says how to type it.
+// The answer forms of the drills: a whole number, and a quotient with its
+// remainder (the set form is set_answers.cpp's). A text that is not of the
+// form is no try; the error line says how to type it.
 #include "drills/drills.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// The hints of the drills of groups 1 to 9: templates filled with the
+// The hints of the drills of groups 1 to 10: templates filled with the
 // problem's own numbers that show a way and never the answer. Each template
 // says only what is true of the problem in hand: a sum that lands on a ten,
 // a count that crosses a hundred or a thousand, a start with no tens, a

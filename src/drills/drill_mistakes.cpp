@@ -1,4 +1,4 @@
-// The typical mistakes of every drill of groups 1 to 9: for a field of a
+// The typical mistakes of every drill of groups 1 to 10: for a field of a
 // problem, the wrong values a child typically types, family by family, and
 // whether a typed value is one of them.
 #include "drills/drills.h"

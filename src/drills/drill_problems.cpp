@@ -1,4 +1,5 @@
-// The problems of the drills of groups 1 to 9: one maker per family, drawing
+// The problems of the drills of groups 1 to 10: one maker per family (those
+// of group 10 in files of their own, named for what they make), drawing
 // its numbers from the student's level, writing the lines the child sees and
 // the answers of its fields; and the set, which asks no fact twice until the
 // level has no new one left, few trivial answers, mostly what is new at its

@@ -1,5 +1,5 @@
 // The drill engine of the module programs, the parts that draw nothing: the
-// drills of groups 1 to 9 with their skill levels, the problem sets they make,
+// drills of groups 1 to 10 with their skill levels, the problem sets they make,
 // the answer forms a child types, the checks of a typed answer and the hints
 // for the typical mistakes. The programs elm_q17.exe and upr_q17.exe put these
 // on the screen; everything here is plain data and can be tested on its own.
@@ -120,7 +120,7 @@ struct drill_info {
     const char* level_name[drill_max_levels];
 };
 
-// The drill of module m, or nullptr when m is no drill of groups 1 to 9.
+// The drill of module m, or nullptr when m is no drill of groups 1 to 10.
 const drill_info* find_drill(int16_t module);
 // The level to offer: the saved one when it is one of the module's, else the
 // default.

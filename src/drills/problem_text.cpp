@@ -1,4 +1,4 @@
-// A problem of the drills of groups 1 to 9 in one short line, as the list of
+// A problem of the drills of groups 1 to 10 in one short line, as the list of
 // missed problems shows it to a parent: every number of the problem whole, a
 // "__" where the child typed, and short enough for its column. A problem
 // whose screen says more (a count, a number split into its places, the steps
