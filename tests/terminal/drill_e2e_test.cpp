@@ -856,3 +856,65 @@ TEST_F(DriverEndToEnd, SetTypedInAnyOrderAndASignedCountBoxByBox) {
     count.send_keys({"F10"});
     EXPECT_EQ(count.wait_exit(), 0);
 }
+
+// Subtraction with regrouping on the terminal: once the ones digit is right,
+// the regrouped top digits stand above their columns. Then Side-by-Side
+// Operations: all four boxes on the screen from the start.
+TEST_F(DriverEndToEnd, RegroupingMarksAndFourBoxesSideBySide) {
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    ASSERT_TRUE(screen.start({(bin / "elm_q17.exe").string(), "john", "184", "8888", "0"}, options));
+    // The two numbers, the top one's row, and the row above it.
+    long top = 0, bottom = 0;
+    int top_row = 0;
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+        for (int row = 5; row <= 17; row++) {
+            std::string a = c.row_text(row), b = c.row_text(row + 1);
+            size_t minus = b.find_first_not_of(' ');
+            if (minus == std::string::npos || b[minus] != '-' || b.find("--") != std::string::npos)
+                continue;
+            std::string da, db;
+            for (char ch : a)
+                if (ch >= '0' && ch <= '9') da += ch;
+            for (char ch : b)
+                if (ch >= '0' && ch <= '9') db += ch;
+            if (da.empty() || db.empty()) continue;
+            top = std::stol(da);
+            bottom = std::stol(db);
+            top_row = row;
+            return c.row_text(20).find("Try 1 of 3") != std::string::npos;
+        }
+        return false;
+    })) << screen.screen_text();
+    long ones = (top - bottom) % 10;
+    bool regroups = top % 10 < bottom % 10;
+    EXPECT_EQ(trim_right(screen.capture().row_text(top_row - 1)), "");
+    screen.send_keys({std::to_string(ones)});
+    if (regroups) {
+        // 12 over the 2 of 52, 4 over its 5.
+        std::string ones_mark = std::to_string(top % 10 + 10);
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            return c.row_text(top_row - 1).find(ones_mark) != std::string::npos;
+        })) << screen.screen_text();
+    }
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+
+    tmux_screen side;
+    write_bytes(fs::path(side.folder()) / "JOHN.PRO", fixture_profile());
+    fs::copy_file(ELM_Q17_PATH, fs::path(side.folder()) / "elm_q17.exe");
+    ASSERT_TRUE(side.start(
+        {(fs::path(side.folder()) / "elm_q17.exe").string(), "john", "192", "8888", "0"}, options));
+    ASSERT_TRUE(side.wait_for([](const tmux_capture& c) {
+        int boxes = 0;
+        for (int row = 5; row <= 18; row++)
+            for (const char* op : {" + ", " - ", " x ", " / "})
+                if (c.row_text(row).find(op) != std::string::npos &&
+                    c.row_text(row).find(" =") != std::string::npos)
+                    boxes++;
+        return boxes == 4;
+    })) << side.screen_text();
+    side.send_keys({"F10"});
+    EXPECT_EQ(side.wait_exit(), 0);
+}
