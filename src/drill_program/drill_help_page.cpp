@@ -63,6 +63,26 @@ const family_task family_tasks[] = {
     {fam_divide_k, {"Divide: how many times does the second number fit into the first?"}},
     {fam_divide_test, {"Divide: how many times does the second number fit into the first?"}},
     {fam_divide_n0, {"Divide: how many times does the second number fit into the first?"}},
+    {fam_column_add, {"Add in columns, from the right: the ones first, then the tens."}},
+    {fam_column_sub,
+     {"Subtract in columns, from the right. Where the top digit is too small,",
+      "regroup: take one from the next column."}},
+    {fam_column_times,
+     {"Multiply each digit of the top number by the bottom one, from the",
+      "right, and carry the tens to the next column."}},
+    {fam_column_divide,
+     {"Divide, digit by digit from the left: how many times does the second",
+      "number fit into the first, and what is left over?"}},
+    {fam_compare, {"Two numbers: type the one the question asks for."}},
+    {fam_order_three, {"Put the three numbers in order, one box after the other."}},
+    {fam_set_both, {"Which numbers are in every one of the sets?"}},
+    {fam_set_either, {"Which numbers are in at least one of the sets? Each number once."}},
+    {fam_side_by_side, {"One pair of numbers, four signs: read each sign, then work its box."}},
+    {fam_count_signed, {"Go on counting from the numbers shown, across 0: the next three."}},
+    {fam_add_signed, {"Add: a negative number moves to the left on the number line."}},
+    {fam_sub_signed, {"Subtract: taking away a negative number moves to the right."}},
+    {fam_times_signed, {"Multiply: same signs give +, different signs give -."}},
+    {fam_divide_signed, {"Divide: same signs give +, different signs give -."}},
     {fam_big_add, {"Add the two numbers: what is the sum?"}},
     {fam_big_sub, {"Take the second number from the first: what is left?"}},
     {fam_big_times, {"Multiply the two numbers: what is the product?"}},
@@ -103,12 +123,29 @@ const char* const remainder_lines[] = {
     "A remainder of 0 may be left out: 14 / 2 = 7.",
 };
 const char* const digit_lines[] = {
-    "Type one digit at a time, from the right: the ones first, then the tens.",
+    "Type one digit at a time, from the right: the ones, then the tens.",
     "Each digit is checked as it is typed; there is no Enter.",
     "Like this: for 47 x 3 = 141, type 1, then 4, then 1. Every row of the",
     "product is typed with its zeros at the right, then the total.",
 };
 
+const char* const carry_lines[] = {
+    "Type one digit at a time, from the right: the ones first. After each",
+    "digit type the carry for the next column, or Space when there is none.",
+    "Like this: for 458 + 276 type 4, 1, 3, 1, 7. Each key is checked as it",
+    "is typed; there is no Enter. A last carry is the answer's first digit.",
+};
+const char* const column_lines[] = {
+    "Type one digit at a time, from the right: the ones, then the tens.",
+    "Each digit is checked as it is typed; there is no Enter.",
+    "Like this: for 586 - 243 = 343, type 3, then 4, then 3. Where a column",
+    "is regrouped, its new top digits are written above it.",
+};
+const char* const set_lines[] = {
+    "Type the numbers of the set with commas between them, then Enter.",
+    "Like this: {3, 5} or 3, 5 - in any order, each number once.",
+    "A set with no numbers in it is typed {}.",
+};
 const char* const decimal_lines[] = {
     "Type the number with a point before its decimals, then press Enter.",
     "Like this: 0.375 or .375, -2.5, or 30 for a whole number.",
@@ -135,9 +172,13 @@ struct form_lines {
     int count;
 };
 
-form_lines lines_of_form(int16_t form) {
+form_lines lines_of_form(const drill_problem& p) {
+    int16_t form = p.form;
     if (form == form_remainder) return {remainder_lines, 4};
+    if (form == form_digits && p.carries) return {carry_lines, 4};
+    if (form == form_digits && p.columns > 0) return {column_lines, 4};
     if (form == form_digits) return {digit_lines, 4};
+    if (form == form_set) return {set_lines, 3};
     if (form == form_decimal) return {decimal_lines, 4};
     if (form == form_percent) return {percent_lines, 2};
     if (form == form_money) return {money_lines, 3};
@@ -174,7 +215,7 @@ void drill_help_page() {
             put_line(line, col_1e, row);
         }
     put_line(" How to type the answer", col_1f, 8);
-    form_lines how = lines_of_form(p.form);
+    form_lines how = lines_of_form(p);
     row = 9;
     for (int i = 0; i < how.count; i++, row++) {
         std::snprintf(line, sizeof line, "   %s", how.line[i]);

@@ -27,6 +27,13 @@ constexpr int16_t try_row = 20;
 constexpr int16_t hint_row = 21; // and 22
 constexpr int16_t whole_field = 9;
 constexpr int16_t remainder_field = 12;
+constexpr int16_t set_field = 38;
+// Column work: the digit columns stand this far apart; the guide to the
+// cell in hand two rows under the answer; the labels this far right of the
+// ones.
+constexpr int16_t column_step = 4;
+constexpr int16_t guide_below = 2;
+constexpr int16_t label_right = 5;
 
 constexpr uint16_t right_hertz = 1320, wrong_hertz = 196;
 constexpr int32_t right_length = 8, wrong_length = 30;
@@ -139,11 +146,13 @@ void show_try() {
 }
 
 int16_t field_length(const drill_problem& p) {
+    if (p.form == form_set) return set_field;
     return p.form == form_remainder ? remainder_field : whole_field;
 }
 
-// The lines of the problem down to the line of field `upto`, centred in the
-// work area, each "__" a field; the fields above `upto` show their answers.
+// The lines of the problem down to the line of field `upto` (all of them
+// where the problem is shown whole), centred in the work area, each "__" a
+// field; the fields above `upto` show their answers.
 void draw_problem(const drill_problem& p, int upto) {
     blank_rows(work_top, static_cast<int16_t>(work_top + work_rows - 1));
     int16_t length = field_length(p);
@@ -156,7 +165,7 @@ void draw_problem(const drill_problem& p, int upto) {
     }
     int16_t left = static_cast<int16_t>((screen_cols - widest) / 2);
     int16_t top = static_cast<int16_t>(work_top + (work_rows - p.lines) / 2);
-    int last_line = p.field_line[upto < p.fields ? upto : p.fields - 1];
+    int last_line = p.shown_whole ? p.lines - 1 : p.field_line[upto < p.fields ? upto : p.fields - 1];
     int field = 0;
     for (int i = 0; i < p.lines; i++) {
         int16_t row = static_cast<int16_t>(top + i);
@@ -182,7 +191,7 @@ void draw_problem(const drill_problem& p, int upto) {
             if (field < drill_max_fields) drill.place[field] = {row, start, length};
             if (i <= last_line && field < upto) {
                 char answer[answer_text_size];
-                format_answer(p.form, p.answer[field], answer, sizeof answer);
+                format_field_answer(p, field, answer, sizeof answer);
                 int16_t shift =
                     at_right ? static_cast<int16_t>(length - static_cast<int>(std::strlen(answer)))
                              : 0;
@@ -247,10 +256,9 @@ int16_t watch_count(const drill_problem& p) {
 void show_answer_now() {
     const drill_problem& p = drill.problem[drill.current];
     char answer[answer_text_size], text[hint_size];
-    format_answer(p.form, p.answer[drill.field], answer, sizeof answer);
+    format_field_answer(p, drill.field, answer, sizeof answer);
     if (p.form == form_digits)
-        std::snprintf(text, sizeof text, "The digit is %d. Type it to go on.",
-                      cell_digit(p, drill.field, drill.cell));
+        cell_answer_text(p, drill.field, drill.cell, text, sizeof text);
     else
         std::snprintf(text, sizeof text, "The answer is %s. Type it to go on.", answer);
     two_rows(text, hint_row, col_07);
@@ -366,24 +374,104 @@ int16_t work_field(int f) {
     }
 }
 
+// Where a digit cell of field f stands: in a row from the right of the
+// field, or in column work 4 columns apart, a carry cell above its column on
+// the row of the carries (the problem's first line).
+struct cell_spot {
+    int16_t row, column, carry;
+};
+
+cell_spot spot_of(const drill_problem& p, int f, int cell) {
+    field_place at = drill.place[f];
+    int16_t right_col = static_cast<int16_t>(at.column + at.length - 1);
+    if (p.columns == 0) return {at.row, static_cast<int16_t>(right_col - cell), 0};
+    column_cell c = column_cell_at(p, cell);
+    int16_t row = c.carry ? static_cast<int16_t>(at.row - p.field_line[f]) : at.row;
+    return {row, static_cast<int16_t>(right_col - column_step * c.column), c.carry};
+}
+
+// The cells still to type, marked as a field is.
+void mark_cells(const drill_problem& p, int f, int16_t cells) {
+    if (p.columns == 0) {
+        cell_spot last = spot_of(p, f, cells - 1);
+        put_repeat(cells, 0, col_e1, last.row, last.column);
+        return;
+    }
+    for (int cell = 0; cell < cells; cell++) {
+        cell_spot s = spot_of(p, f, cell);
+        if (!s.carry) put_cell(0, col_e1, s.row, s.column);
+    }
+    field_place at = drill.place[f];
+    int16_t labels = static_cast<int16_t>(at.column + at.length - 1 + label_right);
+    if (p.carries)
+        put_text("carries", theme_body, static_cast<int16_t>(at.row - p.field_line[f]), labels);
+    put_text("answer, from the right", theme_body, at.row, labels);
+}
+
+// Column work: the cell in hand between brackets, and what it asks under the
+// problem; on = 0 takes the brackets away.
+void show_cell_in_hand(const drill_problem& p, int f, int cell, bool on) {
+    if (p.columns == 0) return;
+    cell_spot s = spot_of(p, f, cell);
+    put_cell(on ? '[' : ' ', theme_body, s.row, static_cast<int16_t>(s.column - 1));
+    put_cell(on ? ']' : ' ', theme_body, s.row, static_cast<int16_t>(s.column + 1));
+    if (!on) return;
+    if (s.carry) put_cell(0, col_e1, s.row, s.column);
+    char guide[hint_size];
+    column_guide(p, cell, guide, sizeof guide);
+    int16_t guide_row = static_cast<int16_t>(drill.place[f].row + guide_below);
+    if (guide_row + 1 <= work_top + work_rows - 1) two_rows(guide, guide_row, theme_body);
+}
+
+// A subtraction's regrouping, written above its columns once the digit of a
+// column is right: the top digits as they now stand.
+void show_regrouping(const drill_problem& p, int f, int done) {
+    if (p.columns == 0 || p.carries) return;
+    field_place at = drill.place[f];
+    int16_t row = static_cast<int16_t>(at.row - p.field_line[f]);
+    int16_t right_col = static_cast<int16_t>(at.column + at.length - 1);
+    for (int column = 0; column < p.columns; column++) {
+        int16_t top = regrouped_top(p, column, done);
+        if (top < 0) continue;
+        char text[8];
+        std::snprintf(text, sizeof text, "%2d", top);
+        put_text(text, col_07, row, static_cast<int16_t>(right_col - column_step * column - 1));
+    }
+}
+
+// What a wrong key in a cell was, for the summary's list: the digit, or
+// the carry typed.
+void keep_cell_try(const drill_problem& p, int cell, int key) {
+    if (drill.tries >= max_tries || drill.practice) return;
+    char* typed = drill.typed[drill.current][drill.tries];
+    if (p.columns > 0 && column_cell_at(p, cell).carry) {
+        if (key == key_space)
+            std::snprintf(typed, answer_text_size, "no carry");
+        else
+            std::snprintf(typed, answer_text_size, "carry %c", key);
+    } else {
+        std::snprintf(typed, answer_text_size, "%c", key);
+    }
+}
+
 // Field f in digit cells: the cells of its answer right to left, each digit
-// checked as it is typed, three tries a cell. -1 when F9 ended the set.
+// checked as it is typed, three tries a cell; in column work with its
+// carries, a Space for none. -1 when F9 ended the set.
 int16_t work_cells(int f) {
     const drill_problem& p = drill.problem[drill.current];
     drill.field = static_cast<int16_t>(f);
     draw_problem(p, f);
-    field_place at = drill.place[f];
-    int16_t right_col = static_cast<int16_t>(at.column + at.length - 1);
     int16_t cells = digit_cells(p, f);
-    put_repeat(cells, 0, col_e1, at.row, static_cast<int16_t>(right_col - cells + 1));
+    mark_cells(p, f, cells);
     for (int cell = 0; cell < cells; cell++) {
-        int16_t col = static_cast<int16_t>(right_col - cell);
+        cell_spot s = spot_of(p, f, cell);
         drill.cell = static_cast<int16_t>(cell);
         drill.tries = 0;
         drill.shown = 0;
         show_try();
+        show_cell_in_hand(p, f, cell, true);
         for (;;) {
-            set_cursor(at.row, col);
+            set_cursor(s.row, s.column);
             drill.answering = 1;
             int key = cell_key();
             if (is_extended_key(key)) {
@@ -399,30 +487,34 @@ int16_t work_cells(int f) {
                 continue;
             }
             drill.answering = 0;
-            if (key < '0' || key > '9') {
-                two_rows("Type one digit: the cells fill from the right.", hint_row, col_07);
+            bool none = s.carry && key == key_space;
+            if (!none && (key < '0' || key > '9')) {
+                two_rows(s.carry ? "Type the carry, or Space for none."
+                                 : "Type one digit: the cells fill from the right.",
+                         hint_row, col_07);
                 continue;
             }
+            int16_t digit = none ? 0 : static_cast<int16_t>(key - '0');
             char say[hint_size];
-            int16_t result = check_cell(p, f, cell, static_cast<int16_t>(key - '0'),
-                                        drill.shown ? max_tries : drill.tries + 1, say, sizeof say);
+            int16_t result = check_cell(p, f, cell, digit, drill.shown ? max_tries : drill.tries + 1,
+                                        say, sizeof say);
             if (result == try_right) {
-                put_cell(static_cast<uint8_t>(key), col_07, at.row, col);
+                put_cell(static_cast<uint8_t>(digit == 0 && s.carry ? ' ' : key), col_07, s.row,
+                         s.column);
                 tone(right_hertz, right_length);
                 two_rows("", hint_row, col_07);
                 break;
             }
             tone(wrong_hertz, wrong_length);
             drill.first_try = 0;
-            if (drill.tries < max_tries && !drill.practice) {
-                char* typed = drill.typed[drill.current][drill.tries];
-                std::snprintf(typed, answer_text_size, "%c", key);
-            }
+            keep_cell_try(p, cell, key);
             if (drill.tries < max_tries) drill.tries++;
             if (drill.tries >= max_tries) drill.shown = 1;
             two_rows(say, hint_row, col_07);
             show_try();
         }
+        show_cell_in_hand(p, f, cell, false);
+        if (!s.carry) show_regrouping(p, f, p.columns > 0 ? column_cell_at(p, cell).column : 0);
     }
     two_rows(drill.first_try ? praise[rand_between(drill.rng, 0, 4)] : "Now you have it.", hint_row,
              col_07);

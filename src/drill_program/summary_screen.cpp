@@ -30,6 +30,7 @@ void play_tune() {
 // names it in one short line, the wrong tries as typed, the right answers
 // up to column 78, the last that a run of text holds on its row.
 constexpr int16_t problem_col = 5, typed_col = 38, answer_col = 60;
+// The answers end at column 78: a text run goes no further on its row.
 constexpr int problem_width = problem_text_width, typed_width = 20, answer_width = 19;
 constexpr int16_t last_missed_row = 18;
 constexpr int max_column_rows = 4;
@@ -40,25 +41,45 @@ struct column_rows {
     int count;
 };
 
+// Where an item wider than the column is broken: at the last blank that
+// leaves a piece no wider than it (a set, a problem of sets), else at the
+// width.
+int piece_length(const char* text, int length, int width) {
+    if (length <= width) return length;
+    for (int cut = width; cut > 0; cut--)
+        if (text[cut] == ' ') return cut;
+    return width;
+}
+
 // Items laid into rows of the column's width, whole, sep between two on a
-// row; an item alone wider than the column is cut.
+// row; an item wider than the column goes on in the rows below, broken at
+// a blank.
 void wrap_items(const char* const* items, int n, const char* sep, int width, column_rows& out) {
     out.count = 0;
     int at = 0;
     for (int i = 0; i < n; i++) {
-        int length = static_cast<int>(std::strlen(items[i]));
-        if (length == 0) continue;
-        int sep_length = static_cast<int>(std::strlen(sep));
-        if (out.count > 0 && at + sep_length + length <= width) {
-            char* row = out.row[out.count - 1];
-            std::snprintf(row + at, sizeof out.row[0] - static_cast<size_t>(at), "%s%s", sep,
-                          items[i]);
-            at += sep_length + length;
-            continue;
+        const char* rest = items[i];
+        int length = static_cast<int>(std::strlen(rest));
+        for (bool first = true; length > 0; first = false) {
+            int piece = piece_length(rest, length, width);
+            int sep_length = static_cast<int>(std::strlen(sep));
+            if (first && out.count > 0 && at + sep_length + piece <= width) {
+                char* row = out.row[out.count - 1];
+                std::snprintf(row + at, sizeof out.row[0] - static_cast<size_t>(at), "%s%.*s", sep,
+                              piece, rest);
+                at += sep_length + piece;
+            } else {
+                if (out.count == max_column_rows) return;
+                std::snprintf(out.row[out.count++], sizeof out.row[0], "%.*s", piece, rest);
+                at = piece;
+            }
+            rest += piece;
+            length -= piece;
+            while (length > 0 && *rest == ' ') {
+                rest++;
+                length--;
+            }
         }
-        if (out.count == max_column_rows) return;
-        std::snprintf(out.row[out.count++], sizeof out.row[0], "%.*s", width, items[i]);
-        at = length < width ? length : width;
     }
 }
 
@@ -82,7 +103,7 @@ int16_t draw_missed_row(const drill_problem& p, const char (&typed)[max_tries][a
     char answers[drill_max_fields][answer_text_size + 1];
     const char* answer_items[drill_max_fields];
     for (int f = 0; f < p.fields; f++) {
-        format_answer(p.form, p.answer[f], answers[f], answer_text_size);
+        format_field_answer(p, f, answers[f], answer_text_size);
         if (f + 1 < p.fields) std::strcat(answers[f], ",");
         answer_items[f] = answers[f];
     }

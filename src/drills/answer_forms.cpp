@@ -1,5 +1,6 @@
 // The answer forms of the whole numbers: a whole number, and a quotient with
-// its remainder; and the choice of the reader of each form. A text that is
+// its remainder; and the choice of the reader of each form (the set form is
+// set_answers.cpp's, the decimal ones decimal_forms.cpp's). A text that is
 // not of the form is no try; the error line says how to type it.
 #include "drills/drills.h"
 #include "drills/drill_check_parts.h"
@@ -122,6 +123,13 @@ int16_t parse_remainder(const char* text, drill_answer& value, const char*& mess
 
 int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const char*& message) {
     if (form == form_remainder) return parse_remainder(text, value, message);
+    if (form == form_set) {
+        // A set's value here is only how many numbers it holds.
+        typed_set set{};
+        int16_t result = parse_set(text, set, message);
+        if (result == 0) value = {set.count, 0, 0, 0};
+        return result;
+    }
     if (form == form_decimal) return parse_decimal(text, value, message);
     if (form == form_percent) return parse_percent(text, value, message);
     if (form == form_money) return parse_money(text, value, message);
@@ -175,4 +183,11 @@ void format_answer(int16_t form, const drill_answer& value, char* out, int size)
         std::snprintf(out, static_cast<size_t>(size), "%s R %d", whole, value.remainder);
     else
         std::snprintf(out, static_cast<size_t>(size), "%s", whole);
+}
+
+void format_field_answer(const drill_problem& p, int f, char* out, int size) {
+    if (p.form == form_set)
+        format_set(p.answer_element, p.answer_size, out, size);
+    else
+        format_answer(p.form, p.answer[f], out, size);
 }

@@ -29,8 +29,15 @@ namespace {
 #define TABLE_LEVELS                                                                               \
     L5("tables 2, 5, 10", "tables 3, 4", "tables 6, 7", "tables 8, 9", "tables 11, 12")
 #define BY_TENS_LEVELS L4("n 1-9", "n 10-20", "n 10-99", "n 100-999")
-#define COMPARE_LEVELS                                                                             \
+#define MIXED_COMPARE_LEVELS                                                                             \
     L5("whole to 1,000,000", "decimals", "fractions", "negatives", "decimals and fractions")
+#define COLUMN_LEVELS L4("2-digit + 1-digit", "2 + 2 digits", "3 + 3 digits", "4 + 4 digits")
+#define COMPARE_LEVELS L4("to 20", "to 100", "to 1,000", "to 100,000")
+#define SET_LEVELS L4("3-4 numbers to 10", "4-6 numbers to 20", "5-8 numbers to 50", "3 sets")
+#define SIDE_LEVELS L4("a to 20, b to 5", "a to 50, b to 10", "a to 100, b to 10", "a to 144, b to 12")
+#define SIGNED_COUNT_LEVELS L4("-10 to 10", "-20 to 20", "by 2s, 5s, 10s", "-100 to 100")
+#define SIGNED_SUM_LEVELS L4("-10 to 10, one negative", "-20 to 20", "-100 to 100", "three numbers")
+#define SIGNED_PRODUCT_LEVELS L4("factors -5 to 5", "factors -10 to 10", "factors -12 to 12", "three factors")
 #define DIVIDE_LEVELS L4("quotient 0-5", "quotient 0-10", "quotient 0-12", "remainders")
 
 const drill_info drills[] = {
@@ -145,6 +152,33 @@ const drill_info drills[] = {
      L4("divisors 1-5", "divisors 1-10", "divisors 1-12", "divisors 6-9")},
     {172, fam_divide_n0, 0, 4, 2,
      L4("n0 / 10", "(fact x 10) / n0", "(fact x 100) / n0", "remainders")},
+    // Group 10 - Written methods, comparing, sets, negatives
+    {181, fam_column_add, 0, 4, 2, COLUMN_LEVELS},
+    {182, fam_column_add, 1, 5, 2,
+     L5("2-digit + 1-digit", "2 + 2 digits", "3 + 3 digits", "4 + 4 digits", "three 3-digit")},
+    {183, fam_column_sub, 0, 4, 2,
+     L4("2-digit - 1-digit", "2 - 2 digits", "3 - 3 digits", "4 - 4 digits")},
+    {184, fam_column_sub, 1, 5, 2,
+     L5("2-digit - 1-digit", "2 - 2 digits", "3 - 3 digits", "across a 0", "4 - 4 digits")},
+    {185, fam_column_times, 0, 4, 2,
+     L4("2 x 1 digits, no carry", "2 x 1 digits", "3 x 1 digits", "4 x 1 digits")},
+    {186, fam_column_divide, 0, 4, 2,
+     L4("2 / 1 digits, exact", "2 / 1, remainders", "3 / 1 digits", "a 0 in the quotient")},
+    {187, fam_compare, 1, 4, 2, COMPARE_LEVELS},
+    {188, fam_compare, 0, 4, 2, COMPARE_LEVELS},
+    {189, fam_order_three, 0, 5, 2,
+     L5("to 20", "to 100", "to 1,000", "to 100,000", "greatest first")},
+    {190, fam_set_both, 0, 4, 2, SET_LEVELS},
+    {191, fam_set_either, 0, 4, 2, SET_LEVELS},
+    {192, fam_side_by_side, 0, 4, 2, SIDE_LEVELS},
+    {193, fam_count_signed, 1, 4, 2, SIGNED_COUNT_LEVELS},
+    {194, fam_count_signed, -1, 4, 2, SIGNED_COUNT_LEVELS},
+    {195, fam_add_signed, 0, 4, 2, SIGNED_SUM_LEVELS},
+    {196, fam_sub_signed, 0, 4, 2, SIGNED_SUM_LEVELS},
+    {197, fam_times_signed, 0, 4, 2, SIGNED_PRODUCT_LEVELS},
+    {198, fam_divide_signed, 0, 4, 2,
+     L4("quotients -5 to 5", "quotients -10 to 10", "quotients -12 to 12", "three numbers")},
+    {199, fam_side_by_side, 1, 4, 2, SIDE_LEVELS},
     // Group 11 - Larger numbers, decimals, rounding, powers, percent
     {201, fam_big_add, 0, 4, 2, L4("3 + 3 digits", "4 + 4 digits", "5 + 4 digits", "decimals")},
     {202, fam_big_sub, 0, 4, 2, L4("3-digit", "4-digit with zeros", "5-digit", "decimals")},
@@ -152,8 +186,8 @@ const drill_info drills[] = {
      L5("2 x 1 digits", "2 x 2 digits", "3 x 2 digits", "decimal x whole", "decimal x decimal")},
     {204, fam_big_divide, 0, 4, 2,
      L4("3 / 1 digits", "4 / 1 digits", "4 / 2 digits", "decimal quotient, 2 places")},
-    {205, fam_greater, 0, 5, 2, COMPARE_LEVELS},
-    {206, fam_less, 0, 5, 2, COMPARE_LEVELS},
+    {205, fam_greater, 0, 5, 2, MIXED_COMPARE_LEVELS},
+    {206, fam_less, 0, 5, 2, MIXED_COMPARE_LEVELS},
     {207, fam_expanded, 0, 5, 2,
      L5("3-digit", "4-digit with a 0", "6-digit", "decimals", "back to the number")},
     {208, fam_rounding, 0, 4, 2,

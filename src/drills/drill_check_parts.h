@@ -117,3 +117,44 @@ void measure_hint(const drill_problem& p, int f, const drill_answer& typed, char
 int64_t pow10_of(int n);
 // n / d rounded to the whole number, a half away from 0 (d > 0).
 int64_t round_half_up(int64_t n, int64_t d);
+
+// ---- drill_problems.cpp: the digits of a whole number ----
+
+int digit_count(int32_t n);
+int32_t power_of_ten(int exponent);
+
+// ---- column_problems.cpp: 181 to 186 ----
+
+void make_column_problem(drill_problem& p, const drill_info& d, drill_rng& r);
+void column_mistakes(const drill_problem& p, int f, candidates& c);
+void column_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+// A key typed into a cell of column work (0 for a Space), as check_cell.
+int16_t check_column_cell(const drill_problem& p, int cell, int16_t digit, int16_t try_number,
+                          char* say, int size);
+
+// ---- compare_and_set_problems.cpp: 187 to 191 ----
+
+void make_compare_problem(drill_problem& p, const drill_info& d, drill_rng& r);
+void compare_mistakes(const drill_problem& p, int f, candidates& c);
+void compare_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+bool same_set_problem(const drill_problem& x, const drill_problem& y);
+// A set answered by one of the sets shown, or by none: no skill asked.
+bool set_trivial(const drill_problem& p);
+// Whether the level asks the numbers compared too.
+bool compare_within_level(const drill_problem& p, int level);
+// A set typed into the field of a problem of sets, as check_try.
+int16_t check_set_try(const drill_problem& p, const char* text, int16_t try_number, char* say,
+                      int size);
+// The hint of a problem of sets for a set typed (its repeated number named).
+void set_hint(const drill_problem& p, const typed_set& typed, char* out, int size);
+
+// ---- negative_problems.cpp: 192 to 199 ----
+
+void make_signed_problem(drill_problem& p, const drill_info& d, drill_rng& r);
+void signed_mistakes(const drill_problem& p, int f, candidates& c);
+void signed_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+// An answer of 0, or one of the problem's numbers with or without its sign.
+bool signed_trivial(const drill_problem& p);
+// Whether the level asks the problem too: its numbers within the level's
+// ranges, in the same kind of count or of operation.
+bool signed_within_level(const drill_problem& p, int level);

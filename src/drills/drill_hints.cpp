@@ -1,4 +1,4 @@
-// The hints of the drills of groups 1 to 9: templates filled with the
+// The hints of the drills of groups 1 to 10: templates filled with the
 // problem's own numbers that show a way and never the answer. Each template
 // says only what is true of the problem in hand: a sum that lands on a ten,
 // a count that crosses a hundred or a thousand, a start with no tens, a
@@ -740,6 +740,26 @@ void drill_hint(const drill_problem& p, int f, const drill_answer& typed, char* 
         return;
     case fam_divide_n0:
         divide_n0_hint(p, typed, out, size);
+        return;
+    case fam_column_add:
+    case fam_column_sub:
+    case fam_column_times:
+    case fam_column_divide:
+        column_hint(p, f, typed, out, size);
+        return;
+    case fam_compare:
+    case fam_order_three:
+    case fam_set_both:
+    case fam_set_either:
+        compare_hint(p, f, typed, out, size);
+        return;
+    case fam_side_by_side:
+    case fam_count_signed:
+    case fam_add_signed:
+    case fam_sub_signed:
+    case fam_times_signed:
+    case fam_divide_signed:
+        signed_hint(p, f, typed, out, size);
         return;
     default:
         if (const family_parts* parts = parts_of_family(d->family))

@@ -403,6 +403,24 @@ candidates mistakes_of(const drill_problem& p, int f) {
     case fam_divide_n0:
         zero_not_taken_off(c, v);
         break;
+    case fam_column_add:
+    case fam_column_sub:
+    case fam_column_times:
+    case fam_column_divide:
+        column_mistakes(p, f, c);
+        break;
+    case fam_compare:
+    case fam_order_three:
+        compare_mistakes(p, f, c);
+        break;
+    case fam_side_by_side:
+    case fam_count_signed:
+    case fam_add_signed:
+    case fam_sub_signed:
+    case fam_times_signed:
+    case fam_divide_signed:
+        signed_mistakes(p, f, c);
+        break;
     default:
         if (const family_parts* parts = parts_of_family(find_drill(p.module)->family))
             parts->mistakes(p, f, c);

@@ -1,4 +1,5 @@
-// The problems of the drills of groups 1 to 9: one maker per family, drawing
+// The problems of the drills of groups 1 to 10: one maker per family (those
+// of group 10 in files of their own, named for what they make), drawing
 // its numbers from the student's level, writing the lines the child sees and
 // the answers of its fields; and the set, which asks no fact twice until the
 // level has no new one left, few trivial answers, mostly what is new at its
@@ -37,6 +38,22 @@ void add_exact(drill_problem& p, const drill_answer& value) {
     p.fields++;
 }
 
+int32_t power_of_ten(int exponent) {
+    int32_t p = 1;
+    while (exponent-- > 0)
+        p *= 10;
+    return p;
+}
+
+int digit_count(int32_t n) {
+    int d = 1;
+    while (n >= 10) {
+        n /= 10;
+        d++;
+    }
+    return d;
+}
+
 namespace {
 
 // Ties each field to the line whose "__" it is, in reading order.
@@ -65,22 +82,6 @@ void stars(int n, char mark, char* out, int size) {
         out[at++] = mark;
     }
     out[at] = '\0';
-}
-
-int32_t power_of_ten(int exponent) {
-    int32_t p = 1;
-    while (exponent-- > 0)
-        p *= 10;
-    return p;
-}
-
-int digit_count(int32_t n) {
-    int d = 1;
-    while (n >= 10) {
-        n /= 10;
-        d++;
-    }
-    return d;
 }
 
 // A number in lo..hi that is a multiple of step.
@@ -721,6 +722,26 @@ void make_problem(const drill_info& d, int16_t level, drill_rng& r, drill_proble
     case fam_divide_n0:
         make_divide_n0(p, r);
         break;
+    case fam_column_add:
+    case fam_column_sub:
+    case fam_column_times:
+    case fam_column_divide:
+        make_column_problem(p, d, r);
+        break;
+    case fam_compare:
+    case fam_order_three:
+    case fam_set_both:
+    case fam_set_either:
+        make_compare_problem(p, d, r);
+        break;
+    case fam_side_by_side:
+    case fam_count_signed:
+    case fam_add_signed:
+    case fam_sub_signed:
+    case fam_times_signed:
+    case fam_divide_signed:
+        make_signed_problem(p, d, r);
+        break;
     default:
         if (const family_parts* parts = parts_of_family(d.family)) parts->make(p, d, r);
         break;
@@ -751,6 +772,11 @@ bool same_fact(const drill_info& d, const drill_problem& x, const drill_problem&
                (x.a == y.c && x.b == y.d && x.c == y.a && x.d == y.b);
     case fam_times_k: // p.c is only the side the module's factor stands on
         return x.a == y.a && x.d == y.d;
+    case fam_compare: // 47 or 74 is 74 or 47
+        return std::min(x.a, x.b) == std::min(y.a, y.b) && std::max(x.a, x.b) == std::max(y.a, y.b);
+    case fam_set_both:
+    case fam_set_either:
+        return same_set_problem(x, y);
     case fam_tree: // 5 and __ make 8 is __ and 5 make 8
         if (x.a != y.a || (x.d == 0) != (y.d == 0)) return false;
         if (x.d == 0) return std::min(x.b, x.c) == std::min(y.b, y.c);
@@ -789,7 +815,16 @@ bool trivial_problem(const drill_info& d, const drill_problem& p) {
     case fam_divide_k:
     case fam_divide_test:
     case fam_divide_n0:
+    case fam_column_divide:
         return v == 0 || (v == p.a && !(d.family == fam_times_k && p.d)) || v == p.b;
+    case fam_set_both:
+    case fam_set_either:
+        return set_trivial(p);
+    case fam_add_signed:
+    case fam_sub_signed:
+    case fam_times_signed:
+    case fam_divide_signed:
+        return signed_trivial(p);
     default:
         return false;
     }
@@ -861,6 +896,16 @@ bool within_level(const drill_info& d, const drill_problem& p, int level) {
     case fam_divide_test:
         return p.b >= divisor_lo[at] && p.b <= divisor_hi[at] &&
                p.answer[0].value <= (level == 3 ? 12 : 10);
+    case fam_compare:
+    case fam_order_three:
+        return compare_within_level(p, level);
+    case fam_side_by_side:
+    case fam_count_signed:
+    case fam_add_signed:
+    case fam_sub_signed:
+    case fam_times_signed:
+    case fam_divide_signed:
+        return signed_within_level(p, level);
     default: // the places, the tables, the steps, the long product, the tens
         return false;
     }

@@ -33,6 +33,7 @@ enum answer_form : int16_t {
     form_percent = 11,  // 75, 75%, 12.5, -20
     form_money = 12,    // $4.35, 4.35, $5, $2,005.40
     form_as_shown = 13, // one of the numbers on the screen: 0.5, 3/4, -7 (or an equal value)
+    form_set = 3,       // {2, 4}: numbers in any order, braces optional, {} empty
 };
 
 // A value as typed, or as it should be typed: the remainder is 0 in the whole
@@ -47,7 +48,7 @@ struct drill_answer {
     int16_t written;
 };
 
-constexpr int answer_text_size = 24;
+constexpr int answer_text_size = 40; // a set of nine 2-digit numbers fits
 constexpr int32_t answer_limit = 999999999; // nine digits at most
 
 // Reads a typed text in the form. 0 and the value when it is of the form; -1
@@ -133,6 +134,20 @@ enum drill_family : int16_t {
     fam_divide_k,     // 161..170
     fam_divide_test,  // 171
     fam_divide_n0,    // 172
+    fam_column_add,   // 181, 182 (k 1: with regrouping)
+    fam_column_sub,   // 183, 184 (k 1: with regrouping)
+    fam_column_times, // 185
+    fam_column_divide, // 186
+    fam_compare,      // 187, 188 (k 1: the greater, 0: the less)
+    fam_order_three,  // 189
+    fam_set_both,     // 190
+    fam_set_either,   // 191
+    fam_side_by_side, // 192, 199 (k 1: with negatives)
+    fam_count_signed, // 193, 194 (k 1: forwards, -1: back)
+    fam_add_signed,   // 195
+    fam_sub_signed,   // 196
+    fam_times_signed, // 197
+    fam_divide_signed, // 198
     fam_big_add,      // 201
     fam_big_sub,      // 202
     fam_big_times,    // 203
@@ -193,6 +208,7 @@ int16_t drill_set_size(int16_t saved_count);
 constexpr int drill_max_fields = 4;
 constexpr int drill_max_lines = 12;
 constexpr int drill_line_size = 80;
+constexpr int set_max_elements = 12; // in a set shown or answered
 
 // One problem as it is shown and answered. The lines are drawn one under the
 // other in the work area; each "__" in them is an answer field, numbered in
@@ -213,6 +229,21 @@ struct drill_problem {
     // the set brought it back from the facts the module keeps for review.
     uint32_t seed;
     int16_t review;
+    // Column work: the digit columns of the numbers written one under the
+    // other (0 for a problem that is not column work), and whether a carry
+    // cell follows each digit cell but the last of those columns'.
+    int16_t columns;
+    int16_t carries;
+    // A problem of sets: the sets shown, each in rising order, and the set
+    // that answers it.
+    int16_t sets;
+    int16_t set_size[3];
+    int16_t set_element[3][set_max_elements];
+    int16_t answer_size;
+    int16_t answer_element[set_max_elements];
+    // 1 when every line is shown from the start, the later fields still
+    // empty: the four operations side by side, to be compared.
+    int16_t shown_whole;
 };
 
 constexpr int drill_max_set = set_size_max;
@@ -266,7 +297,8 @@ void dollars_in_words(int32_t dollars, char* out, int size);
 // The longest text problem_text writes.
 constexpr int problem_text_width = 31;
 
-// The problem whole in one line of at most problem_text_width characters, as
+// The problem whole in one line of at most problem_text_width characters (a
+// problem of sets may be longer, and is broken at its blanks), as
 // the list of missed problems names it: every number of the problem whole and
 // a "__" where the child typed ("What comes just before 190?", "7 x 2",
 // "__ x 2 = 14", "Count by 100s: 2,655, 2,755, __" for the three numbers of a
@@ -409,3 +441,55 @@ enum level_standing : int16_t { standing_none, standing_mastered, standing_nearl
 int16_t standing_of(const level_record& r);
 // "Mastered", "Nearly there", "Needs practice", or "".
 const char* standing_text(int16_t standing);
+// An answer of field f as the child would type it: format_answer's text, or
+// for a set its elements in rising order ("{3, 5}", "{}").
+void format_field_answer(const drill_problem& p, int f, char* out, int size);
+
+// ---- set_answers.cpp: the set form ----
+
+constexpr int typed_set_max = 16; // more numbers in one set are refused
+
+// A set as typed: its numbers in rising order, a number typed twice kept
+// twice.
+struct typed_set {
+    int16_t count;
+    int16_t element[typed_set_max];
+};
+
+// Reads a set: numbers of up to four digits with commas between them, in
+// braces or not; "{}" is the empty set. As parse_whole: 0 when the text is a
+// set, -1 when it is no try, with the message (nullptr for an empty field).
+int16_t parse_set(const char* text, typed_set& set, const char*& message);
+// "{3, 5}" for a set of numbers in rising order.
+void format_set(const int16_t* element, int count, char* out, int size);
+// Whether a number was typed twice in a set; the smallest such in element.
+bool repeated_element(const typed_set& set, int16_t& element);
+
+// ---- column_problems.cpp: column work and the long division ----
+
+// One cell of column work, in the order the cells are typed: the column it
+// stands in (0 the ones), whether it is a carry cell (above its column) and
+// the digit it takes (a carry of 0 is typed as a Space).
+struct column_cell {
+    int16_t column;
+    int16_t carry;
+    int16_t value;
+};
+
+// The cells of the column work of problem p, in the order they are typed:
+// the digits of the answer from the right, each followed, with carries, by
+// the carry cell of the next column of the numbers; a last carry is the
+// answer's first digit.
+int16_t column_cell_count(const drill_problem& p);
+column_cell column_cell_at(const drill_problem& p, int cell);
+// A subtraction's top digit of column c as regrouped once the columns up to
+// done were worked, what is written above it (12 over the 2 of 52 - 27, then
+// 4 over the 5); -1 where the top digit is not changed.
+int16_t regrouped_top(const drill_problem& p, int column, int done);
+// What the cell in hand asks, under the problem: the digits of its column
+// and where its result goes ("Tens: 1 + 5 + 7. Type the ones digit of the
+// sum here, then the carry for the hundreds.").
+void column_guide(const drill_problem& p, int cell, char* out, int size);
+// What the child is told when a cell of column work is shown: "The digit is
+// 4. Type it to go on.", "The carry is 1. ...", "No carry here: ...".
+void cell_answer_text(const drill_problem& p, int f, int cell, char* out, int size);

@@ -1,4 +1,4 @@
-// A problem of the drills of groups 1 to 9 in one short line, as the list of
+// A problem of the drills of groups 1 to 10 in one short line, as the list of
 // missed problems shows it to a parent: every number of the problem whole, a
 // "__" where the child typed, and short enough for its column. A problem
 // whose screen says more (a count, a number split into its places, the steps
@@ -87,6 +87,43 @@ void tax_text(const drill_problem& p, char* out, int size) {
     put(out, size, "%s plus %s%% tax", price, rate);
 }
 
+// 181 to 185: the numbers one under the other, named in a row.
+void column_text(const drill_problem& p, const drill_info& d, char* out, int size) {
+    char op = d.family == fam_column_add ? '+' : d.family == fam_column_sub ? '-' : 'x';
+    num_text a = comma_text(p.a), b = comma_text(p.b), c = comma_text(p.c);
+    if (p.d == 3)
+        put(out, size, "%s %c %s %c %s in columns", a.s, op, b.s, op, c.s);
+    else
+        put(out, size, "%s %c %s in columns", a.s, op, b.s);
+}
+
+// 189: the three numbers and the way they are ordered.
+void order_text(const drill_problem& p, char* out, int size) {
+    const char* way = p.d ? "Order down:" : "Order up:";
+    num_text a = comma_text(p.a), b = comma_text(p.b), c = comma_text(p.c);
+    put(out, size, "%s %s, %s, %s", way, a.s, b.s, c.s);
+    if (static_cast<int>(std::strlen(out)) > problem_text_width)
+        put(out, size, "%s %s %s %s", way, a.s, b.s, c.s);
+}
+
+// 190 and 191: the sets, and what is asked of them. The only problem text
+// longer than its column: the summary goes on with it in the rows below.
+void sets_text(const drill_problem& p, const drill_info& d, char* out, int size) {
+    char sets[3][drill_line_size];
+    for (int s = 0; s < p.sets && s < 3; s++)
+        format_set(p.set_element[s], p.set_size[s], sets[s], sizeof sets[s]);
+    bool both = d.family == fam_set_both;
+    if (p.sets == 3)
+        put(out, size, "%s, %s and %s: in %s", sets[0], sets[1], sets[2], both ? "all" : "any");
+    else
+        put(out, size, "%s and %s: in %s", sets[0], sets[1], both ? "both" : "either");
+}
+
+// 192 and 199: one pair under the four operations.
+void side_text(const drill_problem& p, char* out, int size) {
+    put(out, size, "%s and %s: + - x /", comma_text(p.a).s, comma_text(p.b).s);
+}
+
 } // namespace
 
 void problem_text(const drill_problem& p, char* out, int size) {
@@ -144,6 +181,28 @@ void problem_text(const drill_problem& p, char* out, int size) {
         return;
     case fam_change_pct:
         put(out, size, "%s to %s: change in %%", a.s, b.s);
+        return;
+    case fam_column_add:
+    case fam_column_sub:
+    case fam_column_times:
+        column_text(p, *d, out, size);
+        return;
+    case fam_compare:
+        put(out, size, "%s: %s or %s", d->k ? "Greater" : "Less", a.s, b.s);
+        return;
+    case fam_order_three:
+        order_text(p, out, size);
+        return;
+    case fam_set_both:
+    case fam_set_either:
+        sets_text(p, *d, out, size);
+        return;
+    case fam_side_by_side:
+        side_text(p, out, size);
+        return;
+    case fam_count_signed: // the line up to its first blank
+        put(out, size, "%.*s", static_cast<int>(std::strstr(p.line[0], "__") - p.line[0]) + 2,
+            p.line[0]);
         return;
     default:
         field_line(p, out, size);

@@ -50,6 +50,7 @@ bool remainder_too_big(const drill_problem& p, const drill_answer& typed) {
 
 int16_t digit_cells(const drill_problem& p, int f) {
     if (f < 0 || f >= p.fields) return 0;
+    if (p.columns > 0) return column_cell_count(p);
     int16_t cells = 1;
     for (int32_t v = p.answer[f].value; v >= 10; v /= 10)
         cells++;
@@ -58,17 +59,33 @@ int16_t digit_cells(const drill_problem& p, int f) {
 
 int16_t cell_digit(const drill_problem& p, int f, int cell) {
     if (f < 0 || f >= p.fields) return 0;
+    if (p.columns > 0) return column_cell_at(p, cell).value;
     return digit_of(p.answer[f].value, cell);
+}
+
+void cell_answer_text(const drill_problem& p, int f, int cell, char* out, int size) {
+    if (p.columns == 0) {
+        say_text(out, size, "The digit is %d. Type it to go on.", cell_digit(p, f, cell));
+        return;
+    }
+    column_cell c = column_cell_at(p, cell);
+    if (!c.carry)
+        say_text(out, size, "The digit is %d. Type it to go on.", c.value);
+    else if (c.value == 0)
+        say_text(out, size, "No carry here: press Space to go on.");
+    else
+        say_text(out, size, "The carry is %d. Type it to go on.", c.value);
 }
 
 int16_t check_cell(const drill_problem& p, int f, int cell, int16_t digit, int16_t try_number,
                    char* say, int size) {
     say[0] = '\0';
     if (f < 0 || f >= p.fields || cell < 0 || cell >= digit_cells(p, f)) return try_none;
+    if (p.columns > 0) return check_column_cell(p, cell, digit, try_number, say, size);
     int16_t right = cell_digit(p, f, cell);
     if (digit == right) return try_right;
     if (try_number >= 3) {
-        say_text(say, size, "The digit is %d. Type it to go on.", right);
+        cell_answer_text(p, f, cell, say, size);
         return try_wrong;
     }
     bool typical = false;
@@ -87,6 +104,7 @@ int16_t check_try(const drill_problem& p, int f, const char* text, int16_t try_n
                   int size) {
     say[0] = '\0';
     if (f < 0 || f >= p.fields) return try_none;
+    if (p.form == form_set) return check_set_try(p, text, try_number, say, size);
     drill_answer typed{};
     const char* message = nullptr;
     if (parse_answer(p.form, text, typed, message) != 0) {
@@ -97,7 +115,7 @@ int16_t check_try(const drill_problem& p, int f, const char* text, int16_t try_n
     if (is_right(p, f, typed)) return try_right;
     if (try_number >= 3) {
         char answer[answer_text_size];
-        format_answer(p.form, p.answer[f], answer, sizeof answer);
+        format_field_answer(p, f, answer, sizeof answer);
         say_text(say, size, "The answer is %s. Type it to go on.", answer);
     } else if (try_number == 2 || typical_mistake(p, f, typed)) {
         drill_hint(p, f, typed, say, size);

@@ -75,14 +75,24 @@ TEST_F(SummaryRows, EveryMissedProblemStandsWholeInItsColumns) {
                              std::to_string(level) + joined(p) + fake_row(9) + "\n" + fake_row(10) +
                              "\n" + fake_row(11));
                 ASSERT_GE(used, 1);
-                ASSERT_LE(used, 2);
-                // The problem on its first row, whole.
-                ASSERT_EQ(trim_right(fake_row(first_row).substr(problem_col, problem_width)), text);
+                // The problem on its first row, whole; a problem of sets, too
+                // long for one, goes on in the rows below, broken at a blank.
+                std::string shown = trim_right(fake_row(first_row).substr(problem_col, problem_width));
+                if (p.form == form_set) {
+                    ASSERT_LE(used, 4);
+                    for (int r = first_row + 1; r < first_row + used; r++) {
+                        std::string more = trim_right(fake_row(r).substr(problem_col, problem_width));
+                        if (!more.empty()) shown += " " + more;
+                    }
+                } else {
+                    ASSERT_LE(used, 2);
+                }
+                ASSERT_EQ(shown, text);
                 for (int r = first_row; r < first_row + used; r++) {
                     std::string row = fake_row(r);
                     ASSERT_EQ(row.substr(problem_col + problem_width, 2), "  ") << "row " << r;
                     ASSERT_EQ(row.substr(typed_col + typed_width, 2), "  ") << "row " << r;
-                    if (r > first_row) {
+                    if (r > first_row && p.form != form_set) {
                         ASSERT_EQ(trim_right(row.substr(problem_col, problem_width)), "");
                     }
                 }
@@ -95,10 +105,21 @@ TEST_F(SummaryRows, EveryMissedProblemStandsWholeInItsColumns) {
                 std::vector<std::string> answers;
                 for (int f = 0; f < p.fields; f++) {
                     char answer[answer_text_size];
-                    format_answer(p.form, p.answer[f], answer, sizeof answer);
+                    format_field_answer(p, f, answer, sizeof answer);
                     answers.push_back(answer);
                 }
-                ASSERT_EQ(column_items(first_row, used, answer_col, answer_width, ", "), answers);
+                if (p.form == form_set) {
+                    // One set, its own commas kept: the rows of the column joined.
+                    std::string set;
+                    for (int r = first_row; r < first_row + used; r++) {
+                        std::string more = trim_right(fake_row(r).substr(answer_col, answer_width));
+                        if (!more.empty()) set += (set.empty() ? "" : " ") + more;
+                    }
+                    ASSERT_EQ(set, answers.at(0));
+                } else {
+                    ASSERT_EQ(column_items(first_row, used, answer_col, answer_width, ", "),
+                              answers);
+                }
             }
         }
     });

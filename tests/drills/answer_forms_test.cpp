@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,6 +119,95 @@ TEST(AnswerForms, WrittenAsTyped) {
         EXPECT_EQ(back.value, c.value.value);
         EXPECT_EQ(back.remainder, c.value.remainder);
     }
+}
+
+struct set_case {
+    const char* text;
+    int16_t result; // 0 read, -1 no try
+    std::vector<int16_t> elements; // in rising order, a number typed twice kept twice
+    bool message;
+};
+
+TEST(AnswerForms, Sets) {
+    const set_case cases[] = {
+        {"{2, 4}", 0, {2, 4}, false},
+        {"2, 4", 0, {2, 4}, false},
+        {"{4,2}", 0, {2, 4}, false},
+        {"  { 4 , 2 }  ", 0, {2, 4}, false},
+        {"{7}", 0, {7}, false},
+        {"7", 0, {7}, false},
+        {"{}", 0, {}, false},
+        {"{ }", 0, {}, false},
+        {"{3, 3}", 0, {3, 3}, false},
+        {"5, 3, 5, 1", 0, {1, 3, 5, 5}, false},
+        {"{007, 10}", 0, {7, 10}, false},
+        {"-0, 2", 0, {0, 2}, false},
+        {"-3, 2", 0, {-3, 2}, false},
+        {"{9999}", 0, {9999}, false},
+        {"1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16", 0,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, false},
+        {"", -1, {}, false},
+        {"   ", -1, {}, false},
+        {"-", -1, {}, false},
+        {"{2, 4", -1, {}, true},
+        {"2, 4}", -1, {}, true},
+        {"{", -1, {}, true},
+        {"}", -1, {}, true},
+        {"2 4", -1, {}, true},
+        {"{2; 4}", -1, {}, true},
+        {"2,,4", -1, {}, true},
+        {"2, 4,", -1, {}, true},
+        {", 2", -1, {}, true},
+        {"{,}", -1, {}, true},
+        {"{a, b}", -1, {}, true},
+        {"1.5, 2", -1, {}, true},
+        {"{10000}", -1, {}, true},
+        {"--2", -1, {}, true},
+        {"{{2}}", -1, {}, true},
+        {"1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17", -1, {}, true},
+    };
+    for (const set_case& c : cases) {
+        typed_set set{};
+        const char* message = "unset";
+        int16_t result = parse_set(c.text, set, message);
+        EXPECT_EQ(result, c.result) << '"' << c.text << '"';
+        if (c.result == 0) {
+            EXPECT_EQ(std::vector<int16_t>(set.element, set.element + set.count), c.elements)
+                << '"' << c.text << '"';
+            EXPECT_EQ(message, nullptr) << '"' << c.text << '"';
+        } else {
+            EXPECT_EQ(message != nullptr, c.message) << '"' << c.text << '"';
+        }
+        // The answer form of a set reads the same: as many numbers.
+        drill_answer value{};
+        const char* also = nullptr;
+        EXPECT_EQ(parse_answer(form_set, c.text, value, also), c.result) << '"' << c.text << '"';
+        if (c.result == 0) {
+            EXPECT_EQ(value.value, static_cast<int32_t>(c.elements.size()));
+        }
+    }
+}
+
+TEST(AnswerForms, SetsWrittenAsTypedAndReadBack) {
+    const std::vector<int16_t> sets[] = {{}, {7}, {3, 5}, {1, 12, 25, 40, 47}};
+    const char* const texts[] = {"{}", "{7}", "{3, 5}", "{1, 12, 25, 40, 47}"};
+    for (size_t i = 0; i < std::size(sets); i++) {
+        char out[answer_text_size];
+        format_set(sets[i].data(), static_cast<int>(sets[i].size()), out, sizeof out);
+        EXPECT_STREQ(out, texts[i]);
+        typed_set back{};
+        const char* message = nullptr;
+        ASSERT_EQ(parse_set(out, back, message), 0) << out;
+        EXPECT_EQ(std::vector<int16_t>(back.element, back.element + back.count), sets[i]);
+        int16_t twice = 0;
+        EXPECT_FALSE(repeated_element(back, twice)) << out;
+    }
+    typed_set doubled{};
+    const char* message = nullptr;
+    ASSERT_EQ(parse_set("{8, 3, 8, 3}", doubled, message), 0);
+    int16_t twice = 0;
+    ASSERT_TRUE(repeated_element(doubled, twice));
+    EXPECT_EQ(twice, 3);
 }
 
 } // namespace

@@ -399,17 +399,18 @@ const int16_t all_modules[] = {
     110, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 141, 142, 143, 144, 145, 146,
     147, 148, 149, 150, 151, 152, 153, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172};
 
-TEST(DrillProblems, EveryModuleOfGroupsOneToNineIsADrill) {
-    // Exactly the modules of groups 1 to 9 that the catalogue holds.
-    const int counts[] = {11, 8, 10, 10, 9, 10, 12, 13, 12};
+TEST(DrillProblems, EveryModuleOfGroupsOneToTenIsADrill) {
+    // Exactly the modules of groups 1 to 10 that the catalogue holds; those
+    // of group 10 (181 to 199) have their own test of their problems.
+    const int counts[] = {11, 8, 10, 10, 9, 10, 12, 13, 12, 19};
     int found = 0;
     for (int m = 1; m <= 200; m++) {
         int group = (m - 1) / 20, position = m - 20 * group;
-        bool exists = group < 9 && position <= counts[group];
+        bool exists = group < 10 && position <= counts[group];
         EXPECT_EQ(find_drill(static_cast<int16_t>(m)) != nullptr, exists) << m;
         found += exists;
     }
-    EXPECT_EQ(found, static_cast<int>(std::size(all_modules)));
+    EXPECT_EQ(found, static_cast<int>(std::size(all_modules)) + counts[9]);
     EXPECT_EQ(find_drill(0), nullptr);
     EXPECT_NE(find_drill(201), nullptr);
     EXPECT_EQ(find_drill(261), nullptr);

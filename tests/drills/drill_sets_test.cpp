@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -50,9 +51,11 @@ std::string pair_key(char op, long x, long y) {
            std::to_string(std::max(x, y));
 }
 
-// The fact a problem asks, the same for its reversed forms.
+// The fact a problem asks, the same for its reversed forms. From group 10
+// on, where a sign or a set makes the fact, the problem as it is shown.
 std::string fact_of(const drill_problem& p) {
     std::string first = p.line[0];
+    if (p.module > 180) return joined(p);
     if (p.module == 70 || p.module == 152 || p.module == 153) {
         std::vector<long> n = numbers_in(first);
         if (p.module == 153) n.push_back(numbers_in(p.line[1]).at(0));
@@ -74,14 +77,30 @@ std::string fact_of(const drill_problem& p) {
     return joined(p);
 }
 
+// x 0, x 1 and / 1; and the comparing of 187 and 188, whose answer is
+// always one of the two numbers shown.
 bool about_trivial_facts(int16_t module) {
-    return module == 121 || module == 122 || module == 161;
+    return module == 121 || module == 122 || module == 161 || module == 187 || module == 188;
+}
+
+// A set answered by none, or by one of the sets shown, as the lines show
+// them ("A = {1, 3}").
+bool trivial_set(const drill_problem& p) {
+    char answer[answer_text_size];
+    format_field_answer(p, 0, answer, sizeof answer);
+    if (std::string(answer) == "{}") return true;
+    for (int i = 0; i < p.lines; i++) {
+        std::string line = p.line[i];
+        if (line.size() > 4 && line.substr(1, 3) == " = " && line.substr(4) == answer) return true;
+    }
+    return false;
 }
 
 // 0, or one of the numbers of the question typed back.
 bool trivial(const drill_problem& p) {
     if (p.fields != 1 || p.answer[0].remainder != 0 || p.module == 1) return false;
-    long v = p.answer[0].value;
+    if (p.form == form_set) return trivial_set(p);
+    long v = std::labs(p.answer[0].value); // a negative's number typed back, its sign slipped
     if (v == 0) return true;
     std::vector<long> shown;
     if (p.module == 11) {

@@ -121,6 +121,20 @@ bool count_stays_within(const field_view& w, long unit) {
     return true;
 }
 
+// Column work: whether some column has the bottom digit y under a top
+// digit that is x, or that became x when a ten was taken from it (a 0 is
+// 9 once a ten went through it).
+bool column_pair(const field_view& w, long x, long y) {
+    const drill_problem& p = w.p;
+    if (p.columns == 0 || p.lines < 3) return false;
+    std::vector<long> top = numbers_in(p.line[1]), bottom = numbers_in(p.line[2]);
+    for (size_t i = 0; i < bottom.size(); i++) {
+        long t = top[top.size() - bottom.size() + i], b = bottom[i];
+        if (b == y && (t == x || t - 1 == x || (t == 0 && x == 9))) return true;
+    }
+    return false;
+}
+
 // ---- what a hint may say ----
 
 // A wording and when it is true: the numbers it names (its groups, -1 for a
@@ -246,6 +260,12 @@ const std::vector<wording>& wordings() {
          }},
         {" is ", N " is " N " \\+ " N,
          [](const field_view&, auto& n) { return n[0] == n[1] + n[2]; }},
+        // Column work: a column's digits regrouped ("2 - 7: not enough ones.
+        // Regroup a ten: 12 - 7"), read from the numbers one under the other.
+        {"not enough", N " - " N ": not enough (?:ones|tens|hundreds|thousands)[^:]*: " N " - " N,
+         [](const field_view& w, auto& n) {
+             return n[0] < n[1] && n[2] == n[0] + 10 && n[3] == n[1] && column_pair(w, n[0], n[1]);
+         }},
         // Adding and taking away by the ones.
         {"Make a ten", "Make a ten: " N " \\+ " N " = " N ", then (?:1 more|add the " N " left)",
          [](const field_view& w, auto& n) {

@@ -90,7 +90,7 @@ class sibling_run : public temp_folder_test {
 
     static std::string answer_of(const drill_problem& p, int f = 0) {
         char text[answer_text_size];
-        format_answer(p.form, p.answer[f], text, sizeof text);
+        format_field_answer(p, f, text, sizeof text);
         return text;
     }
 

@@ -4,7 +4,8 @@
 // lifetime counts; the settings, problem and summary screens on the way. A
 // pre-program run and ended from a summary; F9 ending a set; the settings
 // taking a digit in place of a value; an answer that cannot be read mended;
-// the remainder field and the first page of F1.
+// the remainder field and the first page of F1; addition in columns typed
+// with its carries; a set typed in any order; a signed count box by box.
 #include "driver_e2e.h"
 
 #include "profile/profile.h"
@@ -13,7 +14,9 @@
 
 #include <cstring>
 #include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -624,4 +627,294 @@ TEST_F(DriverEndToEnd, RemainderFieldAndTheFirstPageOfF1) {
     }
     screen.send_keys({"F10"});
     EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+namespace {
+
+// The numbers of column work on the screen: the rows between the carries'
+// row and the rule, their digits read left to right.
+std::vector<long> column_rows(const tmux_capture& c) {
+    std::vector<long> numbers;
+    int row = 5;
+    while (row <= 18 && c.row_text(row).find("carries") == std::string::npos)
+        row++;
+    for (row++; row <= 18 && c.row_text(row).find("---") == std::string::npos; row++) {
+        std::string digits;
+        for (char ch : c.row_text(row))
+            if (ch >= '0' && ch <= '9') digits += ch;
+        if (digits.empty()) return {};
+        numbers.push_back(std::stol(digits));
+    }
+    return row <= 18 ? numbers : std::vector<long>{};
+}
+
+// The keys of a sum in columns as typed on paper: each digit of the sum from
+// the right, after each the carry of the next column (a Space for none); a
+// last carry is the sum's first digit.
+std::vector<std::string> column_keys(const std::vector<long>& numbers) {
+    long sum = 0;
+    int columns = 0;
+    for (long n : numbers) {
+        sum += n;
+        columns = std::max(columns, static_cast<int>(std::to_string(n).size()));
+    }
+    std::vector<std::string> keys;
+    std::string digits = std::to_string(sum);
+    long carry = 0;
+    for (int i = 0; i < static_cast<int>(digits.size()); i++) {
+        keys.push_back(std::string(1, digits[digits.size() - 1 - static_cast<size_t>(i)]));
+        long column = carry;
+        for (long n : numbers)
+            column += std::to_string(n).size() > static_cast<size_t>(i)
+                          ? std::to_string(n)[std::to_string(n).size() - 1 - static_cast<size_t>(i)] - '0'
+                          : 0;
+        carry = column / 10;
+        if (i + 1 < columns) keys.push_back(carry == 0 ? "Space" : std::to_string(carry));
+    }
+    return keys;
+}
+
+} // namespace
+
+// Addition with regrouping through the real programs: each sum typed digit
+// by digit from the right with its carries, the first cell of the first sum
+// missed once; the summary names the missed sum whole; utility 387 counts
+// the module's right and wrong.
+TEST_F(DriverEndToEnd, ColumnAdditionTypedWithItsCarriesThenTheLifeScores) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
+                    set_module_mark(r, 182, 3);
+                    set_module_count(r, 182, 3);
+                }));
+    start({"john", "182"});
+    pass_title(screen);
+    ASSERT_TRUE(screen.wait_for_text("Skill level (Up and Down to choose):"))
+        << screen.screen_text();
+    screen.send_keys({"Enter", "Enter"});
+    std::vector<long> missed;
+    for (int problem = 1; problem <= 3; problem++) {
+        ASSERT_TRUE(screen.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
+            << screen.screen_text();
+        std::vector<long> numbers;
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            numbers = column_rows(c);
+            return numbers.size() == 2 && c.row_text(20).find("Try 1 of 3") != std::string::npos;
+        })) << screen.screen_text();
+        std::vector<std::string> keys = column_keys(numbers);
+        for (size_t k = 0; k < keys.size(); k++) {
+            if (problem == 1 && k == 0) {
+                // A wrong ones digit: a try of that cell, and the cell waits.
+                std::string wrong = std::to_string((keys[0][0] - '0' + 1) % 10);
+                screen.send_keys({wrong});
+                ASSERT_TRUE(screen.wait_for_text("Try 2 of 3")) << screen.screen_text();
+                missed = numbers;
+            }
+            screen.send_keys({keys[k]});
+            if (k == 1 && keys[k] != "Space") {
+                // The carry stands above the tens, on the carries' row.
+                std::string carry = keys[k];
+                ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+                    for (int row = 5; row <= 18; row++)
+                        if (c.row_text(row).find("carries") != std::string::npos)
+                            return c.row_text(row).find(carry + " ") != std::string::npos;
+                    return false;
+                })) << screen.screen_text();
+            }
+        }
+    }
+    ASSERT_TRUE(screen.wait_for_text("Set finished")) << screen.screen_text();
+    {
+        tmux_capture c = screen.capture();
+        EXPECT_EQ(row_text(c, 4, 5, 35), "Right at the first try:    2 of 3  ");
+        std::string sum = with_commas(missed.at(0)) + " + " + with_commas(missed.at(1)) +
+                          " in columns";
+        EXPECT_EQ(trim_right(row_text(c, 9, 5, 33)), sum) << c.row_text(9);
+    }
+    screen.send_keys({"m"});
+    expect_menu(10);
+    profile_record r;
+    std::memcpy(r.bytes, read_bytes(profiles / "JOHN.PRO").data(), profile_size);
+    EXPECT_EQ(life_right(r, 182), 2.0);
+    EXPECT_EQ(life_wrong(r, 182), 1.0);
+    // Utility 387: page 10 holds group 10, module 182 on its second row.
+    for (int i = 0; i < 10; i++)
+        screen.send_keys({"Up"});
+    expect_menu(20);
+    screen.send_keys({"Enter"});
+    expect_label("Module #", 381);
+    for (int i = 0; i < 6; i++)
+        screen.send_keys({"Down"});
+    expect_label("Module #", 387);
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Hit Any Key")) << screen.screen_text();
+    for (int i = 0; i < 9; i++)
+        screen.send_keys({"Space"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return row_text(c, 5, 1, 6) == "   182";
+    })) << screen.screen_text();
+    tmux_capture c = screen.capture();
+    EXPECT_EQ(row_text(c, 5, 45, 6), "     2");
+    EXPECT_EQ(row_text(c, 5, 53, 6), "     1");
+    for (int i = 10; i <= 19; i++)
+        screen.send_keys({"Space"});
+    expect_menu(1);
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+}
+
+// The union of two sets on the terminal: a set not closed is told at once and
+// costs no try; a number typed twice is a wrong try with its hint; the union
+// in another order is right. Then a count of Count Forwards - Negatives in
+// three boxes, each opening when the one before it is right.
+TEST_F(DriverEndToEnd, SetTypedInAnyOrderAndASignedCountBoxByBox) {
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    ASSERT_TRUE(screen.start({(bin / "elm_q17.exe").string(), "john", "191", "8888", "0"}, options));
+    std::set<long> either;
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+        either.clear();
+        int sets = 0;
+        for (int row = 5; row <= 18; row++) {
+            std::string text = c.row_text(row);
+            size_t at = text.find(" = {");
+            if (at == std::string::npos) continue;
+            sets++;
+            static const std::regex number(R"(\d+)");
+            std::string inside = text.substr(at);
+            for (std::sregex_iterator i(inside.begin(), inside.end(), number), end; i != end; ++i)
+                either.insert(std::stol(i->str()));
+        }
+        return sets == 2 && c.row_text(20).find("Try 1 of 3") != std::string::npos;
+    })) << screen.screen_text();
+    long first = *either.begin();
+    screen.send_text("{" + std::to_string(first));
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return c.row_text(21).find("Close the set with } as it was opened with {.") !=
+               std::string::npos;
+    })) << screen.screen_text();
+    EXPECT_NE(screen.capture().row_text(20).find("Try 1 of 3"), std::string::npos);
+    screen.send_text(", " + std::to_string(first) + "}");
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Try 2 of 3")) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for_text("Every number once: write " + std::to_string(first) +
+                                     " one time."))
+        << screen.screen_text();
+    std::string largest_first;
+    for (auto i = either.rbegin(); i != either.rend(); ++i)
+        largest_first += (largest_first.empty() ? "" : ", ") + std::to_string(*i);
+    screen.send_text(largest_first);
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Problem 2 of 10")) << screen.screen_text();
+    EXPECT_NE(screen.capture().row_text(3).find("Right 0   Missed 1"), std::string::npos)
+        << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+
+    // Count on: the second box opens once the first is right.
+    tmux_screen count;
+    write_bytes(fs::path(count.folder()) / "JOHN.PRO", fixture_profile());
+    fs::copy_file(ELM_Q17_PATH, fs::path(count.folder()) / "elm_q17.exe");
+    ASSERT_TRUE(count.start(
+        {(fs::path(count.folder()) / "elm_q17.exe").string(), "john", "193", "8888", "0"},
+        options));
+    static const std::regex shown(R"(Count on: (-?\d+), (-?\d+), )");
+    long a = 0, b = 0;
+    ASSERT_TRUE(count.wait_for([&](const tmux_capture& c) {
+        for (int row = 5; row <= 18; row++) {
+            std::string text = c.row_text(row);
+            std::smatch m;
+            if (std::regex_search(text, m, shown)) {
+                a = std::stol(m[1]);
+                b = std::stol(m[2]);
+                return true;
+            }
+        }
+        return false;
+    })) << count.screen_text();
+    for (int box = 0; box < 3; box++) {
+        long next = b + (box + 1) * (b - a);
+        // As bytes: tmux would read a text that starts with a minus as its options.
+        count.send_bytes(std::to_string(next));
+        count.send_keys({"Enter"});
+        if (box < 2) {
+            // The number stays in its box; the next box takes the cursor.
+            ASSERT_TRUE(count.wait_for([&](const tmux_capture& c) {
+                for (int row = 5; row <= 18; row++)
+                    if (c.row_text(row).find(std::to_string(next)) != std::string::npos &&
+                        c.row_text(row).find("Count on:") != std::string::npos)
+                        return c.row_text(20).find("Try 1 of 3") != std::string::npos;
+                return false;
+            })) << count.screen_text();
+        }
+    }
+    ASSERT_TRUE(count.wait_for_text("Problem 2 of 10")) << count.screen_text();
+    EXPECT_NE(count.capture().row_text(3).find("Right 1   Missed 0"), std::string::npos)
+        << count.screen_text();
+    count.send_keys({"F10"});
+    EXPECT_EQ(count.wait_exit(), 0);
+}
+
+// Subtraction with regrouping on the terminal: once the ones digit is right,
+// the regrouped top digits stand above their columns. Then Side-by-Side
+// Operations: all four boxes on the screen from the start.
+TEST_F(DriverEndToEnd, RegroupingMarksAndFourBoxesSideBySide) {
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    ASSERT_TRUE(screen.start({(bin / "elm_q17.exe").string(), "john", "184", "8888", "0"}, options));
+    // The two numbers, the top one's row, and the row above it.
+    long top = 0, bottom = 0;
+    int top_row = 0;
+    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+        for (int row = 5; row <= 17; row++) {
+            std::string a = c.row_text(row), b = c.row_text(row + 1);
+            size_t minus = b.find_first_not_of(' ');
+            if (minus == std::string::npos || b[minus] != '-' || b.find("--") != std::string::npos)
+                continue;
+            std::string da, db;
+            for (char ch : a)
+                if (ch >= '0' && ch <= '9') da += ch;
+            for (char ch : b)
+                if (ch >= '0' && ch <= '9') db += ch;
+            if (da.empty() || db.empty()) continue;
+            top = std::stol(da);
+            bottom = std::stol(db);
+            top_row = row;
+            return c.row_text(20).find("Try 1 of 3") != std::string::npos;
+        }
+        return false;
+    })) << screen.screen_text();
+    long ones = (top - bottom) % 10;
+    bool regroups = top % 10 < bottom % 10;
+    EXPECT_EQ(trim_right(screen.capture().row_text(top_row - 1)), "");
+    screen.send_keys({std::to_string(ones)});
+    if (regroups) {
+        // 12 over the 2 of 52, 4 over its 5.
+        std::string ones_mark = std::to_string(top % 10 + 10);
+        ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+            return c.row_text(top_row - 1).find(ones_mark) != std::string::npos;
+        })) << screen.screen_text();
+    }
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+
+    tmux_screen side;
+    write_bytes(fs::path(side.folder()) / "JOHN.PRO", fixture_profile());
+    fs::copy_file(ELM_Q17_PATH, fs::path(side.folder()) / "elm_q17.exe");
+    ASSERT_TRUE(side.start(
+        {(fs::path(side.folder()) / "elm_q17.exe").string(), "john", "192", "8888", "0"}, options));
+    ASSERT_TRUE(side.wait_for([](const tmux_capture& c) {
+        int boxes = 0;
+        for (int row = 5; row <= 18; row++)
+            for (const char* op : {" + ", " - ", " x ", " / "})
+                if (c.row_text(row).find(op) != std::string::npos &&
+                    c.row_text(row).find(" =") != std::string::npos)
+                    boxes++;
+        return boxes == 4;
+    })) << side.screen_text();
+    side.send_keys({"F10"});
+    EXPECT_EQ(side.wait_exit(), 0);
 }

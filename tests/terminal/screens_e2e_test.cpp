@@ -408,14 +408,14 @@ TEST_F(Screens, MissedProblemPractisedFromTheSummary) {
     EXPECT_EQ(screen.wait_exit(), 0);
 }
 
-// A module of the menu whose drill is not written yet, in either drill
-// program: the notice, then the menu on the module.
+// A module of the menu whose drill is not written yet (elm_q17.exe has
+// none left): the notice, then the menu on the module.
 TEST_F(Screens, DrillNotReadyYet) {
     install_real_siblings();
     const struct {
         const char* module;
         int group;
-    } cases[] = {{"181", 10}, {"261", 14}, {"361", 19}};
+    } cases[] = {{"261", 14}, {"361", 19}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.module);
         tmux_screen one;
