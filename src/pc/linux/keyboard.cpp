@@ -204,5 +204,6 @@ int16_t kb_read() {
     queue_head = (queue_head + 1) % queue_size;
     queue_count--;
     clock_key_taken();
+    presenter_key_taken();
     return code;
 }

@@ -95,6 +95,8 @@ void presenter_tick();
 // shows what video memory holds; else the end of the interval since the last
 // frame (a time already past: now). A program that sleeps wakes by then.
 int64_t presenter_due_ms();
+// A key was given to the program: the next frame may go at once.
+void presenter_key_taken();
 // The terminal's picture is no longer known: the next frame repaints it all.
 void presenter_invalidate();
 // Brings the terminal up to date and tells what it shows, for the program

@@ -9,7 +9,8 @@
 // Frames are sent when the program waits: at once before a wait for a key,
 // and, while it polls or sleeps through a timed wait, at most one frame a
 // display refresh, the last change always among them (the keyboard wakes for
-// it). A program that has not yet waited has sent no frame, so the first one
+// it). The first frame after a key goes at once, so that what the key did
+// shows without waiting for the refresh. A program that has not yet waited has sent no frame, so the first one
 // shows a whole screen.
 #include "pc/linux/linux_parts.h"
 
@@ -21,11 +22,6 @@
 #include <string>
 
 namespace {
-
-// The least interval between the frames of a program that polls or sleeps:
-// one refresh of a 60 Hz display. No eye sees a frame sent sooner, and the
-// cells it would have sent are sent by the next one.
-constexpr int64_t frame_interval_ms = 16;
 
 render_state state;
 int geometry_known; // 0: the terminal's size must be asked again
@@ -120,6 +116,10 @@ void presenter_show() {
 void presenter_tick() {
     if (clock_ms() - last_frame_ms < frame_interval_ms) return;
     presenter_show();
+}
+
+void presenter_key_taken() {
+    last_frame_ms = -1000;
 }
 
 int64_t presenter_due_ms() {
