@@ -33,17 +33,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A profile with module 5 used, byte by byte as a save of the driver makes it.
-python3 - "$work/JOHN.PRO" <<'PY'
-import struct, sys
-b = bytearray(29506)
-struct.pack_into('<h', b, 1902 + 2 * 5, 1)     # module_mark[5]
-struct.pack_into('<h', b, 2792 + 2 * 5, 4)     # module_count[5]
-struct.pack_into('<d', b, 22372 + 8 * 5, 3.0)  # life_right[5]
-struct.pack_into('<d', b, 29492, 3.14)         # custom_pi
-struct.pack_into('<h', b, 29504, 351)          # check word
-open(sys.argv[1], 'wb').write(b)
-PY
+# A profile with module 5 used.
+python3 "$here/bench/make_profile.py" "$work/JOHN.PRO"
 cp "$work/JOHN.PRO" "$work/JOHN.KEEP"
 
 f10='\e[21~'
