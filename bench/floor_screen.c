@@ -35,9 +35,9 @@ int main(void) {
         put(top ? "\xe2\x95\x97" : bottom ? "\xe2\x95\x9d" : "\xe2\x95\x91");
         if (!bottom) put("\r\n");
     }
-    write(STDOUT_FILENO, screen, length);
     static const char leave[] = "\033[0m\033[?1049l";
-    write(STDOUT_FILENO, leave, sizeof leave - 1);
+    int written = write(STDOUT_FILENO, screen, length) == (ssize_t)length &&
+                  write(STDOUT_FILENO, leave, sizeof leave - 1) == (ssize_t)(sizeof leave - 1);
     if (terminal) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved);
-    return 0;
+    return written ? 0 : 1;
 }
