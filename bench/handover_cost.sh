@@ -48,19 +48,9 @@ mkdir -p "$work/bin" "$work/profiles" "$work/records"
 cp "$driver" "$work/bin/tv_sums"
 for name in elm_q17.exe upr_q17.exe hlp_q17.exe; do cp "$sibling" "$work/bin/$name"; done
 
-# A profile with module 5 used: a new profile from a save of the driver
-# (tv_sums creates none without the screens), made here byte by byte.
+# A profile with module 5 used.
 make_profile() {
-    python3 - "$1" <<'PY'
-import struct, sys
-b = bytearray(29506)
-struct.pack_into('<h', b, 1902 + 2 * 5, 1)     # module_mark[5]
-struct.pack_into('<h', b, 2792 + 2 * 5, 4)     # module_count[5]
-struct.pack_into('<d', b, 22372 + 8 * 5, 3.0)  # life_right[5]
-struct.pack_into('<d', b, 29492, 3.14)         # custom_pi
-struct.pack_into('<h', b, 29504, 351)          # check word
-open(sys.argv[1], 'wb').write(b)
-PY
+    python3 "$here/bench/make_profile.py" "$1"
 }
 
 pane_shows() {

@@ -1,11 +1,12 @@
 // What the title's reveal sends to the terminal, per revealed cell, beside the
 // shortest output that could show it. The real version page, picture and
 // title_reveal run against the test double; every reading of the clock (the
-// moment the presenter may show a frame) is caught by the linker's --wrap, and
-// a frame is rendered there whenever the frame interval has passed on the
-// virtual clock, as the presenter does at most every 10 ms, and as the
-// keyboard's polling waits of 20 ms (busy) and 50 ms (idle, which is what the
-// reveal gets while the student watches) space the clock readings on Linux.
+// moment the presenter may show a frame) is caught by the linker's --wrap,
+// spaced on the virtual clock as a row asks (1 ms: a loop that reads the
+// clock as fast as it can; 20 ms and 50 ms: the keyboard's polling steps,
+// busy and idle, on Linux), and a frame is rendered there as the presenter
+// sends one: once frame_interval_ms (one display refresh) has passed since
+// the last, and always after the last cell.
 //
 // The shortest output counts, for each cell in the order it is sent, its own
 // bytes (its glyph in UTF-8, and the shortest SGR change when its colours
@@ -33,7 +34,7 @@ namespace {
 
 struct recorder {
     bool on = false;
-    int64_t interval_ms = 10;
+    int64_t pacing_ms = 1; // from one clock reading to the next
     int64_t last_frame_ms = 0;
     render_state state;
     std::vector<uint16_t> shown;  // what the last frame showed
@@ -159,19 +160,19 @@ long shortest_output(const std::vector<int>& order, std::vector<uint16_t> shown,
 }
 
 struct result {
-    int64_t interval_ms;
+    int64_t pacing_ms;
     long frames, bytes, cells;
     long bound_copy_order, bound_frame_order;
     int64_t reveal_ms;
 };
 
-result run(int64_t interval_ms) {
+result run(int64_t pacing_ms) {
     fake_reset();
     fake_set_video(3, adapter_vga, 0x20);
     display_setup();
     version_screen();
     rec = recorder();
-    rec.interval_ms = interval_ms;
+    rec.pacing_ms = pacing_ms;
     rec.shown.assign(video_ptr, video_ptr + screen_cells);
     rec.copied = rec.shown;
     render_invalidate(&rec.state);
@@ -197,7 +198,7 @@ result run(int64_t interval_ms) {
     send_frame(); // the next clock reading after the reveal shows its last cells
 
     result r;
-    r.interval_ms = interval_ms;
+    r.pacing_ms = pacing_ms;
     r.frames = rec.frames;
     r.bytes = rec.bytes;
     r.cells = static_cast<long>(rec.frame_order.size());
@@ -211,18 +212,23 @@ result run(int64_t interval_ms) {
 
 // Every clock reading of the system comes through here.
 extern "C" void __wrap__Z9clock_nowPiPs(int32_t* seconds, int16_t* millis) {
+    // The double moves its clock on by 1 ms at each reading.
+    if (rec.on) fake_advance_ms(rec.pacing_ms - 1);
     __real__Z9clock_nowPiPs(seconds, millis);
     if (!rec.on) return;
     note_copies();
-    if (fake_now_ms() - rec.last_frame_ms >= rec.interval_ms) send_frame();
+    if (fake_now_ms() - rec.last_frame_ms >= frame_interval_ms) send_frame();
 }
 
+// The goal: at most this many times the bound's bytes, at any pacing.
+constexpr double goal_ratio = 1.1;
+
 int main() {
-    std::printf("%-10s %7s %8s %7s %10s %10s %12s %12s\n", "frame ms", "frames", "bytes", "cells",
-                "bytes/cell", "bound/cell", "ratio", "ratio (copy)");
+    std::printf("%-10s %7s %8s %7s %10s %10s %8s %12s  %s\n", "read ms", "frames", "bytes",
+                "cells", "bytes/cell", "bound/cell", "ratio", "ratio (copy)", "goal");
     result last{};
-    for (int64_t interval : {1, 10, 20, 50}) {
-        result r = run(interval);
+    for (int64_t pacing : {1, 10, 20, 50}) {
+        result r = run(pacing);
         if (r.cells != screen_cells) {
             std::fprintf(stderr, "%ld cells changed, not %d\n", r.cells, screen_cells);
             return 1;
@@ -230,14 +236,19 @@ int main() {
         double per_cell = static_cast<double>(r.bytes) / r.cells;
         double bound = static_cast<double>(r.bound_frame_order) / r.cells;
         double bound_copy = static_cast<double>(r.bound_copy_order) / r.cells;
-        std::printf("%-10lld %7ld %8ld %7ld %10.2f %10.2f %12.2f %12.2f\n",
-                    static_cast<long long>(interval), r.frames, r.bytes, r.cells, per_cell, bound,
-                    per_cell / bound, per_cell / bound_copy);
+        double ratio = per_cell / bound;
+        std::printf("%-10lld %7ld %8ld %7ld %10.2f %10.2f %8.2f %12.2f  %s (at most %.1f x)\n",
+                    static_cast<long long>(pacing), r.frames, r.bytes, r.cells, per_cell, bound,
+                    ratio, per_cell / bound_copy, ratio <= goal_ratio ? "met" : "MISSED",
+                    goal_ratio);
         last = r;
     }
-    std::printf("\nbound/cell: the shortest output in the order the frames send the cells; "
-                "ratio (copy): against the shortest output in the order the reveal copies them "
-                "(%.2f bytes a cell)\n",
+    std::printf("\nread ms: the time from one reading of the clock to the next; a frame at most "
+                "every %lld ms, and one after the last cell.\n"
+                "bound/cell: the shortest output in the order the frames send the cells; ratio "
+                "(copy): against the shortest output in the order the reveal copies them (%.2f "
+                "bytes a cell)\n",
+                static_cast<long long>(frame_interval_ms),
                 static_cast<double>(last.bound_copy_order) / last.cells);
     std::printf("reveal on the clock: %.2f s for the three passes (the two pauses between them, "
                 "cut short here, add a second each)\n",

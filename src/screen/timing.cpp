@@ -1,37 +1,27 @@
-// The interval timer, timed pauses and tones. One polled timer measures time
-// in hundredths of a second from the time-of-day clock; the pauses of the
-// information, error and warning screens rest on it (the space bar cuts a
-// pause short, F8 freezes it), and so do the square-wave tones of the speaker.
+// The interval timer, timed pauses and tones. One polled timer measures its
+// intervals in hundredths of a second on the time-of-day clock, read to the
+// millisecond; the pauses of the information, error and warning screens rest
+// on it (the space bar cuts a pause short, F8 freezes it), and so do the
+// square-wave tones of the speaker. An interval of d hundredths ends at the
+// first reading d * 10 ms or more after its start, the moment announced to
+// the clock, so that it lasts d hundredths to the millisecond.
 #include "screen/screen.h"
 
 namespace {
 
-// The one interval: its start, the latest time read, and its length, all in
-// hundredths of a second.
-int32_t timer_start_time;
-int32_t timer_latest;
+// The one interval: its start and the latest time read, in milliseconds of
+// the time of day, and its length in hundredths of a second.
+int64_t timer_start_ms;
+int64_t timer_latest_ms;
 int32_t timer_duration;
 
 constexpr int32_t shortest_interval = 12;
 
-// Seconds * 100 + milliseconds / 10, wrapping in 32 bits.
-int32_t hundredths_of(int32_t seconds, int16_t millis) {
-    uint32_t t = static_cast<uint32_t>(seconds) * 100u + static_cast<uint32_t>(millis / 10);
-    return static_cast<int32_t>(t);
-}
-
-int32_t clock_hundredths() {
-    int32_t seconds;
-    int16_t millis;
-    clock_now(&seconds, &millis);
-    return hundredths_of(seconds, millis);
-}
-
 } // namespace
 
 void reset_timer() {
-    timer_start_time = 0;
-    timer_latest = 0;
+    timer_start_ms = 0;
+    timer_latest_ms = 0;
     timer_duration = 0;
 }
 
@@ -42,24 +32,18 @@ int64_t time_of_day_ms() {
     return int64_t{seconds} * 1000 + millis;
 }
 
-// The interval ends at the first reading whose hundredth lies more than the
-// duration past the start's; that time of day is announced to the clock, so
-// that the polling after it sleeps until then.
+// The end of the interval is announced to the clock, so that the polling
+// after it sleeps until then and no longer.
 void timer_start(int32_t duration) {
     timer_duration = duration < shortest_interval ? shortest_interval : duration;
-    int32_t seconds;
-    int16_t millis;
-    clock_now(&seconds, &millis);
-    timer_start_time = hundredths_of(seconds, millis);
-    int64_t end = (int64_t{seconds} * 100 + millis / 10 + timer_duration + 1) * 10;
+    timer_start_ms = time_of_day_ms();
+    int64_t end = timer_start_ms + int64_t{timer_duration} * 10;
     clock_wake_at(static_cast<int32_t>(end / 1000), static_cast<int16_t>(end % 1000));
 }
 
 int16_t timer_done() {
-    timer_latest = clock_hundredths();
-    int32_t elapsed = static_cast<int32_t>(static_cast<uint32_t>(timer_latest) -
-                                           static_cast<uint32_t>(timer_start_time));
-    return elapsed > timer_duration ? 1 : 0;
+    timer_latest_ms = time_of_day_ms();
+    return timer_latest_ms - timer_start_ms >= int64_t{timer_duration} * 10 ? 1 : 0;
 }
 
 void timed_wait(int32_t duration) {

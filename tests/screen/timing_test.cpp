@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,37 +14,45 @@ void next_read_at(int64_t hundredths) {
     fake_advance_ms(hundredths * 10 - fake_clock_origin_ms - fake_now_ms() - 1);
 }
 
-TEST(Timer, ShortestIntervalIsTwelveAndTheComparisonIsStrict) {
+// Moves the virtual clock so that the next clock read gives `ms`.
+void next_read_at_ms(int64_t ms) {
+    fake_advance_ms(ms - fake_clock_origin_ms - fake_now_ms() - 1);
+}
+
+// An interval of d hundredths (12 at the least) ends on the millisecond
+// 10 * d after its start, wherever within a hundredth it started: never
+// before, and never a millisecond later.
+TEST(Timer, ShortestIntervalIsTwelveAndEachEndsOnItsMillisecond) {
     struct timer_case {
         int32_t duration, effective;
     };
     const timer_case cases[] = {{-5, 12}, {0, 12},  {5, 12},   {11, 12},
                                 {12, 12}, {13, 13}, {100, 100}};
     for (const timer_case& tc : cases) {
-        SCOPED_TRACE(tc.duration);
-        reset_system();
-        int64_t start = fake_clock_origin_ms / 10 + 10;
-        next_read_at(start);
-        timer_start(tc.duration);
-        next_read_at(start + tc.effective - 1);
-        EXPECT_EQ(timer_done(), 0);
-        next_read_at(start + tc.effective);
-        EXPECT_EQ(timer_done(), 0);
-        next_read_at(start + tc.effective + 1);
-        EXPECT_EQ(timer_done(), 1);
+        for (int offset = 0; offset < 10; offset++) {
+            SCOPED_TRACE(std::to_string(tc.duration) + " +" + std::to_string(offset));
+            reset_system();
+            int64_t start = fake_clock_origin_ms + 100 + offset;
+            next_read_at_ms(start);
+            timer_start(tc.duration);
+            next_read_at_ms(start + 10 * tc.effective - 1);
+            EXPECT_EQ(timer_done(), 0);
+            next_read_at_ms(start + 10 * tc.effective);
+            EXPECT_EQ(timer_done(), 1);
+        }
     }
 }
 
-TEST(Timer, WrapsAroundInThirtyTwoBits) {
+TEST(Timer, EndsOnTimeWhereHundredthsPassThirtyTwoBits) {
     // Seconds * 100 crosses the signed, then the unsigned 32-bit limit.
     for (int64_t start : {(1LL << 31) - 50, (1LL << 32) - 50}) {
         SCOPED_TRACE(start);
         reset_system();
         next_read_at(start);
         timer_start(100);
-        next_read_at(start + 100);
+        next_read_at_ms(start * 10 + 999);
         EXPECT_EQ(timer_done(), 0);
-        next_read_at(start + 101);
+        next_read_at_ms(start * 10 + 1000);
         EXPECT_EQ(timer_done(), 1);
     }
 }
@@ -58,7 +67,8 @@ TEST(Timer, StartingAgainReplacesTheInterval) {
 
 TEST(Timer, AnnouncesTheEndOfItsInterval) {
     // The clock is told the first time of day at which timer_done answers 1,
-    // from anywhere within a hundredth, and across the 32-bit wrap.
+    // 10 * d ms after the start, from anywhere within a hundredth, and where
+    // hundredths pass 32 bits.
     for (int32_t duration : {-3, 12, 35, 250}) {
         for (int64_t start : {fake_clock_origin_ms / 10 + 7, (int64_t{1} << 32) - 20}) {
             for (int offset = 0; offset < 10; offset++) {
@@ -70,6 +80,7 @@ TEST(Timer, AnnouncesTheEndOfItsInterval) {
                 timer_start(duration);
                 ASSERT_EQ(fake_wakes().size(), 1u);
                 int64_t wake = fake_wakes().back();
+                EXPECT_EQ(wake - fake_now_ms(), 10 * std::max(duration, 12));
                 while (!timer_done())
                     ASSERT_LT(fake_now_ms(), wake);
                 EXPECT_EQ(fake_now_ms(), wake);

@@ -255,6 +255,32 @@ TEST_F(DriverEndToEnd, PreProgramOfThreeSetsPreparedWith388AndRunWith389) {
     EXPECT_EQ(screen.wait_exit(), 0);
 }
 
+// A drill program started on its own (no picture handed over) sends no
+// frame before its first screen is whole: the first frame paints the problem
+// screen itself, row 0 (with the screen's id) first, and no blank screen is
+// drawn and overwritten before it. A blank frame first would put its 2,000
+// cells, over 2,000 bytes, ahead of the id.
+TEST_F(DriverEndToEnd, DrillProgramStartedAloneSendsItsFirstScreenWhole) {
+    fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    options.record_output = true;
+    ASSERT_TRUE(
+        screen.start({(bin / "elm_q17.exe").string(), "john", "123", "8888", "0"}, options));
+    ASSERT_TRUE(screen.wait_for_text("[ DR 01 ]")) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+    std::string output = screen.read_file("output");
+    size_t clear = output.find("\033[2J");
+    ASSERT_NE(clear, std::string::npos);
+    size_t id = output.find("[ DR 01 ]");
+    ASSERT_NE(id, std::string::npos);
+    // The clear, the pen and row 0 up to the id: well under one row of blanks
+    // drawn 25 times.
+    EXPECT_LT(id - clear, 300u) << "a frame came before the first whole screen";
+    EXPECT_EQ(output.find("\033[2J", clear + 1), std::string::npos) << "painted twice";
+}
+
 TEST_F(DriverEndToEnd, F10InADrillEndsEverythingAndPutsTheTerminalBack) {
     ASSERT_NO_FATAL_FAILURE(open_drill_settings());
     screen.send_keys({"Enter", "Enter"});

@@ -441,16 +441,16 @@ std::vector<measured_wait> report_waits(tmux_screen& t, const char* key, const c
 }
 
 // A wait of d hundredths, as the interval timer measures it, ends at the
-// first reading whose hundredth is more than d past the start's: more than
-// 10 * d ms after the start, and no more than 10 * d + 10. The lower bound
-// holds for the wall clock, which a loaded machine only makes later; the upper
-// bound for what the program asked for: no sleep before the timer starts, and
-// none asked to end after the interval's end.
+// first reading 10 * d ms or more after its start, and the program sleeps
+// towards that moment and no further. The lower bound holds for the wall
+// clock, which a loaded machine only makes later; the upper bound for what
+// the program asked for: no sleep before the timer starts, and none asked to
+// end after the interval's end.
 void expect_wait(const measured_wait& w, int32_t d, const char* what) {
     SCOPED_TRACE(what);
-    EXPECT_GE(w.lasted, 10 * d + 1);
+    EXPECT_GE(w.lasted, 10 * d);
     EXPECT_EQ(w.slept_before, 0);
-    EXPECT_LE(w.asked, 10 * d + 10);
+    EXPECT_LE(w.asked, 10 * d);
 }
 
 // The e key's tones, the terminal error's signal: 250 Hz for 35, 650 Hz for

@@ -1,10 +1,12 @@
 // The time of day, from the monotonic clock, and the local calendar date. Reading it again very
-// soon after the last reading waits a moment on the keyboard first, so that a loop that polls the
-// clock (a tone, a timed wait) sleeps instead of spinning; a wait whose end the program announced
-// sleeps until that end and not a moment past it. The presenter runs from here too, because a
-// polling loop is a program waiting. While the terminal is too small to show the screen, the time
-// of day stands still: a timed screen that nobody can see does not count down, and goes on once it
-// is shown again. A tone that sounds meanwhile still ends on time.
+// soon after the last reading waits on the keyboard first, so that a loop that polls the clock (a
+// tone, a timed wait) sleeps instead of spinning; a wait whose end the program announced sleeps
+// until that end and not a moment past it. The frames of a polling loop are sent from that wait
+// (a polling loop is a program waiting); a lone reading sends none, so a program that reads the
+// clock before it has drawn its first screen shows nothing half made. While the terminal is too
+// small to show the screen, the time of day stands still: a timed screen that nobody can see does
+// not count down, and goes on once it is shown again. A tone that sounds meanwhile still ends on
+// time.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -32,6 +34,13 @@ int64_t wake_time_of_day_ms = -1;
 // together and must not sleep; only a longer run is a loop polling the clock.
 int rapid_readings;
 constexpr int rapid_polling = 3;
+
+// 1 while the program has taken no key since it announced its wait, so that
+// it is surely still in that wait and may sleep straight to its end. A key
+// may end a wait early (the space bar in a pause), and the loop that polls
+// next may be another one, which must not sleep towards a wait that is over:
+// after a key the sleeps are steps again, each cut at the end.
+int wait_sure;
 
 int recording;
 wait_record record;
@@ -72,18 +81,27 @@ int64_t clock_ms() {
     return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-int64_t clock_wait_until_ms(int64_t now, int64_t until_ms) {
+int64_t clock_wait_end_ms(int64_t now) {
     int64_t wake = wake_ms();
-    if (wake < 0) return until_ms;
+    if (wake < 0) return -1;
     if (now >= wake) {
         wake_time_of_day_ms = -1;
         return now;
     }
-    return wake < until_ms ? wake : until_ms;
+    return wake;
+}
+
+int clock_wait_sure() {
+    return wait_sure;
+}
+
+void clock_key_taken() {
+    wait_sure = 0;
 }
 
 void clock_wake_at(int32_t seconds, int16_t millis) {
     wake_time_of_day_ms = static_cast<int64_t>(seconds) * 1000 + millis;
+    wait_sure = 1;
 }
 
 void clock_now(int32_t* seconds, int16_t* millis) {
@@ -97,7 +115,6 @@ void clock_now(int32_t* seconds, int16_t* millis) {
         now = clock_ms();
         end_wait_at(now);
     }
-    presenter_tick();
     last_reading_ms = now;
     if (recording) {
         if (record.first_reading_ms < 0) record.first_reading_ms = now;

@@ -1,7 +1,8 @@
 // The keyboard: terminal input decoded into DOS key codes (an ordinary key is
 // its character, an extended key 0 and its scan code) and kept in a queue, as
 // the BIOS keeps its keyboard buffer. Waiting for input blocks in poll, so a
-// program that polls the keyboard sleeps between its polls.
+// program that polls the keyboard sleeps between its polls, and a wait for a
+// key sleeps until a key, a signal or a resize, with no wake-up between.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -13,6 +14,8 @@
 #include <ctime>
 
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -20,17 +23,16 @@ namespace {
 // A lone Esc is told from the start of a sequence by this silence.
 constexpr int escape_timeout_ms = 50;
 // How long a program that polls (kb_hit, or the clock read again at once)
-// waits for input before it looks again, at most: a key ends the wait at
-// once, and so does the end of the wait the program announced to the clock,
-// so a pause or a tone ends on time whatever the step. A program that has
-// polled for a while without a key is in a long pause and waits longer, so
-// that a pause of minutes costs next to nothing.
+// waits for input before it looks again, at most, when it announced no end
+// to its wait: a key ends the wait at once. A program that has polled for a
+// while without a key waits longer, so that a long loop costs next to
+// nothing. A wait whose end was announced (a pause, a tone) sleeps straight
+// to that end while no key waits in the queue (the program may be about to
+// take it) and none was taken since (it may have ended the wait early).
 constexpr int busy_wait_ms = 20;
 constexpr int idle_wait_ms = 50;
 constexpr int64_t idle_after_ms = 500;
 int64_t idle_since_ms = -1; // when the polling without a key began; -1 not polling
-// How long kb_read sleeps at a time (a resize wakes it earlier).
-constexpr int read_wait_ms = 100;
 
 constexpr int queue_size = 256;
 static_assert(queue_size <= hand_over_most_keys, "a hand-over carries the whole queue");
@@ -84,29 +86,69 @@ void start_decoder() {
     decoder.skipping = inherited->skipping;
 }
 
+// The terminal taken over and the decoder started, with the keys the
+// replaced program handed on already in the queue, before anything looks at
+// the queue or waits for input.
+void keyboard_start() {
+    terminal_take();
+    if (!decoder_ready) start_decoder();
+}
+
 // The input has ended (the terminal is gone): the program ends as on F10.
 [[noreturn]] void input_gone() {
     dos_exit(0);
 }
 
+// ---- the wait ----
+
+// Sleeps until the terminal has input, a signal arrives or the monotonic
+// millisecond until_ms (-1: no end); > 0 when there is input to read. A
+// resize or a continue that arrives before the sleep begins is not lost: its
+// signals are held from the check of the terminal's news until ppoll lets
+// them through, and news already in makes this no sleep at all.
+int wait_for_input(int64_t until_ms) {
+    sigset_t change, old;
+    terminal_change_signals(&change);
+    pthread_sigmask(SIG_BLOCK, &change, &old);
+    int ready = 0;
+    if (!terminal_change_pending()) {
+        pollfd input = {terminal_input_fd(), POLLIN, 0};
+        timespec left = time_left(until_ms);
+        ready = ppoll(&input, 1, until_ms < 0 ? nullptr : &left, &old);
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return ready;
+}
+
+// The end of a sleep until until_ms (-1: none), brought forward to the next
+// frame when one is due first; a frame due already is sent now.
+int64_t until_next_frame(int64_t now, int64_t until_ms) {
+    int64_t due = presenter_due_ms();
+    if (due < 0) return until_ms;
+    if (due <= now) {
+        presenter_show();
+        return until_ms;
+    }
+    return until_ms < 0 || due < until_ms ? due : until_ms;
+}
+
 } // namespace
 
 void keyboard_pump(int64_t until_ms) {
-    terminal_take();
-    if (!decoder_ready) start_decoder();
+    keyboard_start();
     int64_t now = clock_ms();
     int settle = key_decoder_wait_ms(&decoder, static_cast<int32_t>(now));
-    if (settle >= 0 && now + settle < until_ms) until_ms = now + settle;
+    if (settle >= 0 && (until_ms < 0 || now + settle < until_ms)) until_ms = now + settle;
+    until_ms = until_next_frame(now, until_ms);
     wait_record_sleep(until_ms);
 
     if (queue_size - queue_count < read_room) {
         // No room to read: leave the input where it is.
+        if (until_ms < 0) return;
         timespec left = time_left(until_ms);
         nanosleep(&left, nullptr);
     } else {
-        pollfd input = {terminal_input_fd(), POLLIN, 0};
-        timespec left = time_left(until_ms);
-        int ready = ppoll(&input, 1, &left, nullptr);
+        int ready = wait_for_input(until_ms);
         if (ready > 0) {
             unsigned char bytes[read_chunk];
             ssize_t n = read(terminal_input_fd(), bytes, sizeof bytes);
@@ -122,10 +164,13 @@ void keyboard_pump(int64_t until_ms) {
 }
 
 int64_t polling_until_ms() {
+    keyboard_start();
     int64_t now = clock_ms();
+    int64_t wait_end = clock_wait_end_ms(now);
+    if (wait_end >= 0 && clock_wait_sure() && queue_count == 0) return wait_end;
     if (idle_since_ms < 0) idle_since_ms = now;
-    int64_t until = now + (now - idle_since_ms > idle_after_ms ? idle_wait_ms : busy_wait_ms);
-    return clock_wait_until_ms(now, until);
+    int64_t step = now + (now - idle_since_ms > idle_after_ms ? idle_wait_ms : busy_wait_ms);
+    return wait_end >= 0 && wait_end < step ? wait_end : step;
 }
 
 void keyboard_hand_over(hand_over_record* record) {
@@ -142,19 +187,23 @@ void keyboard_hand_over(hand_over_record* record) {
 }
 
 int16_t kb_hit() {
+    keyboard_start();
     presenter_tick();
     if (queue_count == 0) keyboard_pump(polling_until_ms());
     return queue_count > 0;
 }
 
 int16_t kb_read() {
+    keyboard_start();
     presenter_show();
     while (queue_count == 0) {
-        keyboard_pump(clock_ms() + read_wait_ms);
+        keyboard_pump(-1);
         presenter_show();
     }
     uint8_t code = queue[queue_head];
     queue_head = (queue_head + 1) % queue_size;
     queue_count--;
+    clock_key_taken();
+    presenter_key_taken();
     return code;
 }

@@ -77,6 +77,12 @@ void terminal_hold_all_signals(sigset_t* old);
 // 1 once after every SIGWINCH and SIGCONT: the terminal's size or picture
 // may have changed, and the next frame must repaint it all.
 int terminal_changed();
+// The same without taking the news: 1 while such a change waits for a frame.
+int terminal_change_pending();
+// The signals that tell of such a change, for a wait that must not miss one
+// arriving just before it sleeps: held back from the check of
+// terminal_change_pending until the sleep lets them through.
+void terminal_change_signals(sigset_t* set);
 
 // ---- video.cpp ----
 
@@ -88,8 +94,15 @@ void video_inherit(const render_state* screen);
 
 // Brings the terminal up to date with video memory now.
 void presenter_show();
-// The same, at most about 100 times a second: for the services polled in loops.
+// The same, at most once a display refresh (16 ms): for the services polled
+// in loops.
 void presenter_tick();
+// When the next frame is to be sent, in clock_ms(): -1 while the terminal
+// shows what video memory holds; else the end of the interval since the last
+// frame (a time already past: now). A program that sleeps wakes by then.
+int64_t presenter_due_ms();
+// A key was given to the program: the next frame may go at once.
+void presenter_key_taken();
 // The terminal's picture is no longer known: the next frame repaints it all.
 void presenter_invalidate();
 // Brings the terminal up to date and tells what it shows, for the program
@@ -102,10 +115,12 @@ int presenter_screen_hidden();
 // ---- keyboard.cpp ----
 
 // Waits for terminal input until the monotonic millisecond until_ms at the
-// latest, and decodes what arrived into the queue of key codes.
+// latest (-1: until input or a signal), and decodes what arrived into the
+// queue of key codes. A frame that falls due meanwhile is sent on time.
 void keyboard_pump(int64_t until_ms);
-// Until when a polling program waits for input before it looks again: a
-// short step, cut at the end of the wait announced to the clock.
+// Until when a polling program waits for input before it looks again: the
+// end of the wait announced to the clock while the program is surely in it,
+// else a short step, cut at that end.
 int64_t polling_until_ms();
 // The keys read from the terminal and not yet used, for the program
 // replacing this one: the queue of codes and the decoder's pending bytes.
@@ -115,10 +130,15 @@ void keyboard_hand_over(hand_over_record* record);
 
 // Milliseconds from the monotonic clock.
 int64_t clock_ms();
-// A sleep that would last until until_ms, cut at the end of the wait the
-// program announced (clock_wake_at), as read at now. A wait whose end has
-// passed ends here, and this sleep is none.
-int64_t clock_wait_until_ms(int64_t now, int64_t until_ms);
+// The end of the wait the program announced (clock_wake_at) in clock_ms(),
+// as read at now: now itself when it has passed (the wait ends here), -1
+// when none is ahead.
+int64_t clock_wait_end_ms(int64_t now);
+// 1 while no key was taken since that wait was announced: the program is
+// still in it (a key may have ended it early).
+int clock_wait_sure();
+// The keyboard tells it of every key code it gives the program.
+void clock_key_taken();
 
 // How the program waits, recorded from wait_record_begin on: the first
 // reading of the time of day after it, and the ends asked of the sleeps the

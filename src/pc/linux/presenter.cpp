@@ -6,6 +6,12 @@
 // cannot show a screen. A program that replaced another starts from the
 // picture the other left on the terminal, so its first frame changes only
 // the cells that differ, with no blank screen in between.
+// Frames are sent when the program waits: at once before a wait for a key,
+// and, while it polls or sleeps through a timed wait, at most one frame a
+// display refresh, the last change always among them (the keyboard wakes for
+// it). The first frame after a key goes at once, so that what the key did
+// shows without waiting for the refresh. A program that has not yet waited has sent no frame, so the first one
+// shows a whole screen.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -17,14 +23,11 @@
 
 namespace {
 
-// The presenter's least interval between frames while the program polls.
-constexpr int64_t tick_ms = 10;
-
 render_state state;
 int geometry_known; // 0: the terminal's size must be asked again
 int too_small;      // 1: the terminal is smaller than the screen
 int message_shown;  // 1: the enlarge message is on the terminal
-int64_t last_tick_ms = -1000;
+int64_t last_frame_ms = -1000; // clock_ms() of the last frame sent
 std::string frame;
 int first_geometry = 1;
 
@@ -65,6 +68,25 @@ void show_enlarge_message() {
     message_shown = 1;
 }
 
+// The BIOS cursor as a frame puts it: always on the screen.
+int clamped(int value, int size) {
+    return value < 0 ? 0 : value >= size ? size - 1 : value;
+}
+
+// 1 when the terminal does not show what video memory and the cursor hold
+// now (or its size or picture changed), so that a frame is still to come.
+int picture_outdated() {
+    if (!geometry_known || terminal_change_pending()) return 1;
+    if (too_small) return !message_shown;
+    if (!state.valid) return 1;
+    int16_t row, col;
+    bios_get_cursor(&row, &col);
+    if (clamped(row, screen_rows) != state.cursor_row ||
+        clamped(col, screen_cols) != state.cursor_col)
+        return 1;
+    return std::memcmp(state.cells, shown_video(), sizeof state.cells) != 0;
+}
+
 } // namespace
 
 void presenter_show() {
@@ -86,14 +108,25 @@ void presenter_show() {
     // The renderer sends nothing for a picture the terminal already shows.
     frame.clear();
     render_frame(&state, cells, row, col, style, &frame);
-    if (!frame.empty()) terminal_write(frame.data(), frame.size());
+    if (frame.empty()) return;
+    terminal_write(frame.data(), frame.size());
+    last_frame_ms = clock_ms();
 }
 
 void presenter_tick() {
-    int64_t now = clock_ms();
-    if (now - last_tick_ms < tick_ms) return;
-    last_tick_ms = now;
+    if (clock_ms() - last_frame_ms < frame_interval_ms) return;
     presenter_show();
+}
+
+void presenter_key_taken() {
+    last_frame_ms = -1000;
+}
+
+int64_t presenter_due_ms() {
+    if (!terminal_is_raw() || terminal_hardware()->mode == video_mode_unknown) return -1;
+    if (!picture_outdated()) return -1;
+    int64_t due = last_frame_ms + frame_interval_ms;
+    return due < 0 ? 0 : due;
 }
 
 void presenter_invalidate() {

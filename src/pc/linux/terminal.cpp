@@ -466,3 +466,13 @@ int terminal_changed() {
     changed_flag = 0;
     return 1;
 }
+
+int terminal_change_pending() {
+    return changed_flag;
+}
+
+void terminal_change_signals(sigset_t* set) {
+    sigemptyset(set);
+    sigaddset(set, SIGWINCH);
+    sigaddset(set, SIGCONT);
+}

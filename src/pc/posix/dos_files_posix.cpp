@@ -253,8 +253,11 @@ int rename_over(const dos_file_calls* calls, int folder, const char* temporary, 
                 int existing) {
     if (existing && renameat2(folder, temporary, folder, target, RENAME_EXCHANGE) == 0) {
         if (calls->flush_folder(folder) == 0) {
-            unlinkat(folder, temporary, 0); // the old file
-            calls->flush_folder(folder);
+            // The old file goes without a flush of its own: the new one is on
+            // the disk under the name, and should the removal not reach the
+            // disk, the old file under the temporary name is a stale
+            // temporary, which the next save removes.
+            unlinkat(folder, temporary, 0);
             return 0;
         }
         // The old one back; should even that fail, both stay: the new file
