@@ -419,6 +419,10 @@ void tmux_screen::resize(int cols, int rows) {
     tmux({"resize-window", "-t", "e2e", "-x", std::to_string(cols), "-y", std::to_string(rows)});
 }
 
+void tmux_screen::close_pane() {
+    tmux({"kill-pane", "-t", "e2e"});
+}
+
 std::string tmux_screen::read_file(const std::string& name) {
     std::ifstream in(dir + "/" + name);
     std::stringstream text;
