@@ -225,20 +225,24 @@ struct screen_case {
     // The screen moves by itself (the reveal): after a fault that it survives
     // it is known by the title's last picture, not by the picture before.
     bool moving;
+    // A key that changes the screen, to show that the program still reads
+    // keys after a fault that it survives (none for the reveal, which goes
+    // on to the menu by itself).
+    const char* probe;
 };
 
 const screen_case screens[] = {
-    {"Pause", {"john", "391"}, reach_pause, false},
-    {"EditorField", {"john", "5", "0", "1"}, reach_editor_field, false},
-    {"Menu", {"john", "5", "0", "1"}, reach_menu, false},
-    {"ScorePage", {"john", "5", "0", "1"}, reach_score_page, false},
-    {"TitleReveal", {"john"}, reach_reveal, true},
-    {"DrillProblem", {"john", "123", "8888", "0"}, reach_drill_problem, false},
-    {"SetSummary", {"john", "123", "8888", "0"}, reach_summary, false},
-    {"Tune384", {"john", "5", "0", "1"}, reach_tune, false},
-    {"Tutorial386", {"john", "5", "0", "1"}, reach_tutorial, false},
-    {"PreProgram388", {"john", "5", "0", "1"}, reach_pre_program, false},
-    {"LastSets390", {"john", "5", "0", "1"}, reach_last_sets, false},
+    {"Pause", {"john", "391"}, reach_pause, false, "Space"},
+    {"EditorField", {"john", "5", "0", "1"}, reach_editor_field, false, "8"},
+    {"Menu", {"john", "5", "0", "1"}, reach_menu, false, "Down"},
+    {"ScorePage", {"john", "5", "0", "1"}, reach_score_page, false, "Space"},
+    {"TitleReveal", {"john"}, reach_reveal, true, nullptr},
+    {"DrillProblem", {"john", "123", "8888", "0"}, reach_drill_problem, false, "2"},
+    {"SetSummary", {"john", "123", "8888", "0"}, reach_summary, false, "m"},
+    {"Tune384", {"john", "5", "0", "1"}, reach_tune, false, "0"},
+    {"Tutorial386", {"john", "5", "0", "1"}, reach_tutorial, false, "NPage"},
+    {"PreProgram388", {"john", "5", "0", "1"}, reach_pre_program, false, "8"},
+    {"LastSets390", {"john", "5", "0", "1"}, reach_last_sets, false, "Space"},
 };
 
 using pair_index = std::tuple<size_t, size_t>; // fault, screen
@@ -263,7 +267,8 @@ class FaultMatrix : public DriverEndToEnd, public ::testing::WithParamInterface<
     }
 
     // After a fault that the program survives: the whole screen painted
-    // again, as it was (or the title's last picture, for the reveal).
+    // again, as it was (or the title's last picture, for the reveal), and
+    // the program still reading keys.
     void expect_painted_again(const tmux_capture& before) {
         if (shown().moving) {
             EXPECT_TRUE(screen.wait_for([](const tmux_capture& c) {
@@ -275,6 +280,15 @@ class FaultMatrix : public DriverEndToEnd, public ::testing::WithParamInterface<
             })) << screen.screen_text();
         }
         EXPECT_EQ(screen.format("#{alternate_on}"), "1");
+        if (shown().probe != nullptr) {
+            tmux_capture painted = screen.capture();
+            screen.send_keys({shown().probe});
+            EXPECT_TRUE(screen.wait_for([&](const tmux_capture& c) {
+                return !same_cells(c, painted);
+            })) << "no answer to "
+                << shown().probe << "\n"
+                << screen.screen_text();
+        }
     }
 
     // Ends a program that carried on with SIGTERM, which puts the terminal
