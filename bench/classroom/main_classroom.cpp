@@ -419,11 +419,16 @@ int main(int argc, char** argv) {
         all.push_back(f);
     }
     if (all.size() > 1) {
-        std::printf("growth from %d session%s (cpu a session-minute, mean memory a session):\n",
+        // A busier machine answers fewer sets a minute, so the processor time
+        // of a set shows the cost of the work itself.
+        std::printf("growth from %d session%s (cpu a session-minute, cpu a set, mean memory a "
+                    "session):\n",
                     all[0].sessions, all[0].sessions == 1 ? "" : "s");
         for (const class_figures& f : all) {
-            double per_minute = (f.user + f.sys) / f.sessions / (f.wall / 60.0);
-            std::printf("  %3d: %.3f s cpu, %.2f MiB\n", f.sessions, per_minute,
+            double cpu = f.user + f.sys;
+            double per_minute = cpu / f.sessions / (f.wall / 60.0);
+            double per_set = f.sets > 0 ? 1000.0 * cpu / f.sets : 0.0;
+            std::printf("  %3d: %.3f s, %.1f ms, %.2f MiB\n", f.sessions, per_minute, per_set,
                         f.memory.mean_kib / 1024.0 / f.sessions);
         }
     }
