@@ -1,11 +1,11 @@
 // A module program that crashes: tv_sums saves the profile and hands a
-// module over to the recording test sibling, which then dies of a fault
-// (an invalid write, SIGSEGV) or of abort (SIGABRT) while it runs, or of one
-// of those signals sent to it during the replacement, before it has taken
-// the terminal over; or it crashes after its own save. The shell
-// that started tv_sums finds its terminal as it was, the profile is the one
-// last saved, whole, and `tv_sums john` started again from the same shell
-// carries on from it.
+// module over to the recording test sibling, which then dies of a fault (an
+// invalid write, SIGSEGV) or of abort (SIGABRT) while it runs, or of one of
+// those signals sent to it during the replacement, before it has taken the
+// terminal over; or it crashes after its own save. The shell that started
+// tv_sums finds its terminal as it was, the profile is the one last saved,
+// whole, and `tv_sums john` started again from the same shell carries on
+// from it.
 #include "driver_e2e.h"
 
 #include "profile/profile.h"
