@@ -3,7 +3,7 @@
 // sibling under the three names), a folder of records and a fresh folder of
 // profiles; and the helpers that read what the screen shows: the warning box,
 // the main menu's label, the glyphs and colours of a screen painted on the
-// test double.
+// test double, a whole screen compared, a process's state.
 #pragma once
 
 #include "tmux_screen.h"
@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -42,6 +43,23 @@ template <class Test> bool wait_until(Test test, int timeout_ms = tmux_timeout_m
         tmux_poll_pause();
     }
     return true;
+}
+
+// Every cell the same, glyph, colours and attributes.
+inline bool same_cells(const tmux_capture& a, const tmux_capture& b) {
+    if (a.rows != b.rows || a.cols != b.cols) return false;
+    for (size_t i = 0; i < a.cells.size(); i++)
+        if (cell_name(a.cells[i]) != cell_name(b.cells[i])) return false;
+    return true;
+}
+
+// The state letter of /proc/<pid>/stat ('T' stopped, 'Z' ended and not yet
+// reaped), or '?' when the process is gone.
+inline char process_state(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t paren = text.rfind(')');
+    return paren != std::string::npos && paren + 2 < text.size() ? text[paren + 2] : '?';
 }
 
 // The row of the work area that holds "a x b =", read back as its two factors.

@@ -714,22 +714,6 @@ TEST_F(DriverEndToEnd, DrillSettingsLeftWithF9) {
 
 namespace {
 
-// Every cell the same, glyph, colours and attributes.
-bool same_screen(const tmux_capture& a, const tmux_capture& b) {
-    if (a.rows != b.rows || a.cols != b.cols) return false;
-    for (size_t i = 0; i < a.cells.size(); i++)
-        if (cell_name(a.cells[i]) != cell_name(b.cells[i])) return false;
-    return true;
-}
-
-// The state letter of /proc/<pid>/stat ('T' stopped), or '?' when gone.
-char process_state(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    size_t paren = text.rfind(')');
-    return paren != std::string::npos && paren + 2 < text.size() ? text[paren + 2] : '?';
-}
-
 // What a program writes to standard output when it is a pipe.
 std::string output_of(const std::string& command) {
     std::string text;
@@ -777,7 +761,7 @@ TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
 
     ASSERT_EQ(kill(pid, SIGCONT), 0);
     // Back on the alternate screen, which starts blank: every cell repainted.
-    EXPECT_TRUE(screen.wait_for([&](const tmux_capture& c) { return same_screen(c, menu); }))
+    EXPECT_TRUE(screen.wait_for([&](const tmux_capture& c) { return same_cells(c, menu); }))
         << screen.screen_text();
     EXPECT_EQ(screen.format("#{alternate_on}"), "1");
     EXPECT_NE(screen.stty_now(), shell_modes);

@@ -33,6 +33,10 @@
 // TV_TEST_SIGNAL_AT_START  a signal number: the sibling sends itself that
 //                 signal as its very first act, as a signal that arrives
 //                 while the driver replaces itself by it.
+// TV_TEST_CRASH   "segv": once it has taken the terminal over, made its
+//                 changes and read its keys, the sibling writes to memory it
+//                 may not touch and dies of SIGSEGV; "abort": it calls abort
+//                 there and dies of SIGABRT.
 //
 // Like every sibling it works on the profile under the session's lock: it
 // records in run<N>.lock whether the lock's descriptor came open across the
@@ -58,6 +62,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -208,6 +213,19 @@ int change_profile(int argc, char** argv) {
     return replace_file(path, data) ? 0 : status_bad_profile;
 }
 
+// TV_TEST_CRASH: a crash as a faulty program has one.
+void crash_as_asked() {
+    const char* how = std::getenv("TV_TEST_CRASH");
+    if (how == nullptr) return;
+    if (std::strcmp(how, "abort") == 0) std::abort();
+    if (std::strcmp(how, "segv") == 0) {
+        // A page that may not be written: a true fault, not a signal sent.
+        void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (page != MAP_FAILED) *static_cast<volatile char*>(page) = 1;
+        raise(SIGSEGV);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -218,6 +236,7 @@ int main(int argc, char** argv) {
     if (!lock_profile(argc, argv, base)) dos_exit(status_in_use);
     if (int status = change_profile(argc, argv); status != 0) return status;
     read_keys(base);
+    crash_as_asked();
     const char* next = std::getenv("TV_TEST_NEXT");
     if (next != nullptr && *next != '\0') {
         std::string line = next;

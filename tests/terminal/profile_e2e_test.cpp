@@ -24,17 +24,6 @@
 
 namespace {
 
-bool same_cells(const tmux_capture& a, const tmux_capture& b) {
-    if (a.rows != b.rows || a.cols != b.cols) return false;
-    for (int i = 0; i < a.rows * a.cols; i++) {
-        const tmux_cell &x = a.cells[i], &y = b.cells[i];
-        if (x.glyph != y.glyph || !(x.fg == y.fg) || !(x.bg == y.bg) || x.bold != y.bold ||
-            x.underline != y.underline || x.reverse != y.reverse || x.blink != y.blink)
-            return false;
-    }
-    return true;
-}
-
 // The main menu with nothing selected.
 bool menu_opened(const tmux_capture& c) {
     return menu_shows(c, 1);

@@ -27,13 +27,6 @@ namespace {
 
 const std::string golden_dir = "terminal/golden/";
 
-bool same_cells(const tmux_capture& a, const tmux_capture& b) {
-    if (a.rows != b.rows || a.cols != b.cols) return false;
-    for (size_t i = 0; i < a.cells.size(); i++)
-        if (cell_name(a.cells[i]) != cell_name(b.cells[i])) return false;
-    return true;
-}
-
 class Screens : public DriverEndToEnd {
   protected:
     // The colour roles as the pane's display sets them up, for reading colours.

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +24,9 @@ std::atomic<int> screens_made;
 // Runs argv, returns its standard output; *status is its exit status.
 std::string run(const std::vector<std::string>& argv, int* status) {
     int out[2];
-    if (pipe(out) != 0) return "";
+    // Close-on-exec, so that no other thread's child (a tmux server among them)
+    // keeps this pipe open and its reader waiting.
+    if (pipe2(out, O_CLOEXEC) != 0) return "";
     pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
@@ -417,6 +420,10 @@ std::string tmux_screen::format(const std::string& text) {
 
 void tmux_screen::resize(int cols, int rows) {
     tmux({"resize-window", "-t", "e2e", "-x", std::to_string(cols), "-y", std::to_string(rows)});
+}
+
+void tmux_screen::close_pane() {
+    tmux({"kill-pane", "-t", "e2e"});
 }
 
 std::string tmux_screen::read_file(const std::string& name) {

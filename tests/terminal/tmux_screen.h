@@ -1,8 +1,8 @@
 // The end-to-end harness: a program started in a private tmux server (its own
 // socket, an 80x25 window by default, a chosen TERM and environment), keys sent
 // to it, waits for what the screen shows, the pane captured into cells with
-// their colours and attributes, the cursor, the window resized, the program's
-// pid and exit status, and the server killed at the end.
+// their colours and attributes, the cursor, the window resized, the pane
+// closed, the program's pid and exit status, and the server killed at the end.
 #pragma once
 
 #include <string>
@@ -97,6 +97,9 @@ class tmux_screen {
     // display-message -p with a format ("#{cursor_flag}").
     std::string format(const std::string& text);
     void resize(int cols, int rows);
+    // Closes the pane, as a user closes a terminal window: its terminal goes
+    // away under the program.
+    void close_pane();
 
     // The program's pid, waited for; -1 on timeout.
     int program_pid(int timeout_ms = tmux_timeout_ms);

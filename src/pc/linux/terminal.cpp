@@ -313,10 +313,16 @@ void hold_signals(int hold, sigset_t* old) {
 
 // Held across a replacement, until the next program has taken the terminal
 // over and lets them through to its handlers: those held while a frame is
-// written, and a resize, which the next program must repaint for.
+// written, a resize, which the next program must repaint for, and the faults
+// too. Before the next program's handlers are in place a fault can only be
+// sent from outside (kill -SEGV), and held it ends that program only once
+// the terminal can be put back; a true fault of the instruction that runs
+// ends the program whatever the mask says, as it would unheld.
 void hand_over_signal_set(sigset_t* set) {
     held_signal_set(set);
     sigaddset(set, SIGWINCH);
+    for (int s : fault_signals)
+        sigaddset(set, s);
 }
 
 // Unblocks the signals held for a replacement.
