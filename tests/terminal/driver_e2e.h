@@ -45,6 +45,17 @@ template <class Test> bool wait_until(Test test, int timeout_ms = tmux_timeout_m
     return true;
 }
 
+// No temporary file of a save of JOHN.PRO is left in the folder
+// (.JOHN.PRO.<pid>.<n>.tmp); the session's lock file, .JOHN.PRO.lock, stays
+// by design.
+inline void expect_no_save_temporary(const fs::path& folder) {
+    for (auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name == ".JOHN.PRO.lock") continue;
+        EXPECT_EQ(name.find(".JOHN.PRO."), std::string::npos) << entry.path();
+    }
+}
+
 // Every cell the same, glyph, colours and attributes.
 inline bool same_cells(const tmux_capture& a, const tmux_capture& b) {
     if (a.rows != b.rows || a.cols != b.cols) return false;

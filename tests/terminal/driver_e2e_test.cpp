@@ -914,11 +914,7 @@ TEST_F(DriverEndToEnd, SignalDuringASaveWaitsForTheSave) {
         EXPECT_EQ(one.wait_exit(), 128 + sig);
         EXPECT_TRUE(fs::exists(folder / "fsync.signalled")); // the signal came mid-save
         EXPECT_EQ(read_bytes(folder / "JOHN.PRO"), fixture_profile());
-        for (auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename() == lock_file) continue;
-            EXPECT_EQ(entry.path().filename().string().find(".JOHN.PRO."), std::string::npos)
-                << entry.path();
-        }
+        expect_no_save_temporary(folder);
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
         EXPECT_EQ(one.format("#{alternate_on}"), "0");
     }

@@ -261,9 +261,7 @@ class FaultMatrix : public DriverEndToEnd, public ::testing::WithParamInterface<
 
     // No temporary file of a save is left beside the profile.
     void expect_no_temporary() {
-        for (auto& entry : fs::directory_iterator(profiles))
-            EXPECT_EQ(entry.path().filename().string().find(".JOHN.PRO."), std::string::npos)
-                << entry.path();
+        expect_no_save_temporary(profiles);
     }
 
     // After a fault that the program survives: the whole screen painted

@@ -89,8 +89,6 @@ TEST_F(DriverEndToEnd, CrashingSiblingLeavesTheProfileAndTheTerminalForTheNextSt
         EXPECT_EQ(one.wait_exit(), 0);
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
         EXPECT_EQ(one.format("#{alternate_on}"), "0");
-        for (auto& entry : fs::directory_iterator(folder))
-            EXPECT_EQ(entry.path().filename().string().find(".JOHN.PRO."), std::string::npos)
-                << entry.path();
+        expect_no_save_temporary(folder);
     }
 }
