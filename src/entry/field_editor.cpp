@@ -4,7 +4,8 @@
 // and number fields with their messages, the small routines that draw the
 // field as it changes, and the options a program may start a call with (the
 // cursor after the text, the text replaced by the first key, a refusal told
-// elsewhere than on the error line). The insert/overwrite switch they share
+// elsewhere than on the error line), and the rule that a paste is one input.
+// The insert/overwrite switch they share
 // lives in screen/program_state.h, where the key legends read it too.
 #include "entry/entry.h"
 
@@ -66,11 +67,18 @@ struct field_state {
     uint16_t attribute; // col_e1, read once
     bool replacing;     // the next typed character takes the place of the text
     void (*refused)(const char* message);
+    // While a paste is taken: where its first refusal is kept; else null.
+    const char** paste_refusal;
 };
 
 // A typed character refused with its message: on the error line, or where
-// the caller's options tell it.
+// the caller's options tell it; inside a paste only the first is kept, to be
+// told once the paste is over.
 void refuse(const field_state& f, const char* message) {
+    if (f.paste_refusal != nullptr) {
+        if (*f.paste_refusal == nullptr) *f.paste_refusal = message;
+        return;
+    }
     if (f.refused != nullptr)
         f.refused(message);
     else
@@ -136,6 +144,25 @@ void typed_char(field_state& f, uint8_t c) {
         return;
     }
     number_char(f, static_cast<char>(c));
+}
+
+// A paste is one input: the field takes its characters as if each were
+// typed (a pasted code never acts as Enter, Backspace or Esc), so it keeps
+// what it accepts up to its length; what it refuses is told once, after the
+// paste, with the first refusal's message, and the keys typed after the
+// paste stay to be read.
+void take_paste(field_state& f) {
+    const char* refusal = nullptr;
+    f.paste_refusal = &refusal;
+    do {
+        typed_char(f, static_cast<uint8_t>(read_key()));
+    } while (kb_pasted() != 0);
+    f.paste_refusal = nullptr;
+    if (refusal == nullptr) return;
+    if (f.refused != nullptr)
+        f.refused(refusal);
+    else
+        err_line_after_paste(refusal);
 }
 
 // Esc: the field and the caller's buffer become empty at once.
@@ -272,6 +299,7 @@ void start_field(field_state& f, const char* text, int16_t row, int16_t column, 
     f.col = column;
     f.replacing = options.start == start_replacing;
     f.refused = options.refused;
+    f.paste_refusal = nullptr;
     if (options.start == start_at_end || options.start == start_replacing) {
         f.pos = static_cast<int16_t>(f.len + 1);
         f.col = static_cast<int16_t>(column + f.len);
@@ -369,6 +397,10 @@ int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int1
         if (field_waiting != nullptr)
             while (kb_hit() == 0)
                 field_waiting();
+        if (kb_pasted() != 0) {
+            take_paste(f);
+            continue;
+        }
         int key = read_key();
         if (is_extended_key(key)) {
             int16_t scan = scan_of(key);

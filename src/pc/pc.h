@@ -128,6 +128,12 @@ int16_t kb_hit();
 // Reads one code without echo, waiting for it (getch): an ordinary key is its
 // character, an extended key arrives as 0 followed by its PC scan code.
 int16_t kb_read();
+// 1 when the next code in the keyboard buffer is a character of a paste (the
+// terminal's bracketed paste, or a burst of characters that arrived at once,
+// more than a person types), else 0. A pasted code is always an ordinary
+// character, never part of an extended key. While a paste is still arriving
+// and its next code is not yet here, waits for it; never reads a code.
+int16_t kb_pasted();
 
 // ---- clock.cpp: the time of day ----
 

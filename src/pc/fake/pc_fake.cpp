@@ -16,6 +16,7 @@ namespace {
 struct scripted_key {
     int64_t at_ms;
     uint8_t code;
+    uint8_t pasted; // 1: a character of a paste
 };
 
 int16_t cursor_row, cursor_col;
@@ -83,11 +84,16 @@ void fake_set_video(int16_t mode, int16_t adapter, uint16_t equipment_word) {
     equipment = equipment_word;
 }
 
-void fake_key(int32_t at_ms, uint8_t code) { keys.push_back({at_ms, code}); }
+void fake_key(int32_t at_ms, uint8_t code) { keys.push_back({at_ms, code, 0}); }
+
+void fake_paste(int32_t at_ms, const std::string& text) {
+    for (char c : text)
+        keys.push_back({at_ms, static_cast<uint8_t>(c), 1});
+}
 
 void fake_key_ext(int32_t at_ms, uint8_t scan) {
-    keys.push_back({at_ms, 0});
-    keys.push_back({at_ms, scan});
+    keys.push_back({at_ms, 0, 0});
+    keys.push_back({at_ms, scan, 0});
 }
 
 int fake_keys_left() { return static_cast<int>(keys.size()); }
@@ -146,6 +152,11 @@ int16_t kb_hit() {
     waiting();
     now_ms += 1;
     return !keys.empty() && keys.front().at_ms <= now_ms;
+}
+
+// Takes no time: it only looks at the script.
+int16_t kb_pasted() {
+    return !keys.empty() && keys.front().at_ms <= now_ms && keys.front().pasted;
 }
 
 int16_t kb_read() {
