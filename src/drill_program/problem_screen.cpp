@@ -126,10 +126,10 @@ int cell_key() {
     if (clock_on())
         while (kb_hit() == 0)
             tick_clock();
-    if (kb_pasted() == 0) return read_key();
     int key = read_key();
-    while (kb_pasted() != 0)
-        read_key();
+    if (kb_last_pasted() != 0)
+        while (kb_pasted() != 0)
+            read_key();
     return key;
 }
 

@@ -151,12 +151,12 @@ void typed_char(field_state& f, uint8_t c) {
 // what it accepts up to its length; what it refuses is told once, after the
 // paste, with the first refusal's message, and the keys typed after the
 // paste stay to be read.
-void take_paste(field_state& f) {
+void take_paste(field_state& f, int first) {
     const char* refusal = nullptr;
     f.paste_refusal = &refusal;
-    do {
+    typed_char(f, static_cast<uint8_t>(first));
+    while (kb_pasted() != 0)
         typed_char(f, static_cast<uint8_t>(read_key()));
-    } while (kb_pasted() != 0);
     f.paste_refusal = nullptr;
     if (refusal == nullptr) return;
     if (f.refused != nullptr)
@@ -397,11 +397,11 @@ int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int1
         if (field_waiting != nullptr)
             while (kb_hit() == 0)
                 field_waiting();
-        if (kb_pasted() != 0) {
-            take_paste(f);
+        int key = read_key();
+        if (kb_last_pasted() != 0) {
+            take_paste(f, key);
             continue;
         }
-        int key = read_key();
         if (is_extended_key(key)) {
             int16_t scan = scan_of(key);
             if (scan == scan_f9) return exit_f9; // the caller's buffer keeps what it held

@@ -23,10 +23,11 @@
 //   (control codes, escape sequences, a second opening marker) is dropped, so
 //   that nothing pasted acts as a key. Inside a paste a sequence cut between
 //   two reads waits for its end as long as the paste may stay silent; a paste
-//   that stays silent that long without its closing marker ends there.
+//   that stays silent that long without its closing marker ends there, and
+//   what it left cut short is dropped.
 // - A burst (key_burst_least bytes or more arriving at once) marks the
 //   printable characters among its bytes as pasted; the keys among them, and
-//   the characters a Ctrl+F prefix turns into keys, stay keys.
+//   the digits a Ctrl+F prefix turns into function keys, stay keys.
 // - UTF-8 characters become their CP437 code; a character the code page has
 //   no code for, and any byte that is not valid UTF-8, is dropped.
 // - Ctrl+F is the second way to the keys that a desktop or the Linux console
@@ -542,10 +543,8 @@ bool paste_rule(key_decoder* d, int pos, parse_result* r, int* prefix, bool* pas
         *pasted = printable_char(*r, first);
         return *pasted;
     }
-    const bool before = printable_char(*r, first);
-    const int prefix_before = *prefix;
     apply_prefix(r, prefix);
-    *pasted = before && prefix_before == 0 && d->pending_burst[pos] && printable_char(*r, first);
+    *pasted = d->pending_burst[pos] && printable_char(*r, first);
     return true;
 }
 

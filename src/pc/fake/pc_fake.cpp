@@ -24,6 +24,7 @@ int16_t blink_bit = 1;
 video_config config = {3, adapter_vga};
 uint16_t equipment = 0x0020;
 std::deque<scripted_key> keys;
+uint8_t last_pasted; // the mark of the code kb_read gave last
 int64_t now_ms;
 constexpr int32_t fake_date = 20261231;
 constexpr int16_t fake_hhmm = 930;
@@ -60,6 +61,7 @@ void fake_reset() {
     config = {3, adapter_vga};
     equipment = 0x0020;
     keys.clear();
+    last_pasted = 0;
     now_ms = 0;
     speaker_ports_reset(&ports);
     tone_start = -1;
@@ -154,6 +156,10 @@ int16_t kb_hit() {
     return !keys.empty() && keys.front().at_ms <= now_ms;
 }
 
+int16_t kb_last_pasted() {
+    return last_pasted;
+}
+
 // Takes no time: it only looks at the script.
 int16_t kb_pasted() {
     return !keys.empty() && keys.front().at_ms <= now_ms && keys.front().pasted;
@@ -164,6 +170,7 @@ int16_t kb_read() {
     if (keys.empty()) throw fake_no_key{};
     if (keys.front().at_ms > now_ms) now_ms = keys.front().at_ms;
     uint8_t code = keys.front().code;
+    last_pasted = keys.front().pasted;
     keys.pop_front();
     return code;
 }

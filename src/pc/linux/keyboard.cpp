@@ -48,6 +48,7 @@ int decoder_ready;
 uint8_t queue[queue_size];
 uint8_t queue_pasted[queue_size]; // 1: the code at the same place came from a paste
 int queue_head, queue_count;
+int last_pasted; // the mark of the code kb_read gave last
 
 // pasted: null when no code is pasted.
 void queue_add(const uint8_t* codes, const uint8_t* pasted, int count) {
@@ -168,6 +169,10 @@ int16_t kb_hit() {
     return queue_count > 0;
 }
 
+int16_t kb_last_pasted() {
+    return last_pasted;
+}
+
 int16_t kb_pasted() {
     presenter_tick();
     if (queue_count == 0) keyboard_pump(clock_ms()); // what has arrived already
@@ -186,6 +191,7 @@ int16_t kb_read() {
         presenter_show();
     }
     uint8_t code = queue[queue_head];
+    last_pasted = queue_pasted[queue_head];
     queue_head = (queue_head + 1) % queue_size;
     queue_count--;
     return code;
