@@ -150,15 +150,17 @@ void typed_char(field_state& f, uint8_t c) {
 // typed (a pasted code never acts as Enter, Backspace or Esc), so it keeps
 // what it accepts up to its length; what it refuses is told once, after the
 // paste, with the first refusal's message, and the keys typed after the
-// paste stay to be read.
-void take_paste(field_state& f, int first) {
+// paste stay to be read. A paste that arrives in pieces, with no key typed
+// between them, is one paste: a piece after the first (more: the code read
+// before this paste was pasted too) is told nothing.
+void take_paste(field_state& f, int first, bool more) {
     const char* refusal = nullptr;
     f.paste_refusal = &refusal;
     typed_char(f, static_cast<uint8_t>(first));
     while (kb_pasted() != 0)
         typed_char(f, static_cast<uint8_t>(read_key()));
     f.paste_refusal = nullptr;
-    if (refusal == nullptr) return;
+    if (refusal == nullptr || more) return;
     if (f.refused != nullptr)
         f.refused(refusal);
     else
@@ -397,9 +399,10 @@ int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int1
         if (field_waiting != nullptr)
             while (kb_hit() == 0)
                 field_waiting();
+        const bool after_paste = kb_last_pasted() != 0;
         int key = read_key();
         if (kb_last_pasted() != 0) {
-            take_paste(f, key);
+            take_paste(f, key, after_paste);
             continue;
         }
         if (is_extended_key(key)) {

@@ -8,6 +8,7 @@
 #include "../support/golden_screen.h"
 #include "../support/screen_rows.h"
 #include "../support/sibling_run.h"
+#include "../support/text_parts.h"
 
 #include <algorithm>
 
@@ -121,9 +122,7 @@ TEST_F(AnswerField, LetterInADigitCellIsToldOnTheHintRows) {
 TEST_F(AnswerField, LongPasteIsToldOnceAndF10EndsTheProgram) {
     saved_settings(123, 2, 3);
     watch_hints();
-    std::string paste;
-    while (paste.size() < 10000)
-        paste += "1 ";
+    const std::string paste = repeated("1 ", 10000);
     fake_paste(1000, paste);
     quick({ext(scan_f10)}, 1000);
     run_result r = run(sibling_elm, {"john", "123", "8888", "0"});
@@ -137,16 +136,19 @@ TEST_F(AnswerField, LongPasteIsToldOnceAndF10EndsTheProgram) {
 }
 
 // A digit cell holds one digit: it takes the paste's first character as if it
-// were typed, and the rest of the paste goes without a try or a message; the
-// key typed after the paste goes to the next cell.
+// were typed, and the rest of the paste goes without a try or a message, also
+// a piece of it that comes later; the key typed after the paste goes to the
+// next cell.
 TEST_F(AnswerField, PasteIntoADigitCellTakesItsFirstCharacter) {
     saved_settings(153, 2, 3);
     std::vector<drill_problem> set = first_set(153, 2, 3);
     const char ones = static_cast<char>('0' + cell_digit(set[0], 0, 0));
     const char tens = static_cast<char>('0' + cell_digit(set[0], 0, 1));
     watch_hints();
-    fake_paste(1000, ones + std::string(9999, ones == '9' ? '0' : '9'));
-    quick({tens}, 1000);
+    const char wrong = ones == '9' ? '0' : '9';
+    fake_paste(1000, ones + std::string(9999, wrong));
+    fake_paste(1500, std::string(100, wrong));
+    quick({tens}, 2000);
     run_result r = run(sibling_elm, {"john", "153", "8888", "0"});
     ASSERT_EQ(r.how, waiting_for_key);
     const field_place& at = drill.place[0];

@@ -14,6 +14,7 @@
 #include "../support/profile_fixture.h"
 #include "../support/screen_rows.h"
 #include "../support/temp_folder.h"
+#include "../support/text_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,25 @@ inline bool read_product(const tmux_capture& c, long* a, long* b) {
         }
     }
     return false;
+}
+
+// Waits for the problem "What comes after n?" of module 2 and reads n; -1
+// when it did not come.
+inline long wait_for_what_comes_after(tmux_screen& on) {
+    static const std::regex after(R"(What comes after (\d+)\?)");
+    long n = -1;
+    on.wait_for([&](const tmux_capture& c) {
+        for (int row = 5; row <= 18; row++) {
+            std::string text = c.row_text(row);
+            std::smatch m;
+            if (std::regex_search(text, m, after)) {
+                n = std::stol(m[1]);
+                return true;
+            }
+        }
+        return false;
+    });
+    return n;
 }
 
 // The warning box lines, each centred on column 39.

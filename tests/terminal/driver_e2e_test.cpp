@@ -488,13 +488,6 @@ const std::string enter_alternate = "\x1b[?1049h";
 const std::string leave_alternate = "\x1b[?1049l";
 const std::string clear_screen = "\x1b[2J";
 
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
-
 // What the pane received over the whole run, once the program has ended:
 // the alternate screen entered once at the start and left once at the end,
 // and cleared only by the first frame; between those, each picture replaced

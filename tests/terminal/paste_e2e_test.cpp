@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 namespace {
@@ -24,22 +23,20 @@ const std::string paste_mode_off = "\x1b[?2004l";
 // A program that does not end within this after F10 is held up by the paste.
 constexpr long long f10_bound_ms = 10000;
 
-std::string repeated(const std::string& text, size_t count) {
-    std::string s;
-    while (s.size() < count)
-        s += text;
-    s.resize(count);
-    return s;
-}
+class PasteRun : public DriverEndToEnd {
+  protected:
+    // A new student's run of tv_sums, its bytes kept and its tones rung as
+    // bells, up to the file name field.
+    void to_the_file_name() {
+        fs::remove(profiles / "JOHN.PRO");
+        record_output = true;
+        start({}, "", {{"TV_SUMS_SOUND", "bell"}});
+        pass_title(screen);
+        ASSERT_TRUE(screen.wait_for_text("Your File :")) << screen.screen_text();
+    }
+};
 
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
-
-class PasteEndToEnd : public DriverEndToEnd, public testing::WithParamInterface<paste_way> {
+class PasteEndToEnd : public PasteRun, public testing::WithParamInterface<paste_way> {
   protected:
     void paste(tmux_screen& on, const std::string& text) {
         if (GetParam() == bracketed)
@@ -70,11 +67,8 @@ class PasteEndToEnd : public DriverEndToEnd, public testing::WithParamInterface<
 } // namespace
 
 TEST_P(PasteEndToEnd, IntoYourName) {
-    fs::remove(profiles / "JOHN.PRO");
-    record_output = true;
-    start({}, "", {{"TV_SUMS_SOUND", "bell"}});
-    pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("Your File :")) << screen.screen_text();
+    to_the_file_name();
+    if (HasFatalFailure()) return;
     screen.send_text("john");
     screen.send_keys({"Enter"});
     ASSERT_TRUE(screen.wait_for_text("Hit [SpaceBar] to continue ...")) << screen.screen_text();
@@ -106,19 +100,8 @@ TEST_P(PasteEndToEnd, IntoADrillAnswerField) {
     options.env = {{"PATH", "/usr/bin:/bin"}, {"TV_SUMS_SOUND", "bell"}};
     options.record_output = true;
     ASSERT_TRUE(screen.start({(bin / "elm_q17.exe").string(), "john", "2", "8888", "0"}, options));
-    static const std::regex after(R"(What comes after (\d+)\?)");
-    long n = -1;
-    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
-        for (int row = 5; row <= 18; row++) {
-            std::string line = c.row_text(row);
-            std::smatch m;
-            if (std::regex_search(line, m, after)) {
-                n = std::stol(m[1]);
-                return true;
-            }
-        }
-        return false;
-    })) << screen.screen_text();
+    long n = wait_for_what_comes_after(screen);
+    ASSERT_GE(n, 0) << screen.screen_text();
 
     paste(screen, repeated("1 ", 10000));
     ASSERT_TRUE(screen.wait_for_text("ERROR: maximum # of characters has been reached"))
@@ -144,12 +127,9 @@ TEST_P(PasteEndToEnd, IntoADrillAnswerField) {
 // A paste too short to be a burst is still one input when the terminal
 // brackets it: ten characters into the file name field of eight cost one
 // error line, and the key typed after it is read.
-TEST_F(DriverEndToEnd, ShortBracketedPasteIntoTheFileName) {
-    fs::remove(profiles / "JOHN.PRO");
-    record_output = true;
-    start({}, "", {{"TV_SUMS_SOUND", "bell"}});
-    pass_title(screen);
-    ASSERT_TRUE(screen.wait_for_text("Your File :")) << screen.screen_text();
+TEST_F(PasteRun, ShortBracketedPasteIntoTheFileName) {
+    to_the_file_name();
+    if (HasFatalFailure()) return;
     const std::string text = "abcdefghij";
     ASSERT_LT(text.size() + 2 * std::string("\x1b[200~").size(), size_t{key_burst_least});
     screen.paste_text(text);
