@@ -79,6 +79,18 @@ inline long wait_for_what_comes_after(tmux_screen& on) {
     return n;
 }
 
+// Bracketed paste turned on and off, and which of the two the pane received
+// last in output (empty: neither).
+const std::string paste_mode_on = "\x1b[?2004h";
+const std::string paste_mode_off = "\x1b[?2004l";
+inline std::string paste_mode_at_end(const std::string& output) {
+    size_t on = output.rfind(paste_mode_on), off = output.rfind(paste_mode_off);
+    if (on == std::string::npos && off == std::string::npos) return "";
+    if (on == std::string::npos) return paste_mode_off;
+    if (off == std::string::npos) return paste_mode_on;
+    return on > off ? paste_mode_on : paste_mode_off;
+}
+
 // The warning box lines, each centred on column 39.
 inline bool box_shows(const tmux_capture& c, const std::string& line1, const std::string& line2) {
     int n1 = static_cast<int>(line1.size()), n2 = static_cast<int>(line2.size());

@@ -578,6 +578,7 @@ TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
     EXPECT_EQ(screen.format("#{cursor_flag}"), "1");
     wait_for_output_end(screen);
     expect_one_seamless_run(screen, {"SWAPPING FILES", "Skill"});
+    EXPECT_EQ(paste_mode_at_end(screen.read_file("output")), paste_mode_off);
 }
 
 TEST_F(DriverEndToEnd, SignalDuringTheReplacementReachesTheNextProgram) {
@@ -606,6 +607,7 @@ TEST_F(DriverEndToEnd, SignalDuringTheReplacementReachesTheNextProgram) {
         EXPECT_FALSE(fs::exists(records / "run1.argv"));
         wait_for_output_end(one);
         expect_one_seamless_run(one, {"SWAPPING FILES"});
+        EXPECT_EQ(paste_mode_at_end(one.read_file("output")), paste_mode_off);
     }
 }
 
@@ -748,6 +750,7 @@ std::string as_on_terminal(const std::string& text) {
 } // namespace
 
 TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
+    record_output = true;
     start({"john"});
     pass_title(screen);
     expect_menu(1);
@@ -767,6 +770,9 @@ TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
     EXPECT_EQ(screen.stty_now(), shell_modes);
     EXPECT_EQ(screen.format("#{cursor_flag}"), "1");
     EXPECT_EQ(screen.screen_text().find("M A I N    M E N U"), std::string::npos);
+    EXPECT_TRUE(wait_until([&] {
+        return paste_mode_at_end(screen.read_file("output")) == paste_mode_off;
+    }));
 
     ASSERT_EQ(kill(pid, SIGCONT), 0);
     // Back on the alternate screen, which starts blank: every cell repainted.
@@ -774,6 +780,9 @@ TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
         << screen.screen_text();
     EXPECT_EQ(screen.format("#{alternate_on}"), "1");
     EXPECT_NE(screen.stty_now(), shell_modes);
+    EXPECT_TRUE(wait_until([&] {
+        return paste_mode_at_end(screen.read_file("output")) == paste_mode_on;
+    }));
     // Still reading keys, the highlight where it was.
     screen.send_keys({"Down"});
     expect_menu(4);

@@ -18,8 +18,6 @@ namespace {
 
 enum paste_way { bracketed, burst };
 
-const std::string paste_mode_on = "\x1b[?2004h";
-const std::string paste_mode_off = "\x1b[?2004l";
 // A program that does not end within this after F10 is held up by the paste.
 constexpr long long f10_bound_ms = 10000;
 
@@ -52,16 +50,6 @@ class PasteEndToEnd : public PasteRun, public testing::WithParamInterface<paste_
         EXPECT_EQ(on.wait_exit(), 0);
         EXPECT_LT(tmux_now_ms() - sent, f10_bound_ms);
     }
-
-    // What the pane received: bracketed paste turned on once, and off again
-    // at the end.
-    void expect_paste_mode_on_and_off(const std::string& output) {
-        EXPECT_EQ(count_of(output, paste_mode_on), 1u);
-        size_t on = output.find(paste_mode_on), off = output.rfind(paste_mode_off);
-        ASSERT_NE(off, std::string::npos);
-        EXPECT_GT(off, on);
-        EXPECT_EQ(output.find(paste_mode_on, off), std::string::npos);
-    }
 };
 
 } // namespace
@@ -89,7 +77,8 @@ TEST_P(PasteEndToEnd, IntoYourName) {
     const std::string output = screen.read_file("output");
     // One error line: its three tones, each a bell without a sound output.
     EXPECT_EQ(count_of(output, "\a"), 3u);
-    expect_paste_mode_on_and_off(output);
+    EXPECT_EQ(count_of(output, paste_mode_on), 1u);
+    EXPECT_EQ(paste_mode_at_end(output), paste_mode_off);
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
     EXPECT_FALSE(fs::exists(profiles / "JOHN.PRO")) << "F10 in the field saves nothing";
 }
@@ -120,7 +109,8 @@ TEST_P(PasteEndToEnd, IntoADrillAnswerField) {
     const std::string output = screen.read_file("output");
     // The right answer's tone alone: the refusal costs no error line.
     EXPECT_EQ(count_of(output, "\a"), 1u);
-    expect_paste_mode_on_and_off(output);
+    EXPECT_EQ(count_of(output, paste_mode_on), 1u);
+    EXPECT_EQ(paste_mode_at_end(output), paste_mode_off);
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
 }
 
