@@ -25,9 +25,14 @@
 //   two reads waits for its end as long as the paste may stay silent; a paste
 //   that stays silent that long without its closing marker ends there, and
 //   what it left cut short is dropped.
-// - A burst (key_burst_least bytes or more arriving at once) marks the
-//   printable characters among its bytes as pasted; the keys among them, and
-//   the digits a Ctrl+F prefix turns into function keys, stay keys.
+// - A burst (key_burst_least bytes or more arriving at once) is a paste from
+//   a terminal without bracketed paste: its printable characters come out
+//   marked as pasted, and a line end or tab that follows them is dropped, as
+//   in a bracketed paste, so that a pasted line end never chooses or leaves
+//   anything; its other keys (Backspace, Esc, the escape sequences of keys,
+//   an Enter after them), which a person may have typed while the burst
+//   waited to be read, stay keys. A bracketed paste's closing marker ends the
+//   burst it came in.
 // - UTF-8 characters become their CP437 code; a character the code page has
 //   no code for, and any byte that is not valid UTF-8, is dropped.
 // - Ctrl+F is the second way to the keys that a desktop or the Linux console
@@ -47,6 +52,9 @@ namespace {
 constexpr unsigned char esc = 0x1B;
 constexpr uint8_t prefix_key = 0x06; // Ctrl+F
 constexpr int pending_size = sizeof(key_decoder::pending);
+// What key_decode passes as waiting: its bytes are not one read of the
+// terminal, so they are never a burst.
+constexpr int no_read = -1;
 
 // ---- keys and their codes ----
 
@@ -532,19 +540,29 @@ bool printable_char(const parse_result& r, unsigned char first) {
 // What the key r, made from the pending bytes at pos, is inside a paste or a
 // burst: false when it is dropped; else *pasted tells whether it comes out as
 // a pasted character. A Ctrl+F prefix acts on keys only outside a paste.
+// Outside a bracketed paste a line end or a tab in a burst is dropped when
+// it follows the burst's pasted characters.
 bool paste_rule(key_decoder* d, int pos, parse_result* r, int* prefix, bool* pasted) {
     const unsigned char first = d->pending[pos];
     *pasted = false;
     if (r->paste != 0) {
         d->in_paste = r->paste > 0;
+        if (r->paste < 0) { // what follows is typed
+            d->burst_left = 0;
+            std::memset(d->pending_burst + pos, 0, d->pending_count - pos);
+        }
         return false;
     }
     if (d->in_paste) {
         *pasted = printable_char(*r, first);
         return *pasted;
     }
-    apply_prefix(r, prefix);
-    *pasted = d->pending_burst[pos] && printable_char(*r, first);
+    const bool in_burst = d->pending_burst[pos] && first != esc;
+    const bool text_end = first == '\r' || first == '\n' || first == '\t';
+    *pasted = in_burst && printable_char(*r, first);
+    if (in_burst && text_end && d->after_pasted) return false;
+    d->after_pasted = *pasted ? 1 : 0;
+    if (!*pasted) apply_prefix(r, prefix);
     return true;
 }
 
@@ -623,12 +641,13 @@ void key_decoder_init(key_decoder* d, const char* term, int timeout_ms) {
 
 int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t now_ms, uint8_t* out,
                int out_size) {
-    return key_decode_read(d, bytes, count, 0, now_ms, out, nullptr, out_size);
+    return key_decode_read(d, bytes, count, no_read, now_ms, out, nullptr, out_size);
 }
 
 int key_decode_read(key_decoder* d, const unsigned char* bytes, int count, int waiting,
                     int32_t now_ms, uint8_t* out, uint8_t* pasted, int out_size) {
     if (!bytes || count < 0) count = 0;
+    const bool one_read = waiting != no_read;
     if (waiting < 0 || count == 0) waiting = 0;
     output o = {out, pasted, out && out_size > 0 ? out_size : 0, 0};
     int old = d->pending_count;
@@ -645,7 +664,8 @@ int key_decode_read(key_decoder* d, const unsigned char* bytes, int count, int w
     if (count > 0) {
         d->input_since_ms = now_ms;
         const int arrival = count + waiting;
-        if (arrival >= key_burst_least && arrival > d->burst_left) d->burst_left = arrival;
+        if (one_read && arrival >= key_burst_least && arrival > d->burst_left)
+            d->burst_left = arrival;
     }
 
     int i = 0;

@@ -1113,16 +1113,26 @@ TEST(KeyDecoderPaste, BurstRule) {
          pasted("abcdefghijklmnopqrstuvwx") + typed("y")},
         {"a short read with fewer waiting is typed", {{"abc", key_burst_least - 4}},
          typed("abc")},
-        {"the keys in a burst stay keys",
-         {{"ab\rc\x7f" E "[A" E "[21~" + std::string(key_burst_least, 'd'), 0}},
-         pasted("ab") + typed(ch(13)) + pasted("c") + typed(ch(8)) + typed(ext(0x48)) +
-             typed(ext(0x44)) + pasted(std::string(key_burst_least, 'd'))},
+        {"line ends and tabs after a burst's characters are dropped, its other keys stay keys",
+         {{"ab\r\nc\t\x7f\r" E "[A" E "[21~" + std::string(key_burst_least, 'd'), 0}},
+         pasted("abc") + typed(ch(8)) + typed(ch(13)) + typed(ext(0x48)) + typed(ext(0x44)) +
+             pasted(std::string(key_burst_least, 'd'))},
+        {"an Enter after the keys of a burst stays a key",
+         {{E "[B" E "[B" E "[B" E "[B" E "[B" E "[B" E "[B" E "[B" "\r", 0}},
+         typed(ext(0x50) + ext(0x50) + ext(0x50) + ext(0x50) + ext(0x50) + ext(0x50) +
+               ext(0x50) + ext(0x50) + ch(13))},
+        {"a bracketed paste's closing marker ends the burst it came in",
+         {{E "[200~abcdefghijklmnopqrstuvwxyz" E "[201~gh\r", 3}, {"ij\r", 0}},
+         pasted("abcdefghijklmnopqrstuvwxyz") + typed("gh") + typed(ch(13)) + typed("ij") +
+             typed(ch(13))},
         {"the escape sequences of keys held down are not a burst",
          {{E "[A" E "[A" E "[A" E "[A" E "[A" E "[A" E "[A" E "[A", 0}},
          typed(ext(0x48) + ext(0x48) + ext(0x48) + ext(0x48) + ext(0x48) + ext(0x48) +
                ext(0x48) + ext(0x48))},
-        {"a Ctrl+F prefix makes a key of the character after it",
-         {{"\x06" "1" + least, 0}}, typed(ext(0x3B)) + pasted(least)},
+        {"a Ctrl+F prefix typed before a burst waits over it",
+         {{"\x06", 0}, {"1" + least, 0}, {"1", 0}}, pasted("1" + least) + typed(ext(0x3B))},
+        {"a Ctrl+F prefix in a burst waits over its characters too",
+         {{"\x06" "1" + least, 0}, {"1", 0}}, pasted("1" + least) + typed(ext(0x3B))},
     };
     for (const burst_case& c : cases) {
         key_decoder d = make("xterm-256color");

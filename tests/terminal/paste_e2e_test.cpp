@@ -5,8 +5,9 @@
 // characters with one error line, the keys typed right after the paste edit
 // the field, and F10 ends the program within seconds; into a drill's answer
 // field, the refusal is told once on the hint row and the answer typed after
-// the paste is checked. Bracketed paste is on while the program runs and off
-// when it has ended; a short paste the terminal brackets is one input too.
+// the paste is checked; at the main menu, it chooses nothing. Bracketed
+// paste is on while the program runs and off when it has ended; a short
+// paste the terminal brackets is one input too.
 #include "driver_e2e.h"
 #include "tmux_screen.h"
 
@@ -112,6 +113,22 @@ TEST_P(PasteEndToEnd, IntoADrillAnswerField) {
     EXPECT_EQ(count_of(output, paste_mode_on), 1u);
     EXPECT_EQ(paste_mode_at_end(output), paste_mode_off);
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
+}
+
+// A paste at the main menu, blanks and line ends in it, chooses nothing and
+// costs one error line; the key typed after it moves the highlight.
+TEST_P(PasteEndToEnd, IntoTheMenu) {
+    record_output = true;
+    start({"john"}, "", {{"TV_SUMS_SOUND", "bell"}});
+    pass_title(screen);
+    expect_menu(1);
+    paste(screen, repeated("1 \r", 10000));
+    screen.send_keys({"Down"});
+    expect_menu(2);
+    f10_ends_the_program(screen);
+    const std::string output = screen.read_file("output");
+    EXPECT_EQ(count_of(output, "\a"), 3u);
+    EXPECT_EQ(paste_mode_at_end(output), paste_mode_off);
 }
 
 // A paste too short to be a burst is still one input when the terminal
