@@ -128,12 +128,22 @@ void tick_clock() {
     if (seconds != drill.clock_shown) show_clock(seconds);
 }
 
-// The next key of a digit cell, read whole, the clock going on meanwhile.
+// The next key of a digit cell, read whole, the clock going on meanwhile. A
+// paste is one input, and a cell holds one digit: the cell takes the paste's
+// first character as if it were typed, and the rest of the paste goes, also
+// when it arrives in pieces with no key typed between them.
 int cell_key() {
-    if (clock_on())
-        while (kb_hit() == 0)
-            tick_clock();
-    return read_key();
+    for (;;) {
+        if (clock_on())
+            while (kb_hit() == 0)
+                tick_clock();
+        const bool after_paste = kb_last_pasted() != 0;
+        int key = read_key();
+        if (kb_last_pasted() == 0) return key;
+        while (kb_pasted() != 0)
+            read_key();
+        if (!after_paste) return key;
+    }
 }
 
 void show_try() {

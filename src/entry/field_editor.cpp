@@ -4,7 +4,8 @@
 // and number fields with their messages, the small routines that draw the
 // field as it changes, and the options a program may start a call with (the
 // cursor after the text, the text replaced by the first key, a refusal told
-// elsewhere than on the error line). The insert/overwrite switch they share
+// elsewhere than on the error line), and the rule that a paste is one input.
+// The insert/overwrite switch they share
 // lives in screen/program_state.h, where the key legends read it too.
 #include "entry/entry.h"
 
@@ -66,11 +67,18 @@ struct field_state {
     uint16_t attribute; // col_e1, read once
     bool replacing;     // the next typed character takes the place of the text
     void (*refused)(const char* message);
+    // While a paste is taken: where its first refusal is kept; else null.
+    const char** paste_refusal;
 };
 
 // A typed character refused with its message: on the error line, or where
-// the caller's options tell it.
+// the caller's options tell it; inside a paste only the first is kept, to be
+// told once the paste is over.
 void refuse(const field_state& f, const char* message) {
+    if (f.paste_refusal != nullptr) {
+        if (*f.paste_refusal == nullptr) *f.paste_refusal = message;
+        return;
+    }
     if (f.refused != nullptr)
         f.refused(message);
     else
@@ -136,6 +144,27 @@ void typed_char(field_state& f, uint8_t c) {
         return;
     }
     number_char(f, static_cast<char>(c));
+}
+
+// A paste is one input: the field takes its characters as if each were
+// typed (a pasted code never acts as Enter, Backspace or Esc), so it keeps
+// what it accepts up to its length; what it refuses is told once, after the
+// paste, with the first refusal's message, and the keys typed after the
+// paste stay to be read. A paste that arrives in pieces, with no key typed
+// between them, is one paste: a piece after the first (more: the code read
+// before this paste was pasted too) is told nothing.
+void take_paste(field_state& f, int first, bool more) {
+    const char* refusal = nullptr;
+    f.paste_refusal = &refusal;
+    typed_char(f, static_cast<uint8_t>(first));
+    while (kb_pasted() != 0)
+        typed_char(f, static_cast<uint8_t>(read_key()));
+    f.paste_refusal = nullptr;
+    if (refusal == nullptr || more) return;
+    if (f.refused != nullptr)
+        f.refused(refusal);
+    else
+        err_line_after_paste(refusal);
 }
 
 // Esc: the field and the caller's buffer become empty at once.
@@ -272,6 +301,7 @@ void start_field(field_state& f, const char* text, int16_t row, int16_t column, 
     f.col = column;
     f.replacing = options.start == start_replacing;
     f.refused = options.refused;
+    f.paste_refusal = nullptr;
     if (options.start == start_at_end || options.start == start_replacing) {
         f.pos = static_cast<int16_t>(f.len + 1);
         f.col = static_cast<int16_t>(column + f.len);
@@ -369,7 +399,12 @@ int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int1
         if (field_waiting != nullptr)
             while (kb_hit() == 0)
                 field_waiting();
+        const bool after_paste = kb_last_pasted() != 0;
         int key = read_key();
+        if (kb_last_pasted() != 0) {
+            take_paste(f, key, after_paste);
+            continue;
+        }
         if (is_extended_key(key)) {
             int16_t scan = scan_of(key);
             if (scan == scan_f9) return exit_f9; // the caller's buffer keeps what it held

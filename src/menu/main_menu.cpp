@@ -3,7 +3,8 @@
 // the right, joined to it by an arrow line; a highlight moves through the
 // groups, steps into the module list and chooses a module, whose number goes
 // back to the driver. The menu draws in fixed colour roles and runs nothing
-// itself.
+// itself. A paste is one entry that the menu does not take: it chooses
+// nothing, not with a blank or an Enter in it either.
 #include "menu/menu.h"
 
 #include "entry/entry.h"
@@ -65,14 +66,27 @@ enum menu_action {
     next_item,         // Down: wraps from the last to the first
     first_item,        // Home, PgUp, Ctrl+Home
     last_item,         // End, PgDn, Ctrl+End
-    show_invalid_key,  // "Invalid Key"
-    show_invalid_entry // "ERROR:  Invalid Entry"
+    show_invalid_key,   // "Invalid Key"
+    show_invalid_entry, // "ERROR:  Invalid Entry"
+    refuse_paste,       // "ERROR:  Invalid Entry", once for the whole paste
+    rest_of_paste       // more of a paste already refused: nothing
 };
+
+// The rest of a paste whose first code was just read, read and let go: a
+// paste, or (the code read before it was pasted too) more of one that
+// arrived in pieces.
+menu_action paste_action(bool more) {
+    while (kb_pasted() != 0)
+        read_key();
+    return more ? rest_of_paste : refuse_paste;
+}
 
 // Reads one key without echo and tells what it does in the group list
 // (in_modules 0) or in the module list (1).
 menu_action read_action(int in_modules) {
+    const bool after_paste = kb_last_pasted() != 0;
     int key = read_key();
+    if (kb_last_pasted() != 0) return paste_action(after_paste);
     if (!is_extended_key(key)) {
         if (key == key_enter || key == key_space) return choose;
         return show_invalid_entry;
@@ -116,6 +130,11 @@ int leaves_list(menu_action action) {
         exit_program();
     case show_invalid_key:
         err_line(invalid_key);
+        return 0;
+    case refuse_paste:
+        err_line_after_paste(invalid_entry);
+        return 0;
+    case rest_of_paste:
         return 0;
     default:
         err_line(invalid_entry);

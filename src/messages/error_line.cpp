@@ -1,5 +1,6 @@
 // The error line: a recoverable error or hint on row 23 with three tones and
-// a pause (longer at run code 5353), then the screen comes back as it was.
+// a pause (longer at run code 5353), then the screen comes back as it was;
+// after a paste the pause gives way to the next key.
 // Its three tones also open the terminal-error screen. attach_messages plugs
 // the error line and the terminal-error screen into the screen kit, which
 // reports its own failures through them.
@@ -9,19 +10,22 @@
 
 #include <cstring>
 
-namespace {
-
-constexpr int error_line_width = 76;
-
-} // namespace
-
 void error_tones() {
     tone(250, 35);
     tone(650, 25);
     tone(250, 35);
 }
 
-void err_line(const char* message) {
+namespace {
+
+constexpr int error_line_width = 76;
+
+int32_t error_pause() {
+    return run_code == run_slow_messages ? 1100 : 650;
+}
+
+// The message on row 23 and the tones (the screen saved first).
+void show_error_line(const char* message) {
     scr_save();
     char line[error_line_width + 1];
     int length = static_cast<int>(std::strlen(message));
@@ -31,7 +35,21 @@ void err_line(const char* message) {
     line[error_line_width] = 0;
     put_text(line, col_cf, 23, 2);
     error_tones();
-    timed_pause(run_code == run_slow_messages ? 1100 : 650);
+}
+
+} // namespace
+
+void err_line(const char* message) {
+    show_error_line(message);
+    timed_pause(error_pause());
+    scr_restore();
+}
+
+void err_line_after_paste(const char* message) {
+    show_error_line(message);
+    timer_start(error_pause());
+    while (!timer_done() && !kb_hit()) {
+    }
     scr_restore();
 }
 

@@ -16,8 +16,23 @@
 //   byte that cannot belong to it) is taken as keys: its Esc and the next
 //   byte as one Alt key (ESC [ alone is Alt+[, ESC O alone Alt+O), the bytes
 //   after it as ordinary keys.
-// - A complete sequence that names no key (paste markers, focus reports,
-//   replies, mouse reports, unknown numbers) is dropped whole.
+// - A complete sequence that names no key (focus reports, replies, mouse
+//   reports, unknown numbers) is dropped whole.
+// - ESC [ 200 ~ and ESC [ 201 ~ open and close a paste: the characters
+//   between them come out marked as pasted, and the rest of the pasted text
+//   (control codes, escape sequences, a second opening marker) is dropped, so
+//   that nothing pasted acts as a key. Inside a paste a sequence cut between
+//   two reads waits for its end as long as the paste may stay silent; a paste
+//   that stays silent that long without its closing marker ends there, and
+//   what it left cut short is dropped.
+// - A burst (key_burst_least bytes or more arriving at once) is a paste from
+//   a terminal without bracketed paste: its printable characters come out
+//   marked as pasted, and a line end or tab that follows them is dropped, as
+//   in a bracketed paste, so that a pasted line end never chooses or leaves
+//   anything; its other keys (Backspace, Esc, the escape sequences of keys,
+//   an Enter after them), which a person may have typed while the burst
+//   waited to be read, stay keys. A bracketed paste's closing marker ends the
+//   burst it came in.
 // - UTF-8 characters become their CP437 code; a character the code page has
 //   no code for, and any byte that is not valid UTF-8, is dropped.
 // - Ctrl+F is the second way to the keys that a desktop or the Linux console
@@ -37,6 +52,9 @@ namespace {
 constexpr unsigned char esc = 0x1B;
 constexpr uint8_t prefix_key = 0x06; // Ctrl+F
 constexpr int pending_size = sizeof(key_decoder::pending);
+// What key_decode passes as waiting: its bytes are not one read of the
+// terminal, so they are never a burst.
+constexpr int no_read = -1;
 
 // ---- keys and their codes ----
 
@@ -217,26 +235,34 @@ struct parse_result {
     int length;
     uint8_t codes[2];
     int code_count;
+    int paste; // 1: the bytes open a paste, -1: they close it, 0: neither
 };
 
 parse_result more() {
-    return {parse_more, 0, {0, 0}, 0};
+    return {parse_more, 0, {0, 0}, 0, 0};
 }
 parse_result broken() {
-    return {parse_broken, 0, {0, 0}, 0};
+    return {parse_broken, 0, {0, 0}, 0, 0};
 }
 parse_result dropped(int length) {
-    return {parse_done, length, {0, 0}, 0};
+    return {parse_done, length, {0, 0}, 0, 0};
 }
 parse_result ordinary(int length, uint8_t code) {
-    return {parse_done, length, {code, 0}, 1};
+    return {parse_done, length, {code, 0}, 1, 0};
 }
 parse_result extended(int length, uint8_t scan) {
-    return {parse_done, length, {0, scan}, 2};
+    return {parse_done, length, {0, scan}, 2, 0};
 }
 parse_result key(int length, key_id k, int mods) {
     return extended(length, scan_of(k, mods));
 }
+parse_result paste_marker(int length, int paste) {
+    return {parse_done, length, {0, 0}, 0, paste};
+}
+
+// The numbers of ESC [ number ~ that open and close a bracketed paste.
+constexpr int paste_opens = 200;
+constexpr int paste_closes = 201;
 
 // The modifier bits of an xterm modifier parameter (1 = none); -1 if out of range.
 int mods_of_param(int param) {
@@ -324,6 +350,8 @@ parse_result parse_csi(const unsigned char* b, int n, int i, key_family family, 
         }
         if (mods < 0) return dropped(length);
         int number = p.value[0];
+        if (final == '~' && p.count == 1 && (number == paste_opens || number == paste_closes))
+            return paste_marker(length, number == paste_opens ? 1 : -1);
         // rxvt sends the same bytes for F11 and Shift+F1, F12 and Shift+F2.
         if (family == keys_rxvt && final == '~' && (number == 23 || number == 24))
             return key(length, number == 23 ? key_f1 : key_f2, mods | mod_shift | alt);
@@ -491,9 +519,52 @@ int32_t elapsed(int32_t since, int32_t now) {
 
 struct output {
     uint8_t* out;
+    uint8_t* pasted; // null, or one flag for each code of out
     int size;
     int count;
 };
+
+// The longest a pending sequence waits for its end: inside a paste, as long
+// as the paste may stay silent.
+int32_t sequence_timeout(const key_decoder* d) {
+    return d->in_paste ? key_paste_silence_ms : d->timeout_ms;
+}
+
+// A character the user would have typed: one ordinary code of a printable
+// character that no escape sequence made (Backspace, Enter and the other
+// control codes are keys).
+bool printable_char(const parse_result& r, unsigned char first) {
+    return r.code_count == 1 && r.codes[0] >= 0x20 && first != esc;
+}
+
+// What the key r, made from the pending bytes at pos, is inside a paste or a
+// burst: false when it is dropped; else *pasted tells whether it comes out as
+// a pasted character. A Ctrl+F prefix acts on keys only outside a paste.
+// Outside a bracketed paste a line end or a tab in a burst is dropped when
+// it follows the burst's pasted characters.
+bool paste_rule(key_decoder* d, int pos, parse_result* r, int* prefix, bool* pasted) {
+    const unsigned char first = d->pending[pos];
+    *pasted = false;
+    if (r->paste != 0) {
+        d->in_paste = r->paste > 0;
+        if (r->paste < 0) { // what follows is typed
+            d->burst_left = 0;
+            std::memset(d->pending_burst + pos, 0, d->pending_count - pos);
+        }
+        return false;
+    }
+    if (d->in_paste) {
+        *pasted = printable_char(*r, first);
+        return *pasted;
+    }
+    const bool in_burst = d->pending_burst[pos] && first != esc;
+    const bool text_end = first == '\r' || first == '\n' || first == '\t';
+    *pasted = in_burst && printable_char(*r, first);
+    if (in_burst && text_end && d->after_pasted) return false;
+    d->after_pasted = *pasted ? 1 : 0;
+    if (!*pasted) apply_prefix(r, prefix);
+    return true;
+}
 
 // Turns the pending bytes into codes as far as they go. flush: the bytes are
 // too old to wait for the rest of a sequence. old: how many of the pending
@@ -507,20 +578,27 @@ bool drain(key_decoder* d, bool flush, int* old, int32_t now, output* o) {
         int n = d->pending_count - pos;
         parse_result r = parse(b, n, d->family);
         if (r.status == parse_more && !flush) break;
-        if (r.status != parse_done) r = take_as_keys(b, n, d->family);
+        if (r.status == parse_more && d->in_paste)
+            r = dropped(n); // what a paste that went silent left cut short
+        else if (r.status != parse_done)
+            r = take_as_keys(b, n, d->family);
         int prefix = d->prefix;
-        apply_prefix(&r, &prefix);
+        bool pasted = false;
+        if (!paste_rule(d, pos, &r, &prefix, &pasted)) r.code_count = 0;
         if (r.code_count > o->size - o->count) {
             room = false;
             break;
         }
         d->prefix = prefix;
-        for (int k = 0; k < r.code_count; k++)
+        for (int k = 0; k < r.code_count; k++) {
+            if (o->pasted) o->pasted[o->count] = pasted ? 1 : 0;
             o->out[o->count++] = r.codes[k];
+        }
         pos += r.length;
     }
     if (pos > 0) {
         std::memmove(d->pending, d->pending + pos, d->pending_count - pos);
+        std::memmove(d->pending_burst, d->pending_burst + pos, d->pending_count - pos);
         d->pending_count -= pos;
         if (pos >= *old) d->pending_since_ms = now; // what is left arrived now
         *old = pos >= *old ? 0 : *old - pos;
@@ -545,7 +623,9 @@ void take_bytes(key_decoder* d, const unsigned char* bytes, int count, int* i, i
             if (is_final(c) || c == '$') continue;
         }
         if (d->pending_count == 0) d->pending_since_ms = now;
+        d->pending_burst[d->pending_count] = d->burst_left > 0 ? 1 : 0;
         d->pending[d->pending_count++] = c;
+        if (d->burst_left > 0) d->burst_left--;
     }
 }
 
@@ -561,14 +641,31 @@ void key_decoder_init(key_decoder* d, const char* term, int timeout_ms) {
 
 int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t now_ms, uint8_t* out,
                int out_size) {
+    return key_decode_read(d, bytes, count, no_read, now_ms, out, nullptr, out_size);
+}
+
+int key_decode_read(key_decoder* d, const unsigned char* bytes, int count, int waiting,
+                    int32_t now_ms, uint8_t* out, uint8_t* pasted, int out_size) {
     if (!bytes || count < 0) count = 0;
-    output o = {out, out && out_size > 0 ? out_size : 0, 0};
+    const bool one_read = waiting != no_read;
+    if (waiting < 0 || count == 0) waiting = 0;
+    output o = {out, pasted, out && out_size > 0 ? out_size : 0, 0};
     int old = d->pending_count;
 
     if ((d->pending_count > 0 || d->skipping) &&
-        elapsed(d->pending_since_ms, now_ms) >= d->timeout_ms) {
+        elapsed(d->pending_since_ms, now_ms) >= sequence_timeout(d)) {
         d->skipping = 0;
         drain(d, true, &old, now_ms, &o);
+    }
+    // Only a wait that found nothing to read ends a silent paste: bytes that
+    // were read late (the program was busy) are still the paste's.
+    if (count == 0 && d->in_paste && elapsed(d->input_since_ms, now_ms) >= key_paste_silence_ms)
+        d->in_paste = 0;
+    if (count > 0) {
+        d->input_since_ms = now_ms;
+        const int arrival = count + waiting;
+        if (one_read && arrival >= key_burst_least && arrival > d->burst_left)
+            d->burst_left = arrival;
     }
 
     int i = 0;
@@ -576,8 +673,9 @@ int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t no
         take_bytes(d, bytes, count, &i, now_ms);
         if (!drain(d, false, &old, now_ms, &o)) {
             // No room in out: keep what pending can hold for the next call;
-            // the rest of bytes is lost.
+            // the rest of bytes is lost, and no longer awaited as a burst's.
             take_bytes(d, bytes, count, &i, now_ms);
+            d->burst_left = d->burst_left > count - i ? d->burst_left - (count - i) : 0;
             break;
         }
         if (i >= count) break;
@@ -593,9 +691,17 @@ int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t no
 }
 
 int key_decoder_wait_ms(const key_decoder* d, int32_t now_ms) {
-    if (d->pending_count == 0 && !d->skipping) return -1;
+    if (d->pending_count == 0 && !d->skipping) {
+        if (!d->in_paste) return -1;
+        int left = key_paste_silence_ms - elapsed(d->input_since_ms, now_ms);
+        return left < 0 ? 0 : left;
+    }
     if (d->pending_count > 0 && parse(d->pending, d->pending_count, d->family).status != parse_more)
         return 0; // keys waiting for room in out
-    int left = d->timeout_ms - elapsed(d->pending_since_ms, now_ms);
+    int left = sequence_timeout(d) - elapsed(d->pending_since_ms, now_ms);
     return left < 0 ? 0 : left;
+}
+
+int key_decoder_pasting(const key_decoder* d) {
+    return d->in_paste || d->burst_left > 0;
 }

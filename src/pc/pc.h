@@ -128,6 +128,16 @@ int16_t kb_hit();
 // Reads one code without echo, waiting for it (getch): an ordinary key is its
 // character, an extended key arrives as 0 followed by its PC scan code.
 int16_t kb_read();
+// 1 when the code kb_read gave last is a character of a paste (the
+// terminal's bracketed paste, or a burst of characters that arrived at once,
+// more than a person types), else 0. A pasted code is always an ordinary
+// character, never part of an extended key.
+int16_t kb_last_pasted();
+// 1 when the next code in the keyboard buffer is a character of a paste,
+// else 0: whether the paste goes on. While a paste is still arriving and its
+// next code is not yet here, waits for it; never reads a code, and never
+// waits for a key to be typed.
+int16_t kb_pasted();
 
 // ---- clock.cpp: the time of day ----
 

@@ -123,11 +123,32 @@ struct key_decoder {
                               // up to its final byte
     int prefix;               // Ctrl+F pressed this many times (0..2) before the
                               // next key
+    unsigned char pending_burst[32]; // 1 for each pending byte that came in a burst
+    int burst_left;                  // bytes of the latest burst not yet taken in
+    int in_paste;                    // 1 between the start and end markers of a
+                                     // bracketed paste
+    int after_pasted;                // 1: the last key out of a burst was pasted
+    int32_t input_since_ms;          // when the latest bytes arrived
 };
+
+// A paste is one input, not keys typed one by one. The terminal marks it with
+// ESC [ 200 ~ before and ESC [ 201 ~ after (bracketed paste): the characters
+// between them are pasted, and nothing else in it is a key (line ends, tabs
+// and escape sequences in the pasted text are dropped). A terminal without
+// bracketed paste sends a paste as fast as it can: an arrival of at least
+// key_burst_least bytes at once (the bytes of one read and those already
+// waiting behind them) is more than a person types between two reads, and it
+// is taken as a paste in the same way: its printable characters are pasted,
+// the line ends and tabs among them dropped; its other keys (Backspace, Esc,
+// the escape sequences of keys, an Enter after them) stay keys. A paste whose end marker never comes ends
+// when the input has been silent for key_paste_silence_ms.
+constexpr int key_burst_least = 24;
+constexpr int key_paste_silence_ms = 2000;
 
 // Picks the family from the terminal name (TERM, may be null); timeout about 50 ms.
 void key_decoder_init(key_decoder* d, const char* term, int timeout_ms);
-// Feeds bytes that arrived at now_ms (count may be 0, just to let time pass)
+// Feeds bytes that arrived at now_ms (count may be 0, just to let time pass;
+// the bytes are not taken as one read of the terminal, so never as a burst)
 // and writes the DOS codes of every key completed to out: an ordinary key as
 // one code, an extended key as 0 and its scan code, never split between two
 // calls. Returns the number of codes written; never more than out_size (bytes
@@ -137,9 +158,19 @@ void key_decoder_init(key_decoder* d, const char* term, int timeout_ms);
 // read: a pending sequence older than timeout_ms is first taken as keys.
 int key_decode(key_decoder* d, const unsigned char* bytes, int count, int32_t now_ms, uint8_t* out,
                int out_size);
+// The same for one read of the terminal, where the burst rule applies:
+// waiting is how many more bytes had arrived with these and wait to be read
+// (0 when unknown), and pasted (null,
+// or room for out_size flags) gets 1 for each code of a pasted character, 0
+// for every other code.
+int key_decode_read(key_decoder* d, const unsigned char* bytes, int count, int waiting,
+                    int32_t now_ms, uint8_t* out, uint8_t* pasted, int out_size);
+// 1 while a paste is still arriving: inside a bracketed paste, or bytes of a
+// burst wait to be read.
+int key_decoder_pasting(const key_decoder* d);
 // How many milliseconds after now_ms the decoder wants to be called again to
-// settle a pending sequence (0: keys are waiting for room); -1 when nothing is
-// pending.
+// settle a pending sequence or to end a silent paste (0: keys are waiting for
+// room); -1 when nothing is pending.
 int key_decoder_wait_ms(const key_decoder* d, int32_t now_ms);
 
 // ---- hand_over.cpp: what one program of the suite leaves to the next ----

@@ -8,6 +8,7 @@
 #include "../support/golden_screen.h"
 #include "../support/screen_rows.h"
 #include "../support/sibling_run.h"
+#include "../support/text_parts.h"
 
 #include <algorithm>
 
@@ -113,6 +114,49 @@ TEST_F(AnswerField, LetterInADigitCellIsToldOnTheHintRows) {
     const field_place& at = drill.place[0];
     EXPECT_EQ(fake_char(at.row, at.column + at.length - 1), '0' + cell_digit(set[0], 0, 0));
     EXPECT_EQ(row_text(20), " Try 1 of 3");
+}
+
+// A paste of 10,000 characters into an answer field: the field takes what it
+// holds, its refusal is told once on the hint rows, and F10 right after the
+// paste ends the program at once.
+TEST_F(AnswerField, LongPasteIsToldOnceAndF10EndsTheProgram) {
+    saved_settings(123, 2, 3);
+    watch_hints();
+    const std::string paste = repeated("1 ", 10000);
+    fake_paste(1000, paste);
+    quick({ext(scan_f10)}, 1000);
+    run_result r = run(sibling_elm, {"john", "123", "8888", "0"});
+    ASSERT_EQ(r.how, ended);
+    EXPECT_EQ(field_text(), paste.substr(0, static_cast<size_t>(drill.place[0].length)));
+    EXPECT_EQ(hint_watch::seen,
+              (std::vector<std::string>{" ERROR: maximum # of characters has been reached"}));
+    EXPECT_EQ(error_messages(), std::vector<std::string>{});
+    EXPECT_EQ(fake_tones().size(), 0u);
+    EXPECT_LT(fake_now_ms(), 1500);
+}
+
+// A digit cell holds one digit: it takes the paste's first character as if it
+// were typed, and the rest of the paste goes without a try or a message, also
+// a piece of it that comes later; the key typed after the paste goes to the
+// next cell.
+TEST_F(AnswerField, PasteIntoADigitCellTakesItsFirstCharacter) {
+    saved_settings(153, 2, 3);
+    std::vector<drill_problem> set = first_set(153, 2, 3);
+    const char ones = static_cast<char>('0' + cell_digit(set[0], 0, 0));
+    const char tens = static_cast<char>('0' + cell_digit(set[0], 0, 1));
+    watch_hints();
+    const char wrong = ones == '9' ? '0' : '9';
+    fake_paste(1000, ones + std::string(9999, wrong));
+    fake_paste(1500, std::string(100, wrong));
+    quick({tens}, 2000);
+    run_result r = run(sibling_elm, {"john", "153", "8888", "0"});
+    ASSERT_EQ(r.how, waiting_for_key);
+    const field_place& at = drill.place[0];
+    EXPECT_EQ(fake_char(at.row, at.column + at.length - 1), ones);
+    EXPECT_EQ(fake_char(at.row, at.column + at.length - 2), tens);
+    EXPECT_EQ(hint_watch::seen, std::vector<std::string>{});
+    EXPECT_EQ(error_messages(), std::vector<std::string>{});
+    EXPECT_EQ(drill.first_try, 1) << "a pasted digit counted as a wrong try";
 }
 
 // Module 162 at level 4, its first set of 10; the problems whose answer has

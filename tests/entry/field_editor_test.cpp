@@ -3,10 +3,11 @@
 // messages of the error line in order, the cursor) and what the field shows;
 // the rules of a typed number character one by one; the exit keys; the hot
 // keys, each coming back to the field with video memory as it was; Ins; F10;
-// and the drawing routines.
+// pastes; and the drawing routines.
 #include "../screen/screen_support.h"
 #include "../support/error_line_watch.h"
 #include "../support/scripted_keys.h"
+#include "../support/text_parts.h"
 
 #include "entry/entry.h"
 
@@ -34,6 +35,10 @@ const char* const decimals = "ERROR - Too Many #s After Decimal";
 const char* const two_points = "ERROR - Two or more decimal points";
 const char* const f5_inactive = "The [F5] key is not active";
 const char* const inactive = "Error - This Key is Not Active";
+
+// A paste arrives at this time; one error line sounds three tones.
+constexpr int32_t paste_at = 1000;
+constexpr size_t error_line_tones = 3;
 
 using messages = std::vector<std::string>;
 
@@ -492,6 +497,119 @@ TEST_F(FieldEditor, ShowFieldRefusesATextLongerThanTheField) {
     EXPECT_EQ(field_cells(8), "ABC     ");
     EXPECT_EQ(fake_char(field_row, field_col + 3), 0);
     EXPECT_EQ(fake_attr(field_row, field_col + 7), col_e1 >> 8);
+}
+
+// A paste, in every kind of field (a name, a file name, numbers with and
+// without decimals), one that fits, one in front of a text, and the keys
+// typed right after a paste, which edit the field once the one error line is
+// over: the field takes what it accepts of the paste, up to its length, as
+// if each character were typed, and what it refuses costs one error line at
+// most, told after the paste.
+TEST_F(FieldEditor, PasteTakesWhatItAcceptsWithOneErrorLineAtMost) {
+    const std::string letters = repeated("abcdefghij", 10000);
+    struct paste_case {
+        const char* what;
+        const char* start;
+        int16_t kind, length;
+        std::string paste;
+        key_list after; // typed at once after the paste, ending with an exit key
+        std::string text;
+        messages shown;
+    };
+    const paste_case cases[] = {
+        {"a name field", "", kind_text, 50, letters, {enter}, letters.substr(0, 50), {full}},
+        {"a file name field", "", kind_text, 8, letters, {enter}, "abcdefgh", {full}},
+        {"a number with decimals", "", 2, 14, "12.345" + repeated("6", 9994), {enter}, "12.34",
+         {decimals}},
+        {"a whole number, letters among the digits", "", 0, 14, repeated("12a34", 10000), {enter},
+         "12341234123412", {invalid}},
+        {"a paste that fits", "", kind_text, 8, "abc", {enter}, "abc", {}},
+        {"a paste in front of a text, in insert mode", "AB", kind_text, 8, "xy", {enter}, "xyAB",
+         {}},
+        {"keys typed after the paste", "", kind_text, 8, letters,
+         {bs, 'Z', enter}, "abcdefgZ", {full}},
+        {"Enter, Esc and Backspace in a paste are characters of it", "", kind_text, 8,
+         "a\rb\x1b" "c\x08", {enter}, "a\rb\x1b" "c\x08", {}},
+    };
+    for (const paste_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_screen();
+        watch_error_line();
+        char buffer[field_text_size] = {};
+        std::strcpy(buffer, c.start);
+        fake_paste(paste_at, c.paste);
+        press_keys(c.after, paste_at);
+        show_field(buffer, field_row, field_col, c.length);
+        EXPECT_EQ(l2r_get_ch(buffer, field_row, field_col, c.length, c.kind), exit_enter);
+        EXPECT_EQ(std::string(buffer), c.text);
+        EXPECT_EQ(error_messages(), c.shown);
+        EXPECT_EQ(fake_tones().size(), c.shown.size() * error_line_tones);
+        EXPECT_EQ(fake_keys_left(), 0);
+    }
+}
+
+// F10 right after a paste of 10,000 characters into each kind of field ends
+// the program as soon as the one error line has sounded its tones: its pause
+// gives way to the key.
+TEST_F(FieldEditor, F10AfterALongPasteEndsTheProgramAtOnce) {
+    struct f10_case {
+        const char* what;
+        int16_t kind, length;
+        std::string paste;
+    };
+    const f10_case cases[] = {
+        {"a name field", kind_text, 50, repeated("John Smith ", 10000)},
+        {"a number field", 6, 14, repeated("1 ", 10000)},
+    };
+    for (const f10_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_screen();
+        watch_error_line();
+        char buffer[field_text_size] = {};
+        fake_paste(paste_at, c.paste);
+        press_keys({f10}, paste_at);
+        show_field(buffer, field_row, field_col, c.length);
+        EXPECT_THROW(l2r_get_ch(buffer, field_row, field_col, c.length, c.kind), fake_exit);
+        EXPECT_EQ(error_messages().size(), 1u);
+        EXPECT_EQ(fake_tones().size(), error_line_tones);
+        // The tones last 0.95 s; the pause of 6.5 s after them never came.
+        EXPECT_LT(fake_now_ms() - paste_at, 1500);
+    }
+}
+
+// A paste that arrives in pieces, during its error line and after it, with
+// no key typed between them, is one paste: one error line. A paste after a
+// typed key is another.
+TEST_F(FieldEditor, PasteInPiecesIsOnePaste) {
+    const std::string letters = repeated("abcdefghij", 3000);
+    char buffer[field_text_size] = {};
+    fake_paste(paste_at, letters);
+    fake_paste(paste_at + 500, letters);  // while the error line sounds
+    fake_paste(paste_at + 9000, letters); // after its pause
+    press_keys({bs}, paste_at + 10000);
+    fake_paste(paste_at + 11000, "xy");
+    press_keys({enter}, paste_at + 12000);
+    show_field(buffer, field_row, field_col, 8);
+    EXPECT_EQ(l2r_get_ch(buffer, field_row, field_col, 8, kind_text), exit_enter);
+    EXPECT_STREQ(buffer, "abcdefgx");
+    EXPECT_EQ(error_messages(), (messages{full, full}));
+    EXPECT_EQ(fake_tones().size(), 2 * error_line_tones);
+}
+
+// A program that tells refusals elsewhere (a drill's answer field) is told
+// once, after the paste, with the first refusal's message.
+TEST_F(FieldEditor, PastesRefusalToldOnceWhereTheProgramAsks) {
+    told::seen.clear();
+    char buffer[field_text_size] = {};
+    fake_paste(paste_at, repeated("1 ", 10000));
+    press_keys({enter}, paste_at);
+    show_field(buffer, field_row, field_col, 9);
+    const field_options options = {start_at_first, told::tell};
+    EXPECT_EQ(l2r_get_ch(buffer, field_row, field_col, 9, kind_text, options), exit_enter);
+    EXPECT_STREQ(buffer, "1 1 1 1 1");
+    EXPECT_EQ(told::seen, messages{full});
+    EXPECT_EQ(error_messages(), messages{});
+    EXPECT_EQ(fake_tones().size(), 0u);
 }
 
 TEST(CharAllowed, ByKindAndPosition) {

@@ -4,8 +4,10 @@
 // the program on F10, and the terminal errors for a group index no key can
 // make.
 #include "../screen/screen_support.h"
+#include "../support/error_line_watch.h"
 #include "../support/golden_screen.h"
 #include "../support/menu_keys.h"
+#include "../support/text_parts.h"
 
 #include "menu/menu.h"
 
@@ -222,6 +224,22 @@ TEST(MainMenu, ErrorLineTexts) {
         EXPECT_EQ(fake_attr(23, 2), col_cf >> 8);
         EXPECT_EQ(fake_tones().size(), 3u);
     }
+}
+
+// A paste at the menu, blanks and Enter in it, chooses nothing: one error
+// line for it whole, also when it comes in pieces, and the keys after it
+// are read (F10 ends the program at once).
+TEST(MainMenu, PasteChoosesNothingAndCostsOneErrorLine) {
+    fresh_screen();
+    watch_error_line();
+    fake_paste(1000, repeated("1 \r", 10000));
+    fake_paste(1500, repeated("1 \r", 100));
+    press_keys({down, f10}, 1600);
+    EXPECT_THROW(main_menu(187, 0), fake_exit);
+    EXPECT_EQ(error_messages(), std::vector<std::string>{"ERROR:  Invalid Entry"});
+    EXPECT_EQ(fake_tones().size(), 3u);
+    EXPECT_EQ(fake_row(0).substr(62, 16), "Group  #     11 ") << "Down after the paste";
+    EXPECT_LT(fake_now_ms(), 2000);
 }
 
 // The label on the title bar: the group number in the group list, the

@@ -964,6 +964,201 @@ TEST(KeyDecoder, RandomBytes) {
     }
 }
 
+// ---- pastes ----
+
+// The codes of one read and, for each, whether it came out as pasted.
+struct marked {
+    codes code;
+    std::vector<uint8_t> pasted;
+    bool operator==(const marked& o) const { return code == o.code && pasted == o.pasted; }
+};
+
+marked operator+(marked a, const marked& b) {
+    a.code = a.code + b.code;
+    a.pasted.insert(a.pasted.end(), b.pasted.begin(), b.pasted.end());
+    return a;
+}
+
+std::ostream& operator<<(std::ostream& os, const marked& m) {
+    for (size_t k = 0; k < m.code.size(); k++)
+        os << static_cast<int>(m.code[k]) << (m.pasted[k] ? "p " : " ");
+    return os;
+}
+
+// Characters that come out pasted, and keys or characters that do not.
+marked pasted(const std::string& text) {
+    return {codes(text.begin(), text.end()), std::vector<uint8_t>(text.size(), 1)};
+}
+marked typed(const codes& c) {
+    return {c, std::vector<uint8_t>(c.size(), 0)};
+}
+marked typed(const std::string& text) {
+    return typed(codes(text.begin(), text.end()));
+}
+
+marked feed_read(key_decoder* d, const std::string& bytes, int waiting, int32_t now) {
+    std::vector<unsigned char> in(bytes.begin(), bytes.end());
+    const int size = 2 * (static_cast<int>(bytes.size()) + 32);
+    std::vector<uint8_t> out(size), flags(size, 0xEE);
+    int n = key_decode_read(d, in.empty() ? nullptr : in.data(), static_cast<int>(in.size()),
+                            waiting, now, out.data(), flags.data(), size);
+    return {codes(out.begin(), out.begin() + n), std::vector<uint8_t>(flags.begin(), flags.begin() + n)};
+}
+
+const std::string paste_open = E "[200~";
+const std::string paste_close = E "[201~";
+
+struct paste_case {
+    const char* why;
+    std::string bytes;
+    marked want;
+};
+
+const paste_case bracketed_cases[] = {
+    {"the characters between the markers are pasted, what follows is typed",
+     paste_open + "ab" + paste_close + "c", pasted("ab") + typed("c")},
+    {"line ends, tabs, Backspace and other control codes are not keys in a paste",
+     paste_open + "a\r\nb\tc\x7f\x08\x03" + paste_close + "\r", pasted("abc") + typed(ch(13))},
+    {"an escape sequence in a paste is dropped, not acted upon",
+     paste_open + "a" E "[Ab" E "[21~c" E "OPd" + paste_close + E "[A",
+     pasted("abcd") + typed(ext(0x48))},
+    {"a second opening marker inside a paste changes nothing",
+     paste_open + "a" + paste_open + "b" + paste_close + "c", pasted("ab") + typed("c")},
+    {"Esc and a character in a paste are dropped as the Alt key they make",
+     paste_open + "a" E "xb" + paste_close, pasted("ab")},
+    {"UTF-8 in a paste comes out in the code page, pasted",
+     paste_open + "\xc3\xa9\xe2\x96\x91" + paste_close, {{0x82, 0xB0}, {1, 1}}},
+    {"a Ctrl+F prefix waits over a paste for the key typed after it",
+     "\x06" + paste_open + "1" + paste_close + "1", pasted("1") + typed(ext(0x3B))},
+    {"an empty paste gives nothing", paste_open + paste_close + "x", typed("x")},
+};
+
+// Markers and text decode the same whole and cut between two reads at every
+// place.
+TEST(KeyDecoderPaste, BracketedPasteWholeAndSplitAcrossReads) {
+    for (const paste_case& c : bracketed_cases) {
+        key_decoder d = make("xterm-256color");
+        EXPECT_EQ(feed_read(&d, c.bytes, 0, 1000), c.want) << c.why;
+        EXPECT_EQ(key_decoder_pasting(&d), 0) << c.why;
+        for (size_t cut = 1; cut < c.bytes.size(); cut++) {
+            key_decoder s = make("xterm-256color");
+            marked got = feed_read(&s, c.bytes.substr(0, cut), 0, 1000);
+            got = got + feed_read(&s, c.bytes.substr(cut), 0, 1000 + timeout - 1);
+            EXPECT_EQ(got, c.want) << c.why << ", cut at " << cut;
+            EXPECT_EQ(key_decoder_pasting(&s), 0) << c.why << ", cut at " << cut;
+        }
+    }
+}
+
+// Inside a paste a sequence cut between two reads waits for its end longer
+// than a key's, as long as the paste may stay silent.
+TEST(KeyDecoderPaste, CutClosingMarkerWaitsPastTheKeyTimeout) {
+    key_decoder d = make("xterm-256color");
+    EXPECT_EQ(feed_read(&d, paste_open + "ab" E "[2", 0, 1000), pasted("ab"));
+    EXPECT_EQ(key_decoder_wait_ms(&d, 1000 + timeout), key_paste_silence_ms - timeout);
+    EXPECT_EQ(feed_read(&d, "", 0, 1000 + timeout), typed(codes{}));
+    EXPECT_EQ(feed_read(&d, "01~c", 0, 1000 + 20 * timeout), typed("c"));
+    EXPECT_EQ(key_decoder_pasting(&d), 0);
+}
+
+// A paste without its closing marker goes on through reads that come late
+// (the program was busy) and ends only when a wait finds the input silent for
+// key_paste_silence_ms; after it the keys are keys again.
+TEST(KeyDecoderPaste, UnterminatedPasteEndsAfterSilence) {
+    key_decoder d = make("xterm-256color");
+    EXPECT_EQ(feed_read(&d, paste_open + "ab", 0, 1000), pasted("ab"));
+    EXPECT_EQ(key_decoder_pasting(&d), 1);
+    EXPECT_EQ(feed_read(&d, "c" E "[21~", 0, 1000 + 3 * key_paste_silence_ms), pasted("c"));
+    const int32_t last = 1000 + 3 * key_paste_silence_ms;
+    EXPECT_EQ(key_decoder_wait_ms(&d, last + 500), key_paste_silence_ms - 500);
+    EXPECT_EQ(feed_read(&d, "", 0, last + key_paste_silence_ms - 1), typed(codes{}));
+    EXPECT_EQ(key_decoder_pasting(&d), 1);
+    EXPECT_EQ(feed_read(&d, "", 0, last + key_paste_silence_ms), typed(codes{}));
+    EXPECT_EQ(key_decoder_pasting(&d), 0);
+    EXPECT_EQ(key_decoder_wait_ms(&d, last + key_paste_silence_ms), -1);
+    EXPECT_EQ(feed_read(&d, "d" E "[21~", 0, last + key_paste_silence_ms + 1),
+              typed("d") + typed(ext(0x44)));
+}
+
+// A cut sequence inside a paste that never completes is dropped with the
+// paste, not taken as keys.
+TEST(KeyDecoderPaste, SequenceCutAtTheEndOfASilentPasteIsDropped) {
+    key_decoder d = make("xterm-256color");
+    EXPECT_EQ(feed_read(&d, paste_open + "a" E "[20", 0, 0), pasted("a"));
+    EXPECT_EQ(key_decoder_wait_ms(&d, 0), key_paste_silence_ms);
+    EXPECT_EQ(feed_read(&d, "", 0, key_paste_silence_ms), typed(codes{}));
+    EXPECT_EQ(key_decoder_pasting(&d), 0);
+    EXPECT_EQ(feed_read(&d, "x", 0, key_paste_silence_ms + 1), typed("x"));
+}
+
+// The burst rule: an arrival of key_burst_least bytes or more, counting those
+// still waiting behind a read, is a paste; fewer are typed keys.
+TEST(KeyDecoderPaste, BurstRule) {
+    const std::string least(key_burst_least, 'a');
+    const std::string fewer(key_burst_least - 1, 'a');
+    struct read {
+        std::string bytes;
+        int waiting;
+    };
+    struct burst_case {
+        const char* why;
+        std::vector<read> reads;
+        marked want;
+    };
+    const burst_case cases[] = {
+        {"as many bytes in one read", {{least, 0}}, pasted(least)},
+        {"one byte fewer", {{fewer, 0}}, typed(fewer)},
+        {"a read and the bytes waiting behind it, then the tail, then a key typed",
+         {{"abcdefghijklmnop", key_burst_least - 16}, {"qrstuvwx", 0}, {"y", 0}},
+         pasted("abcdefghijklmnopqrstuvwx") + typed("y")},
+        {"a short read with fewer waiting is typed", {{"abc", key_burst_least - 4}},
+         typed("abc")},
+        {"line ends and tabs after a burst's characters are dropped, its other keys stay keys",
+         {{"ab\r\nc\t\x7f\r" E "[A" E "[21~" + std::string(key_burst_least, 'd'), 0}},
+         pasted("abc") + typed(ch(8)) + typed(ch(13)) + typed(ext(0x48)) + typed(ext(0x44)) +
+             pasted(std::string(key_burst_least, 'd'))},
+        {"an Enter after the keys of a burst stays a key",
+         {{E "[B" E "[B" E "[B" E "[B" E "[B" E "[B" E "[B" E "[B" "\r", 0}},
+         typed(ext(0x50) + ext(0x50) + ext(0x50) + ext(0x50) + ext(0x50) + ext(0x50) +
+               ext(0x50) + ext(0x50) + ch(13))},
+        {"a bracketed paste's closing marker ends the burst it came in",
+         {{E "[200~abcdefghijklmnopqrstuvwxyz" E "[201~gh\r", 3}, {"ij\r", 0}},
+         pasted("abcdefghijklmnopqrstuvwxyz") + typed("gh") + typed(ch(13)) + typed("ij") +
+             typed(ch(13))},
+        {"the escape sequences of keys held down are not a burst",
+         {{E "[A" E "[A" E "[A" E "[A" E "[A" E "[A" E "[A" E "[A", 0}},
+         typed(ext(0x48) + ext(0x48) + ext(0x48) + ext(0x48) + ext(0x48) + ext(0x48) +
+               ext(0x48) + ext(0x48))},
+        {"a Ctrl+F prefix typed before a burst waits over it",
+         {{"\x06", 0}, {"1" + least, 0}, {"1", 0}}, pasted("1" + least) + typed(ext(0x3B))},
+        {"a Ctrl+F prefix in a burst waits over its characters too",
+         {{"\x06" "1" + least, 0}, {"1", 0}}, pasted("1" + least) + typed(ext(0x3B))},
+    };
+    for (const burst_case& c : cases) {
+        key_decoder d = make("xterm-256color");
+        marked got;
+        int32_t now = 1000;
+        for (const read& r : c.reads) {
+            got = got + feed_read(&d, r.bytes, r.waiting, now);
+            now += 1;
+        }
+        EXPECT_EQ(got, c.want) << c.why;
+        EXPECT_EQ(key_decoder_pasting(&d), 0) << c.why;
+    }
+}
+
+// While bytes of a burst wait to be read, the paste is still arriving.
+TEST(KeyDecoderPaste, BurstStillArriving) {
+    key_decoder d = make("xterm-256color");
+    EXPECT_EQ(feed_read(&d, "abcdefgh", 100, 0), pasted("abcdefgh"));
+    EXPECT_EQ(key_decoder_pasting(&d), 1);
+    EXPECT_EQ(feed_read(&d, std::string(99, 'i'), 0, 1), pasted(std::string(99, 'i')));
+    EXPECT_EQ(key_decoder_pasting(&d), 1);
+    EXPECT_EQ(feed_read(&d, "j", 0, 2), pasted("j"));
+    EXPECT_EQ(key_decoder_pasting(&d), 0);
+    EXPECT_EQ(feed_read(&d, "k", 0, 3), typed("k"));
+}
+
 // Printable text comes out as it went in, however it is cut.
 TEST(KeyDecoder, TextUnchangedUnderRandomCuts) {
     std::mt19937 rng(99);

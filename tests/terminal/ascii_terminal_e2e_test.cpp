@@ -78,13 +78,6 @@ std::string bytes_above_127(const std::string& output) {
     return found ? out + "(" + std::to_string(found) + " in all)" : "";
 }
 
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
-
 // Waits until the program has ended and the pane's output holds its end:
 // the main screen back.
 std::string whole_output(tmux_screen& on) {

@@ -554,19 +554,8 @@ TEST_F(DriverEndToEnd, AnswerThatCannotBeReadIsToldAtOnceAndMended) {
     options.env = {{"PATH", "/usr/bin:/bin"}};
     fs::copy_file(ELM_Q17_PATH, bin / "elm_q17.exe");
     ASSERT_TRUE(screen.start({(bin / "elm_q17.exe").string(), "john", "2", "8888", "0"}, options));
-    static const std::regex after(R"(What comes after (\d+)\?)");
-    long n = -1;
-    ASSERT_TRUE(screen.wait_for([&](const tmux_capture& c) {
-        for (int row = 5; row <= 18; row++) {
-            std::string text = c.row_text(row);
-            std::smatch m;
-            if (std::regex_search(text, m, after)) {
-                n = std::stol(m[1]);
-                return true;
-            }
-        }
-        return false;
-    })) << screen.screen_text();
+    long n = wait_for_what_comes_after(screen);
+    ASSERT_GE(n, 0) << screen.screen_text();
     screen.send_text("1a");
     screen.send_keys({"Enter"});
     screen.send_text("5");

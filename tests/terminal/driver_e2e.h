@@ -14,6 +14,7 @@
 #include "../support/profile_fixture.h"
 #include "../support/screen_rows.h"
 #include "../support/temp_folder.h"
+#include "../support/text_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,37 @@ inline bool read_product(const tmux_capture& c, long* a, long* b) {
         }
     }
     return false;
+}
+
+// Waits for the problem "What comes after n?" of module 2 and reads n; -1
+// when it did not come.
+inline long wait_for_what_comes_after(tmux_screen& on) {
+    static const std::regex after(R"(What comes after (\d+)\?)");
+    long n = -1;
+    on.wait_for([&](const tmux_capture& c) {
+        for (int row = 5; row <= 18; row++) {
+            std::string text = c.row_text(row);
+            std::smatch m;
+            if (std::regex_search(text, m, after)) {
+                n = std::stol(m[1]);
+                return true;
+            }
+        }
+        return false;
+    });
+    return n;
+}
+
+// Bracketed paste turned on and off, and which of the two the pane received
+// last in output (empty: neither).
+const std::string paste_mode_on = "\x1b[?2004h";
+const std::string paste_mode_off = "\x1b[?2004l";
+inline std::string paste_mode_at_end(const std::string& output) {
+    size_t on = output.rfind(paste_mode_on), off = output.rfind(paste_mode_off);
+    if (on == std::string::npos && off == std::string::npos) return "";
+    if (on == std::string::npos) return paste_mode_off;
+    if (off == std::string::npos) return paste_mode_on;
+    return on > off ? paste_mode_on : paste_mode_off;
 }
 
 // The warning box lines, each centred on column 39.

@@ -488,13 +488,6 @@ const std::string enter_alternate = "\x1b[?1049h";
 const std::string leave_alternate = "\x1b[?1049l";
 const std::string clear_screen = "\x1b[2J";
 
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
-
 // What the pane received over the whole run, once the program has ended:
 // the alternate screen entered once at the start and left once at the end,
 // and cleared only by the first frame; between those, each picture replaced
@@ -585,6 +578,7 @@ TEST_F(DriverEndToEnd, SiblingEndedBySigtermPutsTheTerminalBack) {
     EXPECT_EQ(screen.format("#{cursor_flag}"), "1");
     wait_for_output_end(screen);
     expect_one_seamless_run(screen, {"SWAPPING FILES", "Skill"});
+    EXPECT_EQ(paste_mode_at_end(screen.read_file("output")), paste_mode_off);
 }
 
 TEST_F(DriverEndToEnd, SignalDuringTheReplacementReachesTheNextProgram) {
@@ -613,6 +607,7 @@ TEST_F(DriverEndToEnd, SignalDuringTheReplacementReachesTheNextProgram) {
         EXPECT_FALSE(fs::exists(records / "run1.argv"));
         wait_for_output_end(one);
         expect_one_seamless_run(one, {"SWAPPING FILES"});
+        EXPECT_EQ(paste_mode_at_end(one.read_file("output")), paste_mode_off);
     }
 }
 
@@ -739,6 +734,7 @@ std::string as_on_terminal(const std::string& text) {
 } // namespace
 
 TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
+    record_output = true;
     start({"john"});
     pass_title(screen);
     expect_menu(1);
@@ -758,6 +754,9 @@ TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
     EXPECT_EQ(screen.stty_now(), shell_modes);
     EXPECT_EQ(screen.format("#{cursor_flag}"), "1");
     EXPECT_EQ(screen.screen_text().find("M A I N    M E N U"), std::string::npos);
+    EXPECT_TRUE(wait_until([&] {
+        return paste_mode_at_end(screen.read_file("output")) == paste_mode_off;
+    }));
 
     ASSERT_EQ(kill(pid, SIGCONT), 0);
     // Back on the alternate screen, which starts blank: every cell repainted.
@@ -765,6 +764,9 @@ TEST_F(DriverEndToEnd, StoppedBySigtstpAndContinued) {
         << screen.screen_text();
     EXPECT_EQ(screen.format("#{alternate_on}"), "1");
     EXPECT_NE(screen.stty_now(), shell_modes);
+    EXPECT_TRUE(wait_until([&] {
+        return paste_mode_at_end(screen.read_file("output")) == paste_mode_on;
+    }));
     // Still reading keys, the highlight where it was.
     screen.send_keys({"Down"});
     expect_menu(4);

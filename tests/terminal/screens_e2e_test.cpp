@@ -511,6 +511,7 @@ TEST_F(Screens, DamagedProfileInEachProgram) {
         write_bytes(fs::path(one.folder()) / "JOHN.PRO", *c.file);
         tmux_options options;
         options.env = {{"PATH", "/usr/bin:/bin"}};
+        options.record_output = true;
         std::vector<std::string> argv = {(bin / c.program).string()};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
         ASSERT_TRUE(one.start(argv, options));
@@ -527,6 +528,9 @@ TEST_F(Screens, DamagedProfileInEachProgram) {
         EXPECT_EQ(one.wait_exit(), 1);
         EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), *c.file);
         EXPECT_EQ(one.read_file("stty_after"), one.read_file("stty_before"));
+        EXPECT_TRUE(wait_until([&] {
+            return paste_mode_at_end(one.read_file("output")) == paste_mode_off;
+        })) << "bracketed paste left on";
     }
 }
 

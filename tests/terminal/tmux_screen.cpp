@@ -384,6 +384,11 @@ void tmux_screen::send_bytes(const std::string& bytes) {
     tmux(args);
 }
 
+void tmux_screen::paste_text(const std::string& text) {
+    tmux({"set-buffer", "-b", "e2e-paste", "--", text});
+    tmux({"paste-buffer", "-p", "-d", "-b", "e2e-paste", "-t", "e2e"});
+}
+
 tmux_capture tmux_screen::capture() {
     int cols = 0, rows = 0;
     std::istringstream size(format("#{pane_width} #{pane_height}"));

@@ -85,6 +85,9 @@ class tmux_screen {
     // Literal text, and raw bytes.
     void send_text(const std::string& text);
     void send_bytes(const std::string& bytes);
+    // Text pasted into the pane (paste-buffer -p): between the bracketed
+    // paste markers when the program has asked for them, else as it stands.
+    void paste_text(const std::string& text);
 
     tmux_capture capture();
     std::string screen_text(); // the pane as plain text, rows joined with '\n'

@@ -16,6 +16,7 @@ namespace {
 struct scripted_key {
     int64_t at_ms;
     uint8_t code;
+    uint8_t pasted; // 1: a character of a paste
 };
 
 int16_t cursor_row, cursor_col;
@@ -23,6 +24,7 @@ int16_t blink_bit = 1;
 video_config config = {3, adapter_vga};
 uint16_t equipment = 0x0020;
 std::deque<scripted_key> keys;
+uint8_t last_pasted; // the mark of the code kb_read gave last
 int64_t now_ms;
 constexpr int32_t first_date = 20261231;
 constexpr int16_t first_hhmm = 930;
@@ -61,6 +63,7 @@ void fake_reset() {
     config = {3, adapter_vga};
     equipment = 0x0020;
     keys.clear();
+    last_pasted = 0;
     now_ms = 0;
     fake_date = first_date;
     fake_hhmm = first_hhmm;
@@ -87,11 +90,16 @@ void fake_set_video(int16_t mode, int16_t adapter, uint16_t equipment_word) {
     equipment = equipment_word;
 }
 
-void fake_key(int32_t at_ms, uint8_t code) { keys.push_back({at_ms, code}); }
+void fake_key(int32_t at_ms, uint8_t code) { keys.push_back({at_ms, code, 0}); }
+
+void fake_paste(int32_t at_ms, const std::string& text) {
+    for (char c : text)
+        keys.push_back({at_ms, static_cast<uint8_t>(c), 1});
+}
 
 void fake_key_ext(int32_t at_ms, uint8_t scan) {
-    keys.push_back({at_ms, 0});
-    keys.push_back({at_ms, scan});
+    keys.push_back({at_ms, 0, 0});
+    keys.push_back({at_ms, scan, 0});
 }
 
 int fake_keys_left() { return static_cast<int>(keys.size()); }
@@ -152,11 +160,21 @@ int16_t kb_hit() {
     return !keys.empty() && keys.front().at_ms <= now_ms;
 }
 
+int16_t kb_last_pasted() {
+    return last_pasted;
+}
+
+// Takes no time: it only looks at the script.
+int16_t kb_pasted() {
+    return !keys.empty() && keys.front().at_ms <= now_ms && keys.front().pasted;
+}
+
 int16_t kb_read() {
     waiting();
     if (keys.empty()) throw fake_no_key{};
     if (keys.front().at_ms > now_ms) now_ms = keys.front().at_ms;
     uint8_t code = keys.front().code;
+    last_pasted = keys.front().pasted;
     keys.pop_front();
     return code;
 }

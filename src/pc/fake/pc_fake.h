@@ -26,6 +26,9 @@ void fake_set_video(int16_t mode, int16_t adapter, uint16_t equipment_word);
 void fake_key(int32_t at_ms, uint8_t code);     // an ordinary key
 void fake_key_ext(int32_t at_ms, uint8_t scan); // an extended key: 0, then scan
 int fake_keys_left();                           // codes not yet read
+// A paste: each character of text, pressed at at_ms, marked as pasted (what
+// kb_pasted tells). Text is taken as code page 437 bytes.
+void fake_paste(int32_t at_ms, const std::string& text);
 
 // The virtual clock, milliseconds since fake_reset. Every clock_now and kb_hit
 // moves it forward by one millisecond; kb_read with no key waiting jumps it to

@@ -2,7 +2,11 @@
 // its character, an extended key 0 and its scan code) and kept in a queue, as
 // the BIOS keeps its keyboard buffer. Waiting for input blocks in poll, so a
 // program that polls the keyboard sleeps between its polls, and a wait for a
-// key sleeps until a key, a signal or a resize, with no wake-up between.
+// key sleeps until a key, a signal or a resize, with no wake-up between. Each
+// code in the queue carries whether it came from a paste; the queue is read
+// only while it has room for everything a read can bring, and the terminal
+// holds the rest meanwhile, so no key typed after a paste is lost however long
+// the paste.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -16,6 +20,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -44,22 +49,37 @@ constexpr int read_room = 2 * (read_chunk + 32);
 key_decoder decoder;
 int decoder_ready;
 uint8_t queue[queue_size];
+uint8_t queue_pasted[queue_size]; // 1: the code at the same place came from a paste
 int queue_head, queue_count;
+int last_pasted; // the mark of the code kb_read gave last
 
-void queue_add(const uint8_t* codes, int count) {
+// pasted: null when no code is pasted.
+void queue_add(const uint8_t* codes, const uint8_t* pasted, int count) {
     for (int i = 0; i < count; i++) {
-        queue[(queue_head + queue_count) % queue_size] = codes[i];
+        int at = (queue_head + queue_count) % queue_size;
+        queue[at] = codes[i];
+        queue_pasted[at] = pasted != nullptr ? pasted[i] : 0;
         queue_count++;
     }
 }
 
-void decode(const unsigned char* bytes, int count) {
-    uint8_t codes[read_room];
+// waiting: the bytes that arrived with these and are still to be read.
+void decode(const unsigned char* bytes, int count, int waiting) {
+    uint8_t codes[read_room], pasted[read_room];
     int room = queue_size - queue_count;
     if (room > read_room) room = read_room;
-    int n = key_decode(&decoder, bytes, count, static_cast<int32_t>(clock_ms()), codes, room);
-    queue_add(codes, n);
+    int n = key_decode_read(&decoder, bytes, count, waiting, static_cast<int32_t>(clock_ms()),
+                            codes, pasted, room);
+    queue_add(codes, pasted, n);
     if (n > 0) idle_since_ms = -1;
+}
+
+// The bytes the terminal has sent and no read has taken yet; 0 when it
+// cannot tell.
+int input_waiting() {
+    int waiting = 0;
+    if (ioctl(terminal_input_fd(), FIONREAD, &waiting) != 0 || waiting < 0) return 0;
+    return waiting;
 }
 
 // Nanoseconds from now to the monotonic millisecond until_ms; 0 when past.
@@ -78,7 +98,7 @@ void start_decoder() {
     decoder_ready = 1;
     const hand_over_record* inherited = chain_inherited();
     if (inherited == nullptr) return;
-    queue_add(reinterpret_cast<const uint8_t*>(inherited->keys.data()),
+    queue_add(reinterpret_cast<const uint8_t*>(inherited->keys.data()), nullptr,
               static_cast<int>(inherited->keys.size()));
     std::memcpy(decoder.pending, inherited->pending, sizeof decoder.pending);
     decoder.pending_count = inherited->pending_count;
@@ -150,17 +170,20 @@ void keyboard_pump(int64_t until_ms) {
     } else {
         int ready = wait_for_input(until_ms);
         if (ready > 0) {
+            const int arrived = input_waiting(); // to tell a burst from typing
             unsigned char bytes[read_chunk];
             ssize_t n = read(terminal_input_fd(), bytes, sizeof bytes);
             if (n > 0) {
-                decode(bytes, static_cast<int>(n));
+                decode(bytes, static_cast<int>(n), arrived > n ? arrived - static_cast<int>(n) : 0);
             } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
                 input_gone();
             }
         }
     }
-    // Let time pass for a pending sequence.
-    if (decoder.pending_count > 0 && queue_size - queue_count >= read_room) decode(nullptr, 0);
+    // Let time pass for a pending sequence, or a paste gone silent.
+    if (key_decoder_wait_ms(&decoder, static_cast<int32_t>(clock_ms())) >= 0 &&
+        queue_size - queue_count >= read_room)
+        decode(nullptr, 0, 0);
 }
 
 int64_t polling_until_ms() {
@@ -193,6 +216,21 @@ int16_t kb_hit() {
     return queue_count > 0;
 }
 
+int16_t kb_last_pasted() {
+    return last_pasted;
+}
+
+int16_t kb_pasted() {
+    presenter_tick();
+    if (queue_count == 0) keyboard_pump(clock_ms()); // what has arrived already
+    // A paste still arriving: its next code is on its way. The wait is
+    // bounded, as the paste itself is.
+    int64_t give_up = clock_ms() + key_paste_silence_ms;
+    while (queue_count == 0 && key_decoder_pasting(&decoder) && clock_ms() < give_up)
+        keyboard_pump(clock_ms() + busy_wait_ms);
+    return queue_count > 0 && queue_pasted[queue_head] != 0;
+}
+
 int16_t kb_read() {
     keyboard_start();
     presenter_show();
@@ -201,6 +239,7 @@ int16_t kb_read() {
         presenter_show();
     }
     uint8_t code = queue[queue_head];
+    last_pasted = queue_pasted[queue_head];
     queue_head = (queue_head + 1) % queue_size;
     queue_count--;
     clock_key_taken();

@@ -1,6 +1,7 @@
 // The terminal itself: what display it stands for and which characters it
 // takes (UTF-8, or ASCII and its alternate set), taking it over (raw input,
-// the alternate screen), its size and SIGWINCH, and putting it back exactly as
+// the alternate screen, bracketed paste, so that a paste arrives marked as
+// one), its size and SIGWINCH, and putting it back exactly as
 // it was on every way out: a normal end, atexit, and every signal whose
 // default action ends the process (the program then ends as that signal ends
 // it, so that the shell sees the true cause). SIGTSTP puts it back for as
@@ -37,6 +38,11 @@ video_hardware hardware;
 int hardware_known;
 // The glyphs of a terminal that takes only ASCII (hardware.ascii).
 ascii_charset ascii_glyphs;
+
+// A terminal in bracketed paste mode sends a paste between ESC [ 200 ~ and
+// ESC [ 201 ~; one without it ignores the mode.
+const char bracketed_paste_on[] = "\033[?2004h";
+const char bracketed_paste_off[] = "\033[?2004l";
 
 // The terminal's own enter and leave sequences, read with the hardware, in
 // plain arrays that the signal handlers may write out.
@@ -198,11 +204,13 @@ void read_hardware() {
         enacs = "";
     }
     add_sequence(enter_sequence, sizeof enter_sequence, &enter_length, smcup.c_str());
+    add_sequence(enter_sequence, sizeof enter_sequence, &enter_length, bracketed_paste_on);
     if (hardware.ascii) {
         ascii_charset_init(&ascii_glyphs, acsc.c_str(), smacs.c_str(), rmacs.c_str(),
                            enacs.c_str());
         add_sequence(enter_sequence, sizeof enter_sequence, &enter_length, ascii_glyphs.enable);
     }
+    add_leave(bracketed_paste_off);
     add_leave("\033[0m\033[?25h");
     // Without an alternate screen the program's screen would stay behind.
     add_leave(rmcup.empty() ? "\033[H\033[2J" : rmcup.c_str());
