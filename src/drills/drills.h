@@ -26,6 +26,9 @@ enum answer_form : int16_t {
     form_remainder = 1, // 39 R 1: a quotient and a remainder in one field
     form_digits = 2,    // a cell per digit, typed from the right, each checked at once
 };
+// How many forms there are: they are numbered from 0 without a gap, and a new
+// form moves this past itself.
+constexpr int16_t answer_form_count = form_digits + 1;
 
 // A value as typed, or as it should be typed: the remainder is 0 in the whole
 // form.
