@@ -4,7 +4,7 @@
 // try now and then, and goes back to the menu with M. After every trip, at
 // the menu: the profile is whole and passes its check, its lifetime counts of
 // the module are the sums of the sets answered, its newest history entry is
-// the trip's set, the program holds the same descriptors as after the first
+// the trip's set, the program holds the same descriptors as before the first
 // trip, no file has appeared in the folder of profiles or the temporary
 // folder, and its memory has not grown. TV_SOAK_TRIPS sets the number of
 // trips (30 unless set; tools/soak runs a thousand).
@@ -152,10 +152,15 @@ TEST_F(Soak, RoundTripsFromTheDriverToADrillAndBack) {
     int pid = screen.program_pid();
     ASSERT_GT(pid, 0);
 
+    // What the program holds at the menu before the first trip.
+    expect_menu(7);
+    const std::set<std::string> first_fds = descriptors(pid), first_names = names_in(profiles);
+    const long first_rss = status_kb(pid, "VmRSS"), first_hwm = status_kb(pid, "VmHWM");
+    ASSERT_GT(first_rss, 0);
+
     const int trips = trips_to_soak();
     double right = right_before, wrong = wrong_before;
-    std::set<std::string> first_fds, first_names;
-    long first_rss = 0, first_hwm = 0, most_rss = 0, most_hwm = 0;
+    long most_rss = first_rss, most_hwm = first_hwm;
     for (int n = 1; n <= trips; n++) {
         trip_counts counts = trip(1 + n % 2, n % 3 == 0);
         if (HasFailure()) {
@@ -180,12 +185,6 @@ TEST_F(Soak, RoundTripsFromTheDriverToADrillAndBack) {
         std::set<std::string> fds = descriptors(pid), names = names_in(profiles);
         long rss = status_kb(pid, "VmRSS"), hwm = status_kb(pid, "VmHWM");
         ASSERT_GT(rss, 0) << "trip " << n;
-        if (n == 1) {
-            first_fds = fds;
-            first_names = names;
-            first_rss = rss;
-            first_hwm = hwm;
-        }
         ASSERT_EQ(fds, first_fds) << "trip " << n << ": descriptors now\n" << joined(fds);
         ASSERT_EQ(names, first_names) << "trip " << n << ": files now\n" << joined(names);
         ASSERT_TRUE(names_in(scratch).empty()) << "trip " << n << "\n" << joined(names_in(scratch));
@@ -195,8 +194,8 @@ TEST_F(Soak, RoundTripsFromTheDriverToADrillAndBack) {
     // Each return starts tv_sums afresh in the same process: what it holds
     // at the menu is what one start takes, trip after trip. A page or two of
     // slack for the kernel's own accounting.
-    EXPECT_LE(most_rss, first_rss + 256) << "VmRSS of the first trip " << first_rss << " kB";
-    EXPECT_LE(most_hwm, first_hwm + 256) << "VmHWM of the first trip " << first_hwm << " kB";
+    EXPECT_LE(most_rss, first_rss + 256) << "VmRSS before the first trip " << first_rss << " kB";
+    EXPECT_LE(most_hwm, first_hwm + 256) << "VmHWM before the first trip " << first_hwm << " kB";
     std::printf("soaked %d round trips: VmRSS %ld..%ld kB, VmHWM %ld..%ld kB\n", trips, first_rss,
                 most_rss, first_hwm, most_hwm);
     screen.send_keys({"F10"});
