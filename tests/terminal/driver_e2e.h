@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -42,6 +43,17 @@ template <class Test> bool wait_until(Test test, int timeout_ms = tmux_timeout_m
         tmux_poll_pause();
     }
     return true;
+}
+
+// The profile stored in a file, as a record; a file that is not one whole
+// record fails the test, and what it lacks reads as zeros.
+inline profile_record stored_record(const fs::path& file) {
+    bytes data = read_bytes(file);
+    EXPECT_EQ(data.size(), static_cast<size_t>(profile_size)) << file;
+    profile_record r;
+    std::memset(r.bytes, 0, sizeof r.bytes);
+    std::memcpy(r.bytes, data.data(), data.size() < sizeof r.bytes ? data.size() : sizeof r.bytes);
+    return r;
 }
 
 // The row of the work area that holds "a x b =", read back as its two factors.

@@ -170,10 +170,8 @@ TEST_F(Soak, RoundTripsFromTheDriverToADrillAndBack) {
         right += counts.right;
         wrong += counts.wrong;
 
-        bytes saved = read_bytes(profiles / "JOHN.PRO");
-        ASSERT_EQ(saved.size(), static_cast<size_t>(profile_size)) << "trip " << n;
-        profile_record r;
-        std::memcpy(r.bytes, saved.data(), profile_size);
+        profile_record r = stored_record(profiles / "JOHN.PRO");
+        ASSERT_FALSE(HasFailure()) << "trip " << n;
         ASSERT_EQ(check_word(r), profile_check) << "trip " << n;
         ASSERT_EQ(life_right(r, module), right) << "trip " << n;
         ASSERT_EQ(life_wrong(r, module), wrong) << "trip " << n;
