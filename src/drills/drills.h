@@ -37,7 +37,8 @@ struct drill_answer {
     int32_t remainder;
 };
 
-constexpr int answer_text_size = 24;
+// Room for any answer the readers take, the widest "-999,999,999 R -999999999".
+constexpr int answer_text_size = 32;
 constexpr int32_t answer_limit = 999999999; // nine digits at most
 
 // Reads a typed text in the form. 0 and the value when it is of the form; -1
