@@ -5,8 +5,8 @@
 // at most four, with the list ended by null, and a refusal a text that ends
 // within its buffer. Then the program starts as its main starts it, on the
 // test double, with a profile JOHN.PRO in a folder of its own and keys that
-// answer every pause and field, until it ends, hands over to another program
-// or runs out of keys.
+// pass every pause, end sets with F9 and start new ones, until it ends, hands
+// over to another program or runs out of keys.
 #include "drill_program/drill_program.h"
 #include "fuzz_arguments.h"
 #include "menu/menu.h"
@@ -71,12 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fresh_profile();
     check_options(read_program_options(kind, line.argc(), line.argv.data()), line);
 
-    for (int i = 0; i < 60; i++) {
-        fake_key(i * 1000, ' ');
-        fake_key(i * 1000 + 1, '\r');
-        fake_key(i * 1000 + 2, '3');
+    // Keys that pass the pauses, take the settings as they are, end a set
+    // with F9, start another from its summary and at last go back to the menu.
+    for (int i = 0; i < 20; i++) {
+        int32_t at = i * 6000;
+        fake_key(at, ' ');
+        fake_key(at + 1000, '\r');
+        fake_key(at + 2000, '\r');
+        fake_key_ext(at + 3000, scan_f9);
+        fake_key(at + 4000, i < 19 ? 'n' : 'm');
     }
-    fake_key_ext(70000, scan_f10);
+    fake_key_ext(130000, scan_f10);
     try {
         program_options options = start_program(kind, line.argc(), line.argv.data());
         sibling_begin(kind, options.argc, options.argv);
