@@ -4,6 +4,7 @@
 // every pause and menu, until it ends, hands over or runs out of keys. The
 // number reader also sees every argument on its own.
 #include "driver/driver.h"
+#include "fuzz_arguments.h"
 #include "entry/entry.h"
 #include "pc/fake/pc_fake.h"
 #include "profile/profile.h"
@@ -32,34 +33,22 @@ void make_folder() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fake_reset();
     make_folder();
-    std::vector<std::string> args = {"tv_sums"};
-    std::string current;
-    for (size_t i = 0; i < size && args.size() < 8; i++) {
-        if (data[i] == 0) {
-            args.push_back(current);
-            current.clear();
-        } else {
-            current += static_cast<char>(data[i]);
-        }
-    }
-    if (args.size() < 8) args.push_back(current);
+    fuzz_command_line line;
+    cut_arguments(line, "tv_sums", data, size);
 
-    for (const std::string& a : args) {
+    for (const std::string& a : line.args) {
         int16_t value = 1234;
         int16_t result = read_arg(a.c_str(), &value);
         if (result != 0 && (result != -1 || value != 0)) std::abort();
     }
 
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     for (int i = 0; i < 40; i++) {
         fake_key(i * 1000, ' ');
         fake_key(i * 1000 + 1, '\r');
     }
     fake_key_ext(60000, scan_f10);
     try {
-        tv_main(static_cast<int>(args.size()), argv.data());
+        tv_main(line.argc(), line.argv.data());
     } catch (const fake_exit&) {
     } catch (const fake_exec&) {
     } catch (const fake_no_key&) {

@@ -56,6 +56,15 @@ int read_decimal(const char* first, const char* last, drill_answer& value) {
             if (zeros_only) break;
             return -2;
         }
+        if (c > point && places == most_digits) {
+            // No more places than a bottom of 10^most_digits holds, save
+            // zeros at the end: 0.0000000001 is too long, 0.5000000000 is 0.5.
+            bool zeros_only = true;
+            for (const char* z = c; z < last && zeros_only; z++)
+                zeros_only = *z == '0';
+            if (zeros_only) break;
+            return -2;
+        }
         digits += significant;
         places += c > point;
         n = n * 10 + (*c - '0');
@@ -229,10 +238,12 @@ void format_decimal(int64_t scaled, int places, char* out, int size) {
     format_fixed(scaled, places, out, size);
 }
 
+// A negative amount has its minus before the $, where the reader takes it:
+// -$5.00.
 void format_money(int64_t cents, char* out, int size) {
-    char amount[32] = "$";
-    format_fixed(cents, 2, amount + 1, sizeof amount - 1);
-    copy_text(out, size, amount);
+    char digits[32];
+    format_fixed(cents < 0 ? -cents : cents, 2, digits, sizeof digits);
+    std::snprintf(out, static_cast<size_t>(size), "%s$%s", cents < 0 ? "-" : "", digits);
 }
 
 void format_exact(int16_t form, const drill_answer& value, char* out, int size) {

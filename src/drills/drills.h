@@ -29,12 +29,15 @@ enum answer_form : int16_t {
     form_whole = 0,     // 1200, 1,200, -5
     form_remainder = 1, // 39 R 1: a quotient and a remainder in one field
     form_digits = 2,    // a cell per digit, typed from the right, each checked at once
-    form_decimal = 10,  // 0.375, .375, -2.5, 30
-    form_percent = 11,  // 75, 75%, 12.5, -20
-    form_money = 12,    // $4.35, 4.35, $5, $2,005.40
-    form_as_shown = 13, // one of the numbers on the screen: 0.5, 3/4, -7 (or an equal value)
     form_set = 3,       // {2, 4}: numbers in any order, braces optional, {} empty
+    form_decimal = 4,   // 0.375, .375, -2.5, 30
+    form_percent = 5,   // 75, 75%, 12.5, -20
+    form_money = 6,     // $4.35, 4.35, $5, $2,005.40
+    form_as_shown = 7,  // one of the numbers on the screen: 0.5, 3/4, -7 (or an equal value)
 };
+// How many forms there are: they are numbered from 0 without a gap, and a new
+// form moves this past itself.
+constexpr int16_t answer_form_count = form_as_shown + 1;
 
 // A value as typed, or as it should be typed: the remainder is 0 in the whole
 // form. A value that is not whole is the fraction value / below in lowest
@@ -48,7 +51,9 @@ struct drill_answer {
     int16_t written;
 };
 
-constexpr int answer_text_size = 40; // a set of nine 2-digit numbers fits
+// Room for any answer the readers take: the widest whole and remainder
+// ("-999,999,999 R -999999999"), a set of nine 2-digit numbers.
+constexpr int answer_text_size = 40;
 constexpr int32_t answer_limit = 999999999; // nine digits at most
 
 // Reads a typed text in the form. 0 and the value when it is of the form; -1

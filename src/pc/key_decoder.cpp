@@ -27,12 +27,11 @@
 //   what it left cut short is dropped.
 // - A burst (key_burst_least bytes or more arriving at once) is a paste from
 //   a terminal without bracketed paste: its printable characters come out
-//   marked as pasted, and a line end or tab that follows them is dropped, as
-//   in a bracketed paste, so that a pasted line end never chooses or leaves
-//   anything; its other keys (Backspace, Esc, the escape sequences of keys,
-//   an Enter after them), which a person may have typed while the burst
-//   waited to be read, stay keys. A bracketed paste's closing marker ends the
-//   burst it came in.
+//   marked as pasted; its other keys (line ends, tabs, Backspace, Esc, the
+//   escape sequences of keys) stay keys, since a burst cannot be told from
+//   keys typed ahead faster than the program read them, and none of those
+//   may be lost. A bracketed paste's closing marker ends the burst it came
+//   in.
 // - UTF-8 characters become their CP437 code; a character the code page has
 //   no code for, and any byte that is not valid UTF-8, is dropped.
 // - Ctrl+F is the second way to the keys that a desktop or the Linux console
@@ -540,8 +539,6 @@ bool printable_char(const parse_result& r, unsigned char first) {
 // What the key r, made from the pending bytes at pos, is inside a paste or a
 // burst: false when it is dropped; else *pasted tells whether it comes out as
 // a pasted character. A Ctrl+F prefix acts on keys only outside a paste.
-// Outside a bracketed paste a line end or a tab in a burst is dropped when
-// it follows the burst's pasted characters.
 bool paste_rule(key_decoder* d, int pos, parse_result* r, int* prefix, bool* pasted) {
     const unsigned char first = d->pending[pos];
     *pasted = false;
@@ -558,10 +555,7 @@ bool paste_rule(key_decoder* d, int pos, parse_result* r, int* prefix, bool* pas
         return *pasted;
     }
     const bool in_burst = d->pending_burst[pos] && first != esc;
-    const bool text_end = first == '\r' || first == '\n' || first == '\t';
     *pasted = in_burst && printable_char(*r, first);
-    if (in_burst && text_end && d->after_pasted) return false;
-    d->after_pasted = *pasted ? 1 : 0;
     if (!*pasted) apply_prefix(r, prefix);
     return true;
 }

@@ -127,7 +127,6 @@ struct key_decoder {
     int burst_left;                  // bytes of the latest burst not yet taken in
     int in_paste;                    // 1 between the start and end markers of a
                                      // bracketed paste
-    int after_pasted;                // 1: the last key out of a burst was pasted
     int32_t input_since_ms;          // when the latest bytes arrived
 };
 

@@ -107,6 +107,10 @@ TEST(AnswerForms, WrittenAsTyped) {
         {form_whole, {1205, 0, 0, 0}, "1,205"},   {form_whole, {810000, 0, 0, 0}, "810,000"},
         {form_whole, {-1205, 0, 0, 0}, "-1,205"}, {form_remainder, {7, 1, 0, 0}, "7 R 1"},
         {form_remainder, {7, 0, 0, 0}, "7"},      {form_remainder, {1039, 12, 0, 0}, "1,039 R 12"},
+        // The widest values the readers take fit the answer's text whole.
+        {form_whole, {-999999999, 0, 0, 0}, "-999,999,999"},
+        {form_remainder, {400000012, -345617890, 0, 0}, "400,000,012 R -345617890"},
+        {form_remainder, {-999999999, -999999999, 0, 0}, "-999,999,999 R -999999999"},
     };
     for (const written& c : cases) {
         char out[answer_text_size];

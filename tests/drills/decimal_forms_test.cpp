@@ -60,7 +60,8 @@ TEST(DecimalForms, Decimals) {
         {"2.50", 5, 2},     {"2.500000", 5, 2},    {"12.5", 25, 2},  {"1,234.5", 2469, 2},
         {"-.5", -1, 2},     {"0.05", 1, 20},       {"5.", 5, 1},     {"000.10", 1, 10},
         {"123456789", 123456789, 1},               {"-0.0", 0, 1},
-        {"12345678.90000", 123456789, 10},
+        {"12345678.90000", 123456789, 10}, {"0.000000001", 1, 1000000000},
+        {"0.1234567890", 123456789, 1000000000},
     };
     for (const accepted& c : yes)
         expect_accepted(form_decimal, c);
@@ -70,6 +71,8 @@ TEST(DecimalForms, Decimals) {
         {"2,5", "comma"},    {"1.2.3", "point"}, {"abc", "point"},      {".", "point"},
         {"1,23.4", "comma"}, {"3/4", "point"},   {"--2", "point"},      {"2.5%", "point"},
         {"$4", "point"},     {"1 000", "point"}, {"1234567890", "long"}, {"1.23,4", "point"},
+        // More places than a bottom of ten to the ninth holds.
+        {"0.0000115202825", "long"}, {"0.0000000001", "long"},
     };
     for (const refused& c : no)
         expect_refused(form_decimal, c);
@@ -149,6 +152,7 @@ TEST(DecimalForms, WrittenAsTypedAndReadBack) {
         {form_percent, 25, 2, 0, "12.5%"},      {form_percent, -20, 1, 0, "-20%"},
         {form_money, 87, 20, 0, "$4.35"},       {form_money, 89, 1, 0, "$89.00"},
         {form_money, 10027, 5, 0, "$2,005.40"}, {form_money, 1, 20, 0, "$0.05"},
+        {form_money, -5, 1, 0, "-$5.00"},
         {form_as_shown, 2, 3, 1, "2/3"},        {form_as_shown, 1, 2, 0, "0.5"},
         {form_as_shown, 1, 2, 1, "1/2"},        {form_as_shown, -7, 1, 0, "-7"},
     };

@@ -1113,9 +1113,10 @@ TEST(KeyDecoderPaste, BurstRule) {
          pasted("abcdefghijklmnopqrstuvwx") + typed("y")},
         {"a short read with fewer waiting is typed", {{"abc", key_burst_least - 4}},
          typed("abc")},
-        {"line ends and tabs after a burst's characters are dropped, its other keys stay keys",
-         {{"ab\r\nc\t\x7f\r" E "[A" E "[21~" + std::string(key_burst_least, 'd'), 0}},
-         pasted("abc") + typed(ch(8)) + typed(ch(13)) + typed(ext(0x48)) + typed(ext(0x44)) +
+        {"a burst's line ends, tabs and other keys stay keys, as keys typed ahead",
+         {{"ab\rc\t\x7f\r" E "[A" E "[21~" + std::string(key_burst_least, 'd'), 0}},
+         pasted("ab") + typed(ch(13)) + pasted("c") + typed(ch(9)) + typed(ch(8)) +
+             typed(ch(13)) + typed(ext(0x48)) + typed(ext(0x44)) +
              pasted(std::string(key_burst_least, 'd'))},
         {"an Enter after the keys of a burst stays a key",
          {{E "[B" E "[B" E "[B" E "[B" E "[B" E "[B" E "[B" E "[B" "\r", 0}},

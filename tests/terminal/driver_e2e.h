@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -72,6 +73,17 @@ inline char process_state(int pid) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t paren = text.rfind(')');
     return paren != std::string::npos && paren + 2 < text.size() ? text[paren + 2] : '?';
+}
+
+// The profile stored in a file, as a record; a file that is not one whole
+// record fails the test, and what it lacks reads as zeros.
+inline profile_record stored_record(const fs::path& file) {
+    bytes data = read_bytes(file);
+    EXPECT_EQ(data.size(), static_cast<size_t>(profile_size)) << file;
+    profile_record r;
+    std::memset(r.bytes, 0, sizeof r.bytes);
+    std::memcpy(r.bytes, data.data(), data.size() < sizeof r.bytes ? data.size() : sizeof r.bytes);
+    return r;
 }
 
 // The row of the work area that holds "a x b =", read back as its two factors.

@@ -115,14 +115,16 @@ TEST_P(PasteEndToEnd, IntoADrillAnswerField) {
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
 }
 
-// A paste at the main menu, blanks and line ends in it, chooses nothing and
-// costs one error line; the key typed after it moves the highlight.
+// A paste at the main menu chooses nothing and costs one error line; the key
+// typed after it moves the highlight. A bracketed paste's line ends are
+// dropped with it; a burst's stay keys (they may have been typed ahead), so
+// the burst here has none.
 TEST_P(PasteEndToEnd, IntoTheMenu) {
     record_output = true;
     start({"john"}, "", {{"TV_SUMS_SOUND", "bell"}});
     pass_title(screen);
     expect_menu(1);
-    paste(screen, repeated("1 \r", 10000));
+    paste(screen, repeated(GetParam() == bracketed ? "1 \r" : "1 ", 10000));
     screen.send_keys({"Down"});
     expect_menu(2);
     f10_ends_the_program(screen);
