@@ -111,8 +111,9 @@ void make_top_pair(drill_problem& p, int16_t family, drill_rng& r) {
 }
 
 // Two fractions of the level: the first the larger for a difference, no
-// whole answer, and a sum or product written the smaller pair first, so
-// that 1/4 + 1/5 and 1/5 + 1/4 are one fact.
+// whole answer, no difference equal to the second fraction, and a sum or
+// product written the smaller pair first, so that 1/4 + 1/5 and 1/5 + 1/4
+// are one fact.
 void make_two_fractions(drill_problem& p, int16_t family, drill_rng& r) {
     for (;;) {
         p.b = level_bottom(r, p.level);
@@ -121,6 +122,9 @@ void make_two_fractions(drill_problem& p, int16_t family, drill_rng& r) {
         p.c = level_top(r, p.level, p.d);
         ratio v = value_of(p, family);
         if (v.top <= 0 || is_whole(v)) continue;
+        // A difference equal to the fraction taken away (1/2 - 1/4) is
+        // named by the hint itself.
+        if (family == fam_frac_sub && static_cast<int64_t>(p.a) * p.d == 2LL * p.c * p.b) continue;
         if ((family == fam_frac_add || family == fam_frac_times) &&
             (p.a > p.c || (p.a == p.c && p.b > p.d)))
             continue;

@@ -272,4 +272,60 @@ TEST(FractionDecimalProblems, TypedTextsTakenAndRefused) {
     EXPECT_NE(say[0], '\0'); // a fraction is not a decimal: a message, no try
 }
 
+// Over every level and many seeds: the hint never states the answer, and the
+// decimals it names for the two fractions are theirs (exact, or their first
+// 4 places followed by "...").
+TEST(FractionDecimalProblems, HintsNeverStateTheAnswerAndNameTrueDecimals) {
+    static const std::regex number(R"(-?\d+(?:\.\d+)?(?:\.\.\.)?)");
+    static const std::regex each(R"(Each to a decimal, then (?:add|subtract): (\d+(?:\.\d+)?)(\.\.\.)? [-+] (\d+(?:\.\d+)?)(\.\.\.)?\.)");
+    for (int16_t module : fraction_modules) {
+        for (int16_t level = 1; level <= 4; level++) {
+            for (uint64_t seed = 1; seed <= 10; seed++) {
+                drill_rng rng;
+                seed_rng(rng, seed);
+                drill_problem set[drill_max_set];
+                int16_t made = make_set(module, level, 10, rng, set);
+                for (int i = 0; i < made; i++) {
+                    const drill_problem& p = set[i];
+                    char hint[hint_size], answer[answer_text_size];
+                    drill_hint(p, 0, drill_answer{}, hint, sizeof hint);
+                    format_answer(p.form, p.answer[0], answer, sizeof answer);
+                    std::string h = hint;
+                    for (std::sregex_iterator k(h.begin(), h.end(), number), end; k != end; ++k)
+                        EXPECT_NE(k->str(), answer) << p.line[p.lines - 1] << ": " << h;
+                    std::smatch m;
+                    if (module != 344 && module != 345) continue;
+                    ASSERT_TRUE(std::regex_match(h, m, each)) << h;
+                    const frac sides[2] = {make(p.a, p.b), make(p.c, p.d)};
+                    for (int side = 0; side < 2; side++) {
+                        frac v = sides[side];
+                        std::string shown_text = m[1 + 2 * side];
+                        bool cut = m[2 + 2 * side].matched;
+                        long long rest = v.d;
+                        while (rest % 2 == 0)
+                            rest /= 2;
+                        while (rest % 5 == 0)
+                            rest /= 5;
+                        EXPECT_EQ(cut, rest != 1) << h; // cut only where it never ends
+                        // The shown digits are v, or v cut after 4 places.
+                        size_t point = shown_text.find('.');
+                        std::string decimals =
+                            point == std::string::npos ? "" : shown_text.substr(point + 1);
+                        long long scale = 1;
+                        for (size_t k = 0; k < decimals.size(); k++)
+                            scale *= 10;
+                        long long whole = std::stoll(shown_text.substr(0, point));
+                        long long digits = decimals.empty() ? 0 : std::stoll(decimals);
+                        long long shown_scaled = whole * scale + digits;
+                        EXPECT_EQ(shown_scaled, v.n * scale / v.d) << h;
+                        if (!cut) {
+                            EXPECT_EQ(v.n * scale % v.d, 0) << h;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
