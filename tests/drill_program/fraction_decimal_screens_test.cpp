@@ -39,4 +39,30 @@ TEST_F(FractionDecimalScreens, EndOfASetWithAMissedProblemNamedWhole) {
                          "the end of a set of 3 sums over one bottom, one missed");
 }
 
+// F1 in a problem: what each drill asks, and how a decimal is typed.
+TEST_F(FractionDecimalScreens, HelpPageSaysWhatTheDrillAsksAndHowADecimalIsTyped) {
+    const struct {
+        int16_t module;
+        const char* task;
+    } tasks[] = {
+        {341, "Write the fraction as a decimal: divide the top by the bottom."},
+        {343, "Subtract the top first, then write the fraction as a decimal."},
+        {347, "Divide the first fraction by the second; write the answer as a decimal."},
+    };
+    for (const auto& t : tasks) {
+        SCOPED_TRACE(t.module);
+        reset_keys();
+        saved_settings(t.module, 2, 10);
+        press({ext(scan_f1)});
+        run_waiting(t.module);
+        bool task = false, form = false;
+        for (int row = 3; row <= 20; row++) {
+            task = task || fake_row(row).find(t.task) != std::string::npos;
+            form = form || fake_row(row).find("Like this: 0.375 or .375, -2.5, or 30") !=
+                               std::string::npos;
+        }
+        EXPECT_TRUE(task && form) << fake_row(5) << "\n" << fake_row(9);
+    }
+}
+
 } // namespace
