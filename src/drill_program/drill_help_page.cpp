@@ -109,6 +109,13 @@ const family_task family_tasks[] = {
       "price: what is the total?"}},
     {fam_measure, {"Change the measure into the one unit named after the = sign."}},
     {fam_metric, {"Change the length into metres."}},
+    {fam_frac_to_decimal, {"Write the fraction as a decimal: divide the top by the bottom."}},
+    {fam_frac_sum_top, {"Add the top first, then write the fraction as a decimal."}},
+    {fam_frac_diff_top, {"Subtract the top first, then write the fraction as a decimal."}},
+    {fam_frac_add, {"Add the two fractions and write the sum as a decimal."}},
+    {fam_frac_sub, {"Take the second fraction from the first; write the answer as a decimal."}},
+    {fam_frac_times, {"Multiply the two fractions and write the product as a decimal."}},
+    {fam_frac_divide, {"Divide the first fraction by the second; write the answer as a decimal."}},
 };
 
 // How an answer of each form is typed, with an example of the form.

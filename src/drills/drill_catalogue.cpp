@@ -37,6 +37,8 @@ namespace {
 #define SIDE_LEVELS L4("a to 20, b to 5", "a to 50, b to 10", "a to 100, b to 10", "a to 144, b to 12")
 #define SIGNED_COUNT_LEVELS L4("-10 to 10", "-20 to 20", "by 2s, 5s, 10s", "-100 to 100")
 #define SIGNED_SUM_LEVELS L4("-10 to 10, one negative", "-20 to 20", "-100 to 100", "three numbers")
+#define FRACTION_DECIMAL_LEVELS                                                                        \
+    L4("bottoms 2, 4, 5, 10", "bottoms 8, 20, 25, 50", "bottoms to 12", "improper")
 #define SIGNED_PRODUCT_LEVELS L4("factors -5 to 5", "factors -10 to 10", "factors -12 to 12", "three factors")
 #define DIVIDE_LEVELS L4("quotient 0-5", "quotient 0-10", "quotient 0-12", "remainders")
 
@@ -220,6 +222,14 @@ const drill_info drills[] = {
     {245, fam_measure, measure_cup_oz, 3, 2,
      L3("whole cups to 10", "cups and oz", "pints and quarts too")},
     {246, fam_metric, 0, 4, 2, L4("km to m", "cm to m, whole", "cm, mm, decimals", "km and m")},
+    // Group 18 - Fractions, answers as decimals
+    {341, fam_frac_to_decimal, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
+    {342, fam_frac_sum_top, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
+    {343, fam_frac_diff_top, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
+    {344, fam_frac_add, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
+    {345, fam_frac_sub, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
+    {346, fam_frac_times, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
+    {347, fam_frac_divide, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
 };
 
 } // namespace

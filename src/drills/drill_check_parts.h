@@ -111,6 +111,13 @@ void make_measure(drill_problem& p, const drill_info& d, drill_rng& r);
 void measure_mistakes(const drill_problem& p, int f, candidates& c);
 void measure_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
 
+// ---- fraction_decimal_problems.cpp: 341 to 347 ----
+
+void make_fraction_decimal(drill_problem& p, const drill_info& d, drill_rng& r);
+void fraction_decimal_mistakes(const drill_problem& p, int f, candidates& c);
+void fraction_decimal_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
+                           int size);
+
 // ---- the shared arithmetic of the drills of larger numbers ----
 
 // 10 to the n, n 0..18.

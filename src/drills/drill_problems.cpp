@@ -781,6 +781,9 @@ bool same_fact(const drill_info& d, const drill_problem& x, const drill_problem&
         if (x.a != y.a || (x.d == 0) != (y.d == 0)) return false;
         if (x.d == 0) return std::min(x.b, x.c) == std::min(y.b, y.c);
         return (x.d == 1 ? x.c : x.b) == (y.d == 1 ? y.c : y.b);
+    case fam_frac_sum_top: // (3 + 4)/8 is (4 + 3)/8
+        return x.c == y.c && std::min(x.a, x.b) == std::min(y.a, y.b) &&
+               std::max(x.a, x.b) == std::max(y.a, y.b);
     default:
         return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
     }

@@ -171,6 +171,13 @@ enum drill_family : int16_t {
     fam_sales_tax,    // 224
     fam_measure,      // 241..245: k is the measure (measure_kind)
     fam_metric,       // 246
+    fam_frac_to_decimal, // 341
+    fam_frac_sum_top,    // 342
+    fam_frac_diff_top,   // 343
+    fam_frac_add,        // 344
+    fam_frac_sub,        // 345
+    fam_frac_times,      // 346
+    fam_frac_divide,     // 347
 };
 
 // The measures of 241 to 245, the k of their drills.

@@ -1,0 +1,120 @@
+// A drill of fractions answered as decimals end to end: the real programs in
+// tmux at 80x25. A set of three sums of two fractions, each answered from
+// the fractions the screen shows, the first wrong at first and then typed
+// with too many places (no try); then back in tv_sums, utility 387 shows the
+// module's new lifetime counts on the page of its group.
+#include "driver_e2e.h"
+
+#include "profile/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+#include <regex>
+#include <string>
+
+namespace {
+
+// n / d (both above 0) as a child types it: the exact decimal where it ends
+// within 3 places, else rounded half up to 3.
+std::string typed_decimal(long long n, long long d) {
+    long long g = std::gcd(n, d);
+    n /= g;
+    d /= g;
+    long long scaled = n * 1000 / d;
+    if (1000 % d != 0 && 2 * (n * 1000 % d) >= d) scaled++;
+    std::string s = std::to_string(scaled / 1000) + ".";
+    std::string decimals = std::to_string(scaled % 1000);
+    s += std::string(3 - decimals.size(), '0') + decimals;
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+} // namespace
+
+TEST_F(DriverEndToEnd, FractionSumsAnsweredAsDecimalsThenTheirLifeScores) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    tmux_screen one;
+    write_bytes(fs::path(one.folder()) / "JOHN.PRO", changed_profile([](profile_record& r) {
+                    set_module_mark(r, 344, 3);
+                    set_module_count(r, 344, 3);
+                }));
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    ASSERT_TRUE(one.start({(bin / "upr_q17.exe").string(), "john", "344", "8888", "0"}, options));
+    static const std::regex sum(R"((\d+)/(\d+) \+ (\d+)/(\d+) = )");
+    for (int problem = 1; problem <= 3; problem++) {
+        ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
+            << one.screen_text();
+        std::string answer;
+        bool rounds = false, to_round = false;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
+            for (int row = 5; row <= 18; row++) {
+                std::string text = c.row_text(row);
+                rounds = rounds || text.find("Round the answer to 3 places.") != std::string::npos;
+                std::smatch m;
+                if (!std::regex_search(text, m, sum)) continue;
+                long long a = std::stoll(m[1]), b = std::stoll(m[2]);
+                long long x = std::stoll(m[3]), y = std::stoll(m[4]);
+                answer = typed_decimal(a * y + x * b, b * y);
+                to_round = 1000 % (b * y / std::gcd(a * y + x * b, b * y)) != 0;
+                return true;
+            }
+            return false;
+        })) << one.screen_text();
+        EXPECT_EQ(rounds, to_round) << one.screen_text();
+        if (problem == 1) {
+            one.send_text("0.001");
+            one.send_keys({"Enter"});
+            ASSERT_TRUE(one.wait_for_text("Try 2 of 3")) << one.screen_text();
+            one.send_text("0.0001");
+            one.send_keys({"Enter"});
+            ASSERT_TRUE(one.wait_for_text("Round to 3 places.")) << one.screen_text();
+            EXPECT_NE(one.capture().row_text(20).find("Try 2 of 3"), std::string::npos);
+            for (int i = 0; i < 6; i++)
+                one.send_keys({"BSpace"});
+        }
+        one.send_text(answer);
+        one.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(one.wait_for_text("Set finished")) << one.screen_text();
+    EXPECT_NE(one.capture().row_text(4).find("2 of 3"), std::string::npos) << one.screen_text();
+    // M: tv_sums opens its menu on group 18; utility 387 from group 20.
+    one.send_keys({"m"});
+    expect_menu_on(one, 18);
+    for (int i = 0; i < 2; i++)
+        one.send_keys({"Down"});
+    expect_menu_on(one, 20);
+    one.send_keys({"Enter"});
+    expect_label_on(one, "Module #", 381);
+    for (int i = 0; i < 6; i++)
+        one.send_keys({"Down"});
+    expect_label_on(one, "Module #", 387);
+    one.send_keys({"Enter"});
+    ASSERT_TRUE(one.wait_for_text("Hit Any Key")) << one.screen_text();
+    for (int page = 2; page <= 18; page++) {
+        one.send_keys({"Space"});
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return score_page_shows(c, page); }))
+            << page << "\n"
+            << one.screen_text();
+    }
+    tmux_capture c = one.capture();
+    int row = 4 + (344 - 1) % 20;
+    EXPECT_EQ(row_text(c, row, 1, 6), "   344") << c.row_text(row);
+    EXPECT_EQ(row_text(c, row, 45, 6), "     2") << c.row_text(row);
+    EXPECT_EQ(row_text(c, row, 53, 6), "     1") << c.row_text(row);
+    for (int page = 19; page <= 20; page++)
+        one.send_keys({"Space"});
+    expect_menu_on(one, 1);
+    one.send_keys({"F10"});
+    EXPECT_EQ(one.wait_exit(), 0);
+    profile_record r;
+    bytes saved = read_bytes(fs::path(one.folder()) / "JOHN.PRO");
+    std::memcpy(r.bytes, saved.data(), profile_size);
+    EXPECT_EQ(life_right(r, 344), 2.0);
+    EXPECT_EQ(life_wrong(r, 344), 1.0);
+}
