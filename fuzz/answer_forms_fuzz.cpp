@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t n = std::min(size, sizeof text - 1);
     std::memcpy(text, data, n);
     text[n] = '\0';
-    for (int16_t form : {form_whole, form_remainder, form_digits, form_set}) {
+    for (int16_t form : {form_whole, form_remainder, form_digits, form_set, form_fraction,
+                          form_mixed, form_fraction_or_mixed}) {
         drill_answer value{};
         const char* message = nullptr;
         int16_t result = parse_answer(form, text, value, message);
