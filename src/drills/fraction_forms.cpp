@@ -15,7 +15,6 @@ const char fraction_message[] = "Type a fraction like 5/12 or -1/2, or a whole n
 const char mixed_message[] = "Type a mixed number like 1 1/2: the wholes, a space, the fraction.";
 const char either_message[] = "Type a fraction like 3/5 or a mixed number like 1 2/3.";
 const char zero_bottom_message[] = "The bottom of a fraction cannot be 0.";
-const char too_long_message[] = "That number is too long.";
 
 // Digits only, at least one, in [first, last) with its outer blanks left
 // off: 0 with the number, -1 when the text holds anything else, -2 when it is
@@ -104,7 +103,7 @@ int16_t parse_fraction_form(int16_t form, const char* text, drill_answer& value,
     typed_fraction t{};
     int result = read_fraction_text(text, t);
     if (result == 1) return -1;
-    if (result == -2) return refuse(message, too_long_message);
+    if (result == -2) return refuse(message, read_message(result, form_message));
     if (result == -3) return refuse(message, zero_bottom_message);
     if (result != 0) return refuse(message, form_message);
     // A mixed number's fraction is proper; the mixed form takes no improper
