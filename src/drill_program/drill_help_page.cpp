@@ -109,6 +109,10 @@ const family_task family_tasks[] = {
       "price: what is the total?"}},
     {fam_measure, {"Change the measure into the one unit named after the = sign."}},
     {fam_metric, {"Change the length into metres."}},
+    {fam_mixed_to_fraction, {"Write the mixed number as one fraction, in lowest terms."}},
+    {fam_fraction_to_mixed,
+     {"Write the fraction as a mixed number: the wholes, then what is left,",
+      "in lowest terms."}},
     {fam_frac_to_decimal, {"Write the fraction as a decimal: divide the top by the bottom."}},
     {fam_frac_sum_top, {"Add the top first, then write the fraction as a decimal."}},
     {fam_frac_diff_top, {"Subtract the top first, then write the fraction as a decimal."}},
@@ -174,6 +178,19 @@ const char* const shown_lines[] = {
     ".5 or 1/2 for 0.5.",
 };
 
+const char* const fraction_lines[] = {
+    "Type the top, a slash and the bottom, then press Enter. Like this: 5/12",
+    "or -1/2. Give it in lowest terms: 5/12, not 10/24; a whole one as 3.",
+};
+const char* const mixed_lines[] = {
+    "Type the wholes, a space and the fraction, then Enter. Like this: 1 1/2",
+    "or -1 1/2. Give it in lowest terms: 2 1/2, not 2 2/4; a whole one as 3.",
+};
+const char* const either_lines[] = {
+    "Type a fraction like 3/5 or a mixed number like 1 2/3, then Enter:",
+    "7/4 and 1 3/4 both count. Give it in lowest terms; a whole one as 3.",
+};
+
 struct form_lines {
     const char* const* line;
     int count;
@@ -190,6 +207,9 @@ form_lines lines_of_form(const drill_problem& p) {
     if (form == form_percent) return {percent_lines, 2};
     if (form == form_money) return {money_lines, 3};
     if (form == form_as_shown) return {shown_lines, 3};
+    if (form == form_fraction) return {fraction_lines, 2};
+    if (form == form_mixed) return {mixed_lines, 2};
+    if (form == form_fraction_or_mixed) return {either_lines, 2};
     return {whole_lines, 2};
 }
 

@@ -134,6 +134,9 @@ int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const 
     if (form == form_percent) return parse_percent(text, value, message);
     if (form == form_money) return parse_money(text, value, message);
     if (form == form_as_shown) return parse_as_shown(text, value, message);
+    if (form == form_fraction) return parse_fraction(text, value, message);
+    if (form == form_mixed) return parse_mixed(text, value, message);
+    if (form == form_fraction_or_mixed) return parse_fraction_or_mixed(text, value, message);
     // Digit cells hold a whole number too, read whole where it is typed whole.
     return parse_whole(text, value, message);
 }
@@ -171,6 +174,10 @@ void format_answer(int16_t form, const drill_answer& value, char* out, int size)
     if (form == form_decimal || form == form_percent || form == form_money ||
         form == form_as_shown) {
         format_exact(form, value, out, size);
+        return;
+    }
+    if (is_fraction_form(form)) {
+        format_fraction(form, value, out, size);
         return;
     }
     if (form == form_digits) {

@@ -222,6 +222,10 @@ const drill_info drills[] = {
     {245, fam_measure, measure_cup_oz, 3, 2,
      L3("whole cups to 10", "cups and oz", "pints and quarts too")},
     {246, fam_metric, 0, 4, 2, L4("km to m", "cm to m, whole", "cm, mm, decimals", "km and m")},
+    // Group 14 - Formulas, mixed numbers, distributing, long columns
+    {262, fam_mixed_to_fraction, 0, 3, 2, L3("bottoms 2-4", "to 10, whole to 9", "to 12, whole to 20")},
+    {263, fam_fraction_to_mixed, 0, 4, 2,
+     L4("bottoms 2-4", "to 10, whole to 9", "to 12, whole to 20", "needs simplifying")},
     // Group 18 - Fractions, answers as decimals
     {341, fam_frac_to_decimal, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
     {342, fam_frac_sum_top, 0, 4, 2, FRACTION_DECIMAL_LEVELS},

@@ -165,3 +165,16 @@ bool signed_trivial(const drill_problem& p);
 // Whether the level asks the problem too: its numbers within the level's
 // ranges, in the same kind of count or of operation.
 bool signed_within_level(const drill_problem& p, int level);
+
+// ---- fraction_forms.cpp: a value equal to the answer, not simplified ----
+
+// A value of a fraction form typed in other terms than the lowest and equal
+// to field f's answer: the check's "equal, but not in lowest terms".
+bool equal_not_lowest(const drill_problem& p, int f, const drill_answer& typed);
+
+// ---- mixed_number_problems.cpp: 262, 263 ----
+
+void make_mixed_number(drill_problem& p, const drill_info& d, drill_rng& r);
+void mixed_number_mistakes(const drill_problem& p, int f, candidates& c);
+void mixed_number_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
+                       int size);

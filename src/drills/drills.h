@@ -34,10 +34,13 @@ enum answer_form : int16_t {
     form_percent = 5,   // 75, 75%, 12.5, -20
     form_money = 6,     // $4.35, 4.35, $5, $2,005.40
     form_as_shown = 7,  // one of the numbers on the screen: 0.5, 3/4, -7 (or an equal value)
+    form_fraction = 8,  // 5/12, -1/2, in lowest terms; a whole value typed whole
+    form_mixed = 9,     // 1 1/2, -1 1/2, in lowest terms; 3/4 below one, 3 when whole
+    form_fraction_or_mixed = 10, // 7/4 or 1 3/4, in lowest terms
 };
 // How many forms there are: they are numbered from 0 without a gap, and a new
 // form moves this past itself.
-constexpr int16_t answer_form_count = form_as_shown + 1;
+constexpr int16_t answer_form_count = form_fraction_or_mixed + 1;
 
 // A value as typed, or as it should be typed: the remainder is 0 in the whole
 // form. A value that is not whole is the fraction value / below in lowest
@@ -108,6 +111,20 @@ struct num_text {
 };
 num_text comma_text(int32_t n); // the same, as a value to hand to printf
 
+// ---- fraction_forms.cpp: fractions and mixed numbers ----
+
+// The readers of the fraction forms, as parse_whole. A value in lowest terms
+// is value / below (below 0 when whole); one typed in other terms (10/24,
+// 6/2, 2 2/4) keeps the top and bottom typed, the whole taken in, and has
+// remainder 1, so that it is never the right answer. A bottom of 0 is no try.
+int16_t parse_fraction(const char* text, drill_answer& value, const char*& message);
+int16_t parse_mixed(const char* text, drill_answer& value, const char*& message);
+int16_t parse_fraction_or_mixed(const char* text, drill_answer& value, const char*& message);
+bool is_fraction_form(int16_t form);
+// A value as the form writes it: "11/4", "-1/2", "3"; "2 3/4" in the mixed
+// forms where it is more than one.
+void format_fraction(int16_t form, const drill_answer& value, char* out, int size);
+
 // ---- drill_catalogue.cpp: the drills and their levels ----
 
 enum drill_family : int16_t {
@@ -171,6 +188,8 @@ enum drill_family : int16_t {
     fam_sales_tax,    // 224
     fam_measure,      // 241..245: k is the measure (measure_kind)
     fam_metric,       // 246
+    fam_mixed_to_fraction, // 262
+    fam_fraction_to_mixed, // 263
     fam_frac_to_decimal, // 341
     fam_frac_sum_top,    // 342
     fam_frac_diff_top,   // 343
