@@ -109,6 +109,12 @@ const family_task family_tasks[] = {
       "price: what is the total?"}},
     {fam_measure, {"Change the measure into the one unit named after the = sign."}},
     {fam_metric, {"Change the length into metres."}},
+    {fam_formula,
+     {"Put the numbers in for the letters, then work the formula out: x and /",
+      "before + and -, the ( ) first. x always means times."}},
+    {fam_distribute,
+     {"Multiply each part by the number in front, then add (or take away) the",
+      "products. Or find the number both parts of a sum are times."}},
 };
 
 // How an answer of each form is typed, with an example of the form.

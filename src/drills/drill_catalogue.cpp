@@ -220,6 +220,11 @@ const drill_info drills[] = {
     {245, fam_measure, measure_cup_oz, 3, 2,
      L3("whole cups to 10", "cups and oz", "pints and quarts too")},
     {246, fam_metric, 0, 4, 2, L4("km to m", "cm to m, whole", "cm, mm, decimals", "km and m")},
+    // Group 14 - Formulas, mixed numbers, distributing, long columns
+    {261, fam_formula, 0, 5, 2,
+     L5("one letter", "two letters", "parentheses", "squares", "negatives")},
+    {264, fam_distribute, 0, 4, 2,
+     L4("a x (n0 + b)", "a x 2-digit", "a x (b - c)", "factor out")},
 };
 
 } // namespace

@@ -166,6 +166,8 @@ enum drill_family : int16_t {
     fam_sales_tax,    // 224
     fam_measure,      // 241..245: k is the measure (measure_kind)
     fam_metric,       // 246
+    fam_formula,      // 261
+    fam_distribute,   // 264
 };
 
 // The measures of 241 to 245, the k of their drills.
