@@ -62,4 +62,26 @@ TEST_F(FormulaDrillScreens, EndOfASetWithAMissedFactor) {
                          "the end of a set of 3 factors, one missed");
 }
 
+// F1 in a problem: the first page says what the drill asks.
+TEST_F(FormulaDrillScreens, HelpPageSaysWhatTheDrillAsks) {
+    const struct {
+        int16_t module, level;
+        const char* line;
+    } tasks[] = {
+        {261, 2, "Put the numbers in for the letters, then work the formula out: x and /"},
+        {264, 4, "products. Or find the number both parts of a sum are times."},
+    };
+    for (const auto& t : tasks) {
+        SCOPED_TRACE(t.module);
+        reset_keys();
+        saved_settings(t.module, t.level, 10);
+        press({ext(scan_f1)});
+        run_waiting(t.module);
+        bool found = false;
+        for (int row = 2; row <= 20 && !found; row++)
+            found = fake_row(row).find(t.line) != std::string::npos;
+        EXPECT_TRUE(found) << fake_row(4) << "\n" << fake_row(5);
+    }
+}
+
 } // namespace
