@@ -223,9 +223,13 @@ const drill_info drills[] = {
      L3("whole cups to 10", "cups and oz", "pints and quarts too")},
     {246, fam_metric, 0, 4, 2, L4("km to m", "cm to m, whole", "cm, mm, decimals", "km and m")},
     // Group 14 - Formulas, mixed numbers, distributing, long columns
+    {261, fam_formula, 0, 5, 2,
+     L5("one letter", "two letters", "parentheses", "squares", "negatives")},
     {262, fam_mixed_to_fraction, 0, 3, 2, L3("bottoms 2-4", "to 10, whole to 9", "to 12, whole to 20")},
     {263, fam_fraction_to_mixed, 0, 4, 2,
      L4("bottoms 2-4", "to 10, whole to 9", "to 12, whole to 20", "needs simplifying")},
+    {264, fam_distribute, 0, 4, 2,
+     L4("a x (n0 + b)", "a x 2-digit", "a x (b - c)", "factor out")},
     // Group 18 - Fractions, answers as decimals
     {341, fam_frac_to_decimal, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
     {342, fam_frac_sum_top, 0, 4, 2, FRACTION_DECIMAL_LEVELS},

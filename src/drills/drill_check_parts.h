@@ -117,6 +117,14 @@ void make_fraction_decimal(drill_problem& p, const drill_info& d, drill_rng& r);
 void fraction_decimal_mistakes(const drill_problem& p, int f, candidates& c);
 void fraction_decimal_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
                            int size);
+// ---- formula_problems.cpp: 261 and 264 ----
+
+void make_formula_problem(drill_problem& p, const drill_info& d, drill_rng& r);
+void formula_problem_mistakes(const drill_problem& p, int f, candidates& c);
+void formula_problem_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
+                          int size);
+// "a=3, b=4: a + 2 x b", "6 x (10 + 7) in parts", "12 + 18 = __ x (2 + 3)".
+void formula_problem_text(const drill_problem& p, char* out, int size);
 
 // ---- the shared arithmetic of the drills of larger numbers ----
 

@@ -1,5 +1,5 @@
 // The drill engine of the module programs, the parts that draw nothing: the
-// drills of groups 1 to 13 with their skill levels, the problem sets they make,
+// drills of groups 1 to 14 with their skill levels, the problem sets they make,
 // the answer forms a child types, the checks of a typed answer and the hints
 // for the typical mistakes, and what a drill learns of a child: the facts
 // kept for review and when a level is mastered. The programs elm_q17.exe and
@@ -188,6 +188,8 @@ enum drill_family : int16_t {
     fam_sales_tax,    // 224
     fam_measure,      // 241..245: k is the measure (measure_kind)
     fam_metric,       // 246
+    fam_formula,      // 261
+    fam_distribute,   // 264
     fam_mixed_to_fraction, // 262
     fam_fraction_to_mixed, // 263
     fam_frac_to_decimal, // 341

@@ -1,0 +1,152 @@
+// The drills of formulas and of distributing end to end: the real programs in
+// tmux at 80x25. A set of three of Substitute into Formula, the first worked
+// left to right at first, each answer worked out from the screen; a set of
+// three products taken part by part, box after box; then in tv_sums utility
+// 387 shows both modules' new lifetime counts on the page of group 14.
+#include "driver_e2e.h"
+
+#include "profile/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <regex>
+#include <string>
+
+namespace {
+
+// The problem line on the work area and its groups.
+bool find_problem(const tmux_capture& c, const std::regex& pattern, std::smatch& m,
+                  std::string& kept) {
+    for (int row = 5; row <= 18; row++) {
+        kept = c.row_text(row);
+        if (std::regex_search(kept, m, pattern)) return true;
+    }
+    return false;
+}
+
+// a + K x b, a x K + b, a x b - K, K x a - b, a + b x K worked out with x first.
+long formula_value(const std::string& formula, long a, long b) {
+    std::smatch m;
+    static const std::regex two(R"(^(\w+) x (\w+) ([+-]) (\w+)$|^(\w+) ([+-]) (\w+) x (\w+)$)");
+    auto value = [&](const std::string& t) { return t == "a" ? a : t == "b" ? b : std::stol(t); };
+    if (!std::regex_match(formula, m, two)) return 0;
+    if (m[1].matched) {
+        long p = value(m[1]) * value(m[2]);
+        return m[3] == "+" ? p + value(m[4]) : p - value(m[4]);
+    }
+    long p = value(m[7]) * value(m[8]);
+    return m[6] == "+" ? value(m[5]) + p : value(m[5]) - p;
+}
+
+} // namespace
+
+TEST_F(DriverEndToEnd, FormulasAndProductsInPartsThenTheirLifeScores) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    bytes carried = changed_profile([](profile_record& r) {
+        set_module_mark(r, 261, 2);
+        set_module_count(r, 261, 3);
+        set_module_mark(r, 264, 1);
+        set_module_count(r, 264, 3);
+    });
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+
+    tmux_screen formulas;
+    write_bytes(fs::path(formulas.folder()) / "JOHN.PRO", carried);
+    ASSERT_TRUE(formulas.start({(bin / "upr_q17.exe").string(), "john", "261", "8888", "0"},
+                               options));
+    static const std::regex formula(R"(a = (\d+), b = (\d+):   (.+) = )");
+    for (int problem = 1; problem <= 3; problem++) {
+        ASSERT_TRUE(formulas.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
+            << formulas.screen_text();
+        std::smatch m;
+        std::string kept;
+        long answer = 0;
+        ASSERT_TRUE(formulas.wait_for([&](const tmux_capture& c) {
+            if (!find_problem(c, formula, m, kept)) return false;
+            answer = formula_value(m[3], std::stol(m[1]), std::stol(m[2]));
+            return true;
+        })) << formulas.screen_text();
+        ASSERT_NE(answer, 0) << kept;
+        if (problem == 1) {
+            formulas.send_text(std::to_string(answer + 1000));
+            formulas.send_keys({"Enter"});
+            ASSERT_TRUE(formulas.wait_for_text("Try 2 of 3")) << formulas.screen_text();
+        }
+        formulas.send_text(std::to_string(answer));
+        formulas.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(formulas.wait_for_text("Set finished")) << formulas.screen_text();
+    EXPECT_NE(formulas.capture().row_text(4).find("2 of 3"), std::string::npos)
+        << formulas.screen_text();
+    formulas.send_keys({"F10"});
+    EXPECT_EQ(formulas.wait_exit(), 0);
+    carried = read_bytes(fs::path(formulas.folder()) / "JOHN.PRO");
+
+    tmux_screen parts;
+    write_bytes(fs::path(parts.folder()) / "JOHN.PRO", carried);
+    ASSERT_TRUE(parts.start({(bin / "upr_q17.exe").string(), "john", "264", "8888", "0"},
+                            options));
+    static const std::regex product(R"((\d) x \((\d+) \+ (\d)\) = )");
+    for (int problem = 1; problem <= 3; problem++) {
+        ASSERT_TRUE(parts.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
+            << parts.screen_text();
+        std::smatch m;
+        std::string kept;
+        ASSERT_TRUE(parts.wait_for([&](const tmux_capture& c) {
+            return find_problem(c, product, m, kept);
+        })) << parts.screen_text();
+        long a = std::stol(m[1]), b = std::stol(m[2]), c = std::stol(m[3]);
+        for (long box : {a * b, a * c, a * (b + c)}) {
+            parts.send_text(std::to_string(box));
+            parts.send_keys({"Enter"});
+        }
+    }
+    ASSERT_TRUE(parts.wait_for_text("Set finished")) << parts.screen_text();
+    EXPECT_NE(parts.capture().row_text(4).find("3 of 3"), std::string::npos)
+        << parts.screen_text();
+    // M: tv_sums opens its menu on group 14; utility 387 from group 20.
+    parts.send_keys({"m"});
+    expect_menu_on(parts, 14);
+    for (int i = 0; i < 6; i++)
+        parts.send_keys({"Down"});
+    expect_menu_on(parts, 20);
+    parts.send_keys({"Enter"});
+    expect_label_on(parts, "Module #", 381);
+    for (int i = 0; i < 6; i++)
+        parts.send_keys({"Down"});
+    expect_label_on(parts, "Module #", 387);
+    parts.send_keys({"Enter"});
+    ASSERT_TRUE(parts.wait_for_text("Hit Any Key")) << parts.screen_text();
+    for (int page = 2; page <= 14; page++) {
+        parts.send_keys({"Space"});
+        ASSERT_TRUE(parts.wait_for([&](const tmux_capture& c) { return score_page_shows(c, page); }))
+            << page << "\n"
+            << parts.screen_text();
+    }
+    const struct {
+        int module;
+        const char *right, *wrong;
+    } scores[] = {{261, "     2", "     1"}, {264, "     3", "     0"}};
+    tmux_capture shown = parts.capture();
+    for (const auto& s : scores) {
+        int row = 4 + (s.module - 1) % 20;
+        EXPECT_EQ(row_text(shown, row, 1, 6), "   " + std::to_string(s.module));
+        EXPECT_EQ(row_text(shown, row, 45, 6), s.right) << shown.row_text(row);
+        EXPECT_EQ(row_text(shown, row, 53, 6), s.wrong) << shown.row_text(row);
+    }
+    for (int page = 15; page <= 20; page++)
+        parts.send_keys({"Space"});
+    expect_menu_on(parts, 1);
+    parts.send_keys({"F10"});
+    EXPECT_EQ(parts.wait_exit(), 0);
+    profile_record r;
+    bytes saved = read_bytes(fs::path(parts.folder()) / "JOHN.PRO");
+    std::memcpy(r.bytes, saved.data(), profile_size);
+    EXPECT_EQ(life_right(r, 261), 2.0);
+    EXPECT_EQ(life_wrong(r, 261), 1.0);
+    EXPECT_EQ(life_right(r, 264), 3.0);
+    EXPECT_EQ(life_wrong(r, 264), 0.0);
+}
