@@ -109,6 +109,9 @@ const family_task family_tasks[] = {
       "price: what is the total?"}},
     {fam_measure, {"Change the measure into the one unit named after the = sign."}},
     {fam_metric, {"Change the length into metres."}},
+    {fam_shape,
+     {"Work out what the figure asks for from its sides, angles or radius.",
+      "Units are never typed."}},
 };
 
 // How an answer of each form is typed, with an example of the form.
@@ -152,6 +155,10 @@ const char* const decimal_lines[] = {
     "Zeros at the end of the decimals do not count: 2.50 is 2.5.",
     "Where the problem names places, round to them: 2.125 to 2 places is 2.13.",
 };
+const char* const near_hundredth_lines[] = {
+    "Work it out with the pi shown and round to 2 places, then press Enter.",
+    "Like this: 78.50 or 78.5. An answer off by 0.01 counts too.",
+};
 const char* const percent_lines[] = {
     "Type the percent as a number, then press Enter; the % may be left out.",
     "Like this: 75 or 75%, 12.5, or -20 for a decrease.",
@@ -183,6 +190,7 @@ form_lines lines_of_form(const drill_problem& p) {
     if (form == form_percent) return {percent_lines, 2};
     if (form == form_money) return {money_lines, 3};
     if (form == form_as_shown) return {shown_lines, 3};
+    if (form == form_near_hundredth) return {near_hundredth_lines, 2};
     return {whole_lines, 2};
 }
 

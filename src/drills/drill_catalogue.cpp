@@ -220,6 +220,20 @@ const drill_info drills[] = {
     {245, fam_measure, measure_cup_oz, 3, 2,
      L3("whole cups to 10", "cups and oz", "pints and quarts too")},
     {246, fam_metric, 0, 4, 2, L4("km to m", "cm to m, whole", "cm, mm, decimals", "km and m")},
+    // Group 15 - Shapes and solids
+    {281, fam_shape, shape_square, 4, 2, L4("perimeter", "area", "both", "sides with 1 place")},
+    {282, fam_shape, shape_rectangle, 4, 2, L4("perimeter", "area", "both", "sides with 1 place")},
+    {283, fam_shape, shape_cube, 4, 2, L4("volume, to 5", "volume, to 10", "surface", "both")},
+    {284, fam_shape, shape_box, 4, 2, L4("volume, to 5", "volume, to 10", "surface", "both")},
+    {285, fam_shape, shape_angle, 4, 2,
+     L4("10s only", "whole degrees", "right triangles", "isosceles, top given")},
+    {286, fam_shape, shape_triangle, 3, 2, L3("even base", "whole sides to 20", "1 place")},
+    {287, fam_shape, shape_circle, 4, 2,
+     L4("circumference from d", "circumference from r", "area from r", "area from d")},
+    {288, fam_shape, shape_cylinder, 4, 2,
+     L4("r to 3, h to 5", "to 10", "diameter given", "with 1 place")},
+    {289, fam_shape, shape_cone, 4, 2,
+     L4("r to 3, h to 5", "to 10", "diameter given", "with 1 place")},
 };
 
 } // namespace

@@ -34,6 +34,7 @@ enum answer_form : int16_t {
     form_money = 12,    // $4.35, 4.35, $5, $2,005.40
     form_as_shown = 13, // one of the numbers on the screen: 0.5, 3/4, -7 (or an equal value)
     form_set = 3,       // {2, 4}: numbers in any order, braces optional, {} empty
+    form_near_hundredth = 30, // a decimal of at most 2 places, right within 0.01
 };
 
 // A value as typed, or as it should be typed: the remainder is 0 in the whole
@@ -166,6 +167,7 @@ enum drill_family : int16_t {
     fam_sales_tax,    // 224
     fam_measure,      // 241..245: k is the measure (measure_kind)
     fam_metric,       // 246
+    fam_shape,        // 281..289: k is the figure (shape_kind)
 };
 
 // The measures of 241 to 245, the k of their drills.
@@ -175,6 +177,19 @@ enum measure_kind : int16_t {
     measure_ounces = 3,  // lb, oz to oz
     measure_pounds = 4,  // tons, lb to lb
     measure_cup_oz = 5,  // qt, pt, cups, oz to oz
+};
+
+// The figures of 281 to 289, the k of their drills.
+enum shape_kind : int16_t {
+    shape_square = 1,
+    shape_rectangle = 2,
+    shape_cube = 3,
+    shape_box = 4,
+    shape_angle = 5,    // the third angle of a triangle
+    shape_triangle = 6, // the area of a triangle
+    shape_circle = 7,
+    shape_cylinder = 8,
+    shape_cone = 9,
 };
 
 constexpr int drill_max_levels = 5;
@@ -493,3 +508,13 @@ void column_guide(const drill_problem& p, int cell, char* out, int size);
 // What the child is told when a cell of column work is shown: "The digit is
 // 4. Type it to go on.", "The carry is 1. ...", "No carry here: ...".
 void cell_answer_text(const drill_problem& p, int f, int cell, char* out, int size);
+
+// ---- shape_problems.cpp: the drills of shapes and solids ----
+
+// The student's own pi for the circle, cylinder and cone, which the drill
+// program sets from the profile before it makes a set: kept to 10 places,
+// rounded; a value that is no pi at all (0, negative, 10 or more) is 3.14.
+void set_drill_pi(double pi);
+// A typed decimal of at most 2 places within 0.01 of the answer, compared in
+// hundredths.
+bool near_hundredth(const drill_answer& typed, const drill_answer& answer);

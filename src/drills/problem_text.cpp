@@ -204,6 +204,9 @@ void problem_text(const drill_problem& p, char* out, int size) {
         put(out, size, "%.*s", static_cast<int>(std::strstr(p.line[0], "__") - p.line[0]) + 2,
             p.line[0]);
         return;
+    case fam_shape:
+        shape_problem_text(p, out, size);
+        return;
     default:
         field_line(p, out, size);
         return;
