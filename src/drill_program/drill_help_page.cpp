@@ -126,6 +126,9 @@ const family_task family_tasks[] = {
     {fam_frac_sub, {"Take the second fraction from the first; write the answer as a decimal."}},
     {fam_frac_times, {"Multiply the two fractions and write the product as a decimal."}},
     {fam_frac_divide, {"Divide the first fraction by the second; write the answer as a decimal."}},
+    {fam_shape,
+     {"Work out what the figure asks for from its sides, angles or radius.",
+      "Units are never typed."}},
 };
 
 // How an answer of each form is typed, with an example of the form.
@@ -168,6 +171,10 @@ const char* const decimal_lines[] = {
     "Like this: 0.375 or .375, -2.5, or 30 for a whole number.",
     "Zeros at the end of the decimals do not count: 2.50 is 2.5.",
     "Where the problem names places, round to them: 2.125 to 2 places is 2.13.",
+};
+const char* const near_hundredth_lines[] = {
+    "Work it out with the pi shown and round to 2 places, then press Enter.",
+    "Like this: 78.50 or 78.5. An answer off by 0.01 counts too.",
 };
 const char* const percent_lines[] = {
     "Type the percent as a number, then press Enter; the % may be left out.",
@@ -216,6 +223,7 @@ form_lines lines_of_form(const drill_problem& p) {
     if (form == form_fraction) return {fraction_lines, 2};
     if (form == form_mixed) return {mixed_lines, 2};
     if (form == form_fraction_or_mixed) return {either_lines, 2};
+    if (form == form_near_hundredth) return {near_hundredth_lines, 2};
     return {whole_lines, 2};
 }
 

@@ -169,6 +169,7 @@ void run_drill() {
              drill_fixed_seed != 0 ? drill_fixed_seed : static_cast<uint64_t>(time_of_day_ms()));
     hot_key_program = drill_hot_key;
     fill_check_page();
+    set_drill_pi(custom_pi(profile_rec));
     drill.answering = 0;
     drill.level = drill_start_level(m, module_mark(profile_rec, m));
     // A pre-program's set takes the count its runner stored, up to the most a

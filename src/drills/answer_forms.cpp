@@ -130,7 +130,8 @@ int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const 
         if (result == 0) value = {set.count, 0, 0, 0};
         return result;
     }
-    if (form == form_decimal) return parse_decimal(text, value, message);
+    if (form == form_decimal || form == form_near_hundredth)
+        return parse_decimal(text, value, message);
     if (form == form_percent) return parse_percent(text, value, message);
     if (form == form_money) return parse_money(text, value, message);
     if (form == form_as_shown) return parse_as_shown(text, value, message);
@@ -172,7 +173,7 @@ num_text comma_text(int32_t n) {
 
 void format_answer(int16_t form, const drill_answer& value, char* out, int size) {
     if (form == form_decimal || form == form_percent || form == form_money ||
-        form == form_as_shown) {
+        form == form_as_shown || form == form_near_hundredth) {
         format_exact(form, value, out, size);
         return;
     }

@@ -186,3 +186,10 @@ void make_mixed_number(drill_problem& p, const drill_info& d, drill_rng& r);
 void mixed_number_mistakes(const drill_problem& p, int f, candidates& c);
 void mixed_number_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
                        int size);
+// ---- shape_problems.cpp: 281 to 289 ----
+
+void make_shape(drill_problem& p, const drill_info& d, drill_rng& r);
+void shape_mistakes(const drill_problem& p, int f, candidates& c);
+void shape_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+// A problem of shapes in one short line: "Cylinder r 2, h 5: volume".
+void shape_problem_text(const drill_problem& p, char* out, int size);

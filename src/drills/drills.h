@@ -37,10 +37,11 @@ enum answer_form : int16_t {
     form_fraction = 8,  // 5/12, -1/2, in lowest terms; a whole value typed whole
     form_mixed = 9,     // 1 1/2, -1 1/2, in lowest terms; 3/4 below one, 3 when whole
     form_fraction_or_mixed = 10, // 7/4 or 1 3/4, in lowest terms
+    form_near_hundredth = 11, // a decimal of at most 2 places, right within 0.01
 };
 // How many forms there are: they are numbered from 0 without a gap, and a new
 // form moves this past itself.
-constexpr int16_t answer_form_count = form_fraction_or_mixed + 1;
+constexpr int16_t answer_form_count = form_near_hundredth + 1;
 
 // A value as typed, or as it should be typed: the remainder is 0 in the whole
 // form. A value that is not whole is the fraction value / below in lowest
@@ -199,6 +200,7 @@ enum drill_family : int16_t {
     fam_frac_sub,        // 345
     fam_frac_times,      // 346
     fam_frac_divide,     // 347
+    fam_shape,        // 281..289: k is the figure (shape_kind)
 };
 
 // The measures of 241 to 245, the k of their drills.
@@ -208,6 +210,19 @@ enum measure_kind : int16_t {
     measure_ounces = 3,  // lb, oz to oz
     measure_pounds = 4,  // tons, lb to lb
     measure_cup_oz = 5,  // qt, pt, cups, oz to oz
+};
+
+// The figures of 281 to 289, the k of their drills.
+enum shape_kind : int16_t {
+    shape_square = 1,
+    shape_rectangle = 2,
+    shape_cube = 3,
+    shape_box = 4,
+    shape_angle = 5,    // the third angle of a triangle
+    shape_triangle = 6, // the area of a triangle
+    shape_circle = 7,
+    shape_cylinder = 8,
+    shape_cone = 9,
 };
 
 constexpr int drill_max_levels = 5;
@@ -526,3 +541,13 @@ void column_guide(const drill_problem& p, int cell, char* out, int size);
 // What the child is told when a cell of column work is shown: "The digit is
 // 4. Type it to go on.", "The carry is 1. ...", "No carry here: ...".
 void cell_answer_text(const drill_problem& p, int f, int cell, char* out, int size);
+
+// ---- shape_problems.cpp: the drills of shapes and solids ----
+
+// The student's own pi for the circle, cylinder and cone, which the drill
+// program sets from the profile before it makes a set: kept to 10 places,
+// rounded; a value that is no pi at all (0, negative, 10 or more) is 3.14.
+void set_drill_pi(double pi);
+// A typed decimal of at most 2 places within 0.01 of the answer, compared in
+// hundredths.
+bool near_hundredth(const drill_answer& typed, const drill_answer& answer);

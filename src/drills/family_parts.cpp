@@ -16,6 +16,7 @@ const family_parts fraction_decimals = {make_fraction_decimal, fraction_decimal_
 const family_parts mixed_numbers = {make_mixed_number, mixed_number_mistakes, mixed_number_hint};
 const family_parts formulas = {make_formula_problem, formula_problem_mistakes,
                                formula_problem_hint};
+const family_parts shapes = {make_shape, shape_mistakes, shape_hint};
 
 struct family_room {
     int16_t family;
@@ -38,6 +39,7 @@ const family_room rooms[] = {
     {fam_frac_divide, &fraction_decimals},
     {fam_mixed_to_fraction, &mixed_numbers}, {fam_fraction_to_mixed, &mixed_numbers},
     {fam_formula, &formulas},         {fam_distribute, &formulas},
+    {fam_shape, &shapes},
 };
 
 } // namespace

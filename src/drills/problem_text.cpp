@@ -208,6 +208,9 @@ void problem_text(const drill_problem& p, char* out, int size) {
     case fam_distribute:
         formula_problem_text(p, out, size);
         return;
+    case fam_shape:
+        shape_problem_text(p, out, size);
+        return;
     default:
         field_line(p, out, size);
         return;

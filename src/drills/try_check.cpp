@@ -40,6 +40,7 @@ void say_text(char* out, int size, const char* format, ...) {
 }
 
 bool is_right(const drill_problem& p, int f, const drill_answer& typed) {
+    if (p.form == form_near_hundredth) return near_hundredth(typed, p.answer[f]);
     return typed.value == p.answer[f].value && typed.remainder == p.answer[f].remainder &&
            typed.below == p.answer[f].below;
 }

@@ -241,3 +241,92 @@ TEST_F(DriverEndToEnd, UpperDrillsAnsweredRightAndWrongThenTheirLifeScores) {
         EXPECT_EQ(life_wrong(r, d.module), 1.0) << d.module;
     }
 }
+
+// A pi of the student's own, typed into utility 385 and saved with 383
+// through tv_sums; then the areas of circles of Circle work with it on the
+// screen and in the answers, the first missed at first; M back to tv_sums,
+// whose utility 387 shows the new lifetime counts of 287.
+TEST_F(DriverEndToEnd, CircleAreasWithTheStudentsOwnPiThenTheirLifeScores) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
+                    set_module_mark(r, 287, 3);
+                    set_module_count(r, 287, 3);
+                }));
+    start({"john", "5", "0", "1"});
+    expect_menu(1);
+    screen.send_keys({"End", "Enter", "Down", "Down", "Down", "Down"});
+    expect_label("Module #", 385);
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("Enter Your Customize pi =")) << screen.screen_text();
+    screen.send_keys({"BSpace", "BSpace", "BSpace", "BSpace", "BSpace", "BSpace"});
+    screen.send_text("3.14159");
+    screen.send_keys({"Enter"});
+    expect_menu(1);
+    screen.send_keys({"End", "Enter", "Down", "Down"});
+    expect_label("Module #", 383);
+    screen.send_keys({"Enter"});
+    ASSERT_TRUE(screen.wait_for_text("ZERO'd Out")) << screen.screen_text();
+    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
+        return c.row_text(23).find("ZERO'd Out") == std::string::npos;
+    })) << screen.screen_text();
+    screen.send_keys({"F10"});
+    EXPECT_EQ(screen.wait_exit(), 0);
+
+    tmux_screen one;
+    write_bytes(fs::path(one.folder()) / "JOHN.PRO", read_bytes(profiles / "JOHN.PRO"));
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    ASSERT_TRUE(one.start({(bin / "upr_q17.exe").string(), "john", "287", "8888", "0"}, options));
+    static const std::regex circle(R"(Radius (\d+)\.  Area = +\(pi = 3\.14159\))");
+    for (int problem = 1; problem <= 3; problem++) {
+        ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
+            << one.screen_text();
+        std::smatch m;
+        std::string kept;
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
+            return problem_on_screen(c, circle, m, kept);
+        })) << one.screen_text();
+        // r x r x 3.14159 in hundredths, rounded half up.
+        long r = std::stol(m[1]);
+        long area = (r * r * 314159 + 500) / 1000;
+        if (problem == 1) {
+            one.send_text(as_decimal(area + 2));
+            one.send_keys({"Enter"});
+            ASSERT_TRUE(one.wait_for_text("Try 2 of 3")) << one.screen_text();
+        }
+        // One hundredth below the answer counts.
+        one.send_text(as_decimal(problem == 3 ? area - 1 : area));
+        one.send_keys({"Enter"});
+    }
+    ASSERT_TRUE(one.wait_for_text("Set finished")) << one.screen_text();
+    EXPECT_NE(one.capture().row_text(4).find("2 of 3"), std::string::npos) << one.screen_text();
+    one.send_keys({"m"});
+    expect_menu_on(one, 15);
+    for (int i = 0; i < 5; i++)
+        one.send_keys({"Down"});
+    expect_menu_on(one, 20);
+    one.send_keys({"Enter"});
+    expect_label_on(one, "Module #", 381);
+    for (int i = 0; i < 6; i++)
+        one.send_keys({"Down"});
+    expect_label_on(one, "Module #", 387);
+    one.send_keys({"Enter"});
+    ASSERT_TRUE(one.wait_for_text("Hit Any Key")) << one.screen_text();
+    for (int page = 2; page <= 15; page++) {
+        one.send_keys({"Space"});
+        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return score_page_shows(c, page); }))
+            << page << "\n"
+            << one.screen_text();
+    }
+    tmux_capture c = one.capture();
+    int row = 4 + (287 - 1) % 20;
+    EXPECT_EQ(row_text(c, row, 1, 6), "   287");
+    EXPECT_EQ(row_text(c, row, 45, 6), "     2") << c.row_text(row);
+    EXPECT_EQ(row_text(c, row, 53, 6), "     1") << c.row_text(row);
+    for (int page = 16; page <= 20; page++)
+        one.send_keys({"Space"});
+    expect_menu_on(one, 1);
+    one.send_keys({"F10"});
+    EXPECT_EQ(one.wait_exit(), 0);
+}
