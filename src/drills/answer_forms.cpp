@@ -134,6 +134,7 @@ int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const 
     if (form == form_percent) return parse_percent(text, value, message);
     if (form == form_money) return parse_money(text, value, message);
     if (form == form_as_shown) return parse_as_shown(text, value, message);
+    if (form == form_factors) return parse_factors(text, value, message);
     // Digit cells hold a whole number too, read whole where it is typed whole.
     return parse_whole(text, value, message);
 }
@@ -175,6 +176,10 @@ void format_answer(int16_t form, const drill_answer& value, char* out, int size)
     }
     if (form == form_digits) {
         std::snprintf(out, static_cast<size_t>(size), "%d", value.value);
+        return;
+    }
+    if (form == form_factors) {
+        format_factors(value.value, out, size);
         return;
     }
     char whole[answer_text_size];

@@ -220,6 +220,10 @@ const drill_info drills[] = {
     {245, fam_measure, measure_cup_oz, 3, 2,
      L3("whole cups to 10", "cups and oz", "pints and quarts too")},
     {246, fam_metric, 0, 4, 2, L4("km to m", "cm to m, whole", "cm, mm, decimals", "km and m")},
+    // Group 16 - Factors and roots
+    {301, fam_prime_factors, 0, 4, 2, L4("4 to 30", "to 100", "to 500", "to 4,000")},
+    {302, fam_lcd, 0, 4, 2, L4("one a multiple", "bottoms to 10", "bottoms to 20", "three fractions")},
+    {303, fam_gcf, 0, 4, 2, L4("to 20", "to 50", "to 100", "three numbers")},
 };
 
 } // namespace

@@ -158,3 +158,11 @@ bool signed_trivial(const drill_problem& p);
 // Whether the level asks the problem too: its numbers within the level's
 // ranges, in the same kind of count or of operation.
 bool signed_within_level(const drill_problem& p, int level);
+
+// ---- factor_problems.cpp: 301 to 303 ----
+
+void make_factor_problem(drill_problem& p, const drill_info& d, drill_rng& r);
+void factor_mistakes(const drill_problem& p, int f, candidates& c);
+void factor_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+// A list of factors with one that is not prime: a wrong try with the hint.
+bool factor_not_prime(const drill_problem& p, const drill_answer& typed);

@@ -34,6 +34,7 @@ enum answer_form : int16_t {
     form_money = 12,    // $4.35, 4.35, $5, $2,005.40
     form_as_shown = 13, // one of the numbers on the screen: 0.5, 3/4, -7 (or an equal value)
     form_set = 3,       // {2, 4}: numbers in any order, braces optional, {} empty
+    form_factors = 40,  // 2 x 2 x 3 x 5 or 2^2 x 3 x 5: prime factors in any order
 };
 
 // A value as typed, or as it should be typed: the remainder is 0 in the whole
@@ -67,6 +68,18 @@ int32_t form_number(const char* text, int32_t if_none);
 // An answer as the child would type it: "1,200", "7 R 1" (a remainder of 0 is
 // left out), "1200" in digit cells.
 void format_answer(int16_t form, const drill_answer& value, char* out, int size);
+// ---- factor_problems.cpp: the factors form ----
+
+// Reads a list of factors, as parse_whole: the value is their product (more
+// than answer_limit when it is bigger) and the remainder the first factor
+// typed that is not prime (factor_zero for a 0), 0 when every one is.
+constexpr int32_t factor_zero = -1;
+int16_t parse_factors(const char* text, drill_answer& value, const char*& message);
+// The prime factors of n in rising order, "2 x 2 x 3 x 5", or with powers
+// ("2^11") where the plain list would be factor_text_width long or more.
+constexpr int factor_text_width = 30;
+void format_factors(int32_t n, char* out, int size);
+
 // ---- decimal_forms.cpp: decimals, per cents, money, a number as shown ----
 
 // The readers of the forms that are not whole numbers, as parse_whole: 0
@@ -166,6 +179,9 @@ enum drill_family : int16_t {
     fam_sales_tax,    // 224
     fam_measure,      // 241..245: k is the measure (measure_kind)
     fam_metric,       // 246
+    fam_prime_factors, // 301
+    fam_lcd,          // 302
+    fam_gcf,          // 303
 };
 
 // The measures of 241 to 245, the k of their drills.

@@ -11,6 +11,7 @@ const family_parts larger_numbers = {make_larger_number, larger_number_mistakes,
 const family_parts percents = {make_percent, percent_mistakes, percent_hint};
 const family_parts money = {make_money, money_mistakes, money_hint};
 const family_parts measures = {make_measure, measure_mistakes, measure_hint};
+const family_parts factors = {make_factor_problem, factor_mistakes, factor_hint};
 
 struct family_room {
     int16_t family;
@@ -27,6 +28,8 @@ const family_room rooms[] = {
     {fam_money_count, &money},        {fam_check, &money},
     {fam_make_change, &money},        {fam_sales_tax, &money},
     {fam_measure, &measures},         {fam_metric, &measures},
+    {fam_prime_factors, &factors},    {fam_lcd, &factors},
+    {fam_gcf, &factors},
 };
 
 } // namespace
