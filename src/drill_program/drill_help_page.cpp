@@ -129,6 +129,10 @@ const family_task family_tasks[] = {
     {fam_shape,
      {"Work out what the figure asks for from its sides, angles or radius.",
       "Units are never typed."}},
+    {fam_prime_factors, {"Write the number as a product of prime factors only."}},
+    {fam_lcd, {"Find the lowest common denominator: the smallest number that every",
+               "bottom divides."}},
+    {fam_gcf, {"Find the greatest common factor: the biggest number that divides them all."}},
 };
 
 // How an answer of each form is typed, with an example of the form.
@@ -185,6 +189,11 @@ const char* const money_lines[] = {
     "left out. Like this: $4.35 or 4.35, $2,005.40, or 89 for $89.00.",
     "The cents always take 2 digits: $4.30, not $4.3.",
 };
+const char* const factor_lines[] = {
+    "Type the prime factors with x between them, in any order, then Enter.",
+    "Like this: 60 = 2 x 2 x 3 x 5, or 2^2 x 3 x 5 with a power; X or *",
+    "may stand for x. Every factor must be prime: 1 is not.",
+};
 const char* const shown_lines[] = {
     "Type one of the numbers on the screen, as it is shown, then Enter.",
     "Like this: 0.5, 3/4 or -7. The same value in another way counts too:",
@@ -224,6 +233,7 @@ form_lines lines_of_form(const drill_problem& p) {
     if (form == form_mixed) return {mixed_lines, 2};
     if (form == form_fraction_or_mixed) return {either_lines, 2};
     if (form == form_near_hundredth) return {near_hundredth_lines, 2};
+    if (form == form_factors) return {factor_lines, 3};
     return {whole_lines, 2};
 }
 

@@ -156,7 +156,7 @@ void show_try() {
 }
 
 int16_t field_length(const drill_problem& p) {
-    if (p.form == form_set) return set_field;
+    if (p.form == form_set || p.form == form_factors) return set_field;
     return p.form == form_remainder ? remainder_field : whole_field;
 }
 

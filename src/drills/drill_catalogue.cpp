@@ -244,6 +244,10 @@ const drill_info drills[] = {
      L4("r to 3, h to 5", "to 10", "diameter given", "with 1 place")},
     {289, fam_shape, shape_cone, 4, 2,
      L4("r to 3, h to 5", "to 10", "diameter given", "with 1 place")},
+    // Group 16 - Factors and roots
+    {301, fam_prime_factors, 0, 4, 2, L4("4 to 30", "to 100", "to 500", "to 4,000")},
+    {302, fam_lcd, 0, 4, 2, L4("one a multiple", "bottoms to 10", "bottoms to 20", "three fractions")},
+    {303, fam_gcf, 0, 4, 2, L4("to 20", "to 50", "to 100", "three numbers")},
     // Group 18 - Fractions, answers as decimals
     {341, fam_frac_to_decimal, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
     {342, fam_frac_sum_top, 0, 4, 2, FRACTION_DECIMAL_LEVELS},

@@ -193,3 +193,10 @@ void shape_mistakes(const drill_problem& p, int f, candidates& c);
 void shape_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
 // A problem of shapes in one short line: "Cylinder r 2, h 5: volume".
 void shape_problem_text(const drill_problem& p, char* out, int size);
+// ---- factor_problems.cpp: 301 to 303 ----
+
+void make_factor_problem(drill_problem& p, const drill_info& d, drill_rng& r);
+void factor_mistakes(const drill_problem& p, int f, candidates& c);
+void factor_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+// A list of factors with one that is not prime: a wrong try with the hint.
+bool factor_not_prime(const drill_problem& p, const drill_answer& typed);

@@ -38,10 +38,11 @@ enum answer_form : int16_t {
     form_mixed = 9,     // 1 1/2, -1 1/2, in lowest terms; 3/4 below one, 3 when whole
     form_fraction_or_mixed = 10, // 7/4 or 1 3/4, in lowest terms
     form_near_hundredth = 11, // a decimal of at most 2 places, right within 0.01
+    form_factors = 12,  // 2 x 2 x 3 x 5 or 2^2 x 3 x 5: prime factors in any order
 };
 // How many forms there are: they are numbered from 0 without a gap, and a new
 // form moves this past itself.
-constexpr int16_t answer_form_count = form_near_hundredth + 1;
+constexpr int16_t answer_form_count = form_factors + 1;
 
 // A value as typed, or as it should be typed: the remainder is 0 in the whole
 // form. A value that is not whole is the fraction value / below in lowest
@@ -76,6 +77,18 @@ int32_t form_number(const char* text, int32_t if_none);
 // An answer as the child would type it: "1,200", "7 R 1" (a remainder of 0 is
 // left out), "1200" in digit cells.
 void format_answer(int16_t form, const drill_answer& value, char* out, int size);
+// ---- factor_problems.cpp: the factors form ----
+
+// Reads a list of factors, as parse_whole: the value is their product (more
+// than answer_limit when it is bigger) and the remainder the first factor
+// typed that is not prime (factor_zero for a 0), 0 when every one is.
+constexpr int32_t factor_zero = -1;
+int16_t parse_factors(const char* text, drill_answer& value, const char*& message);
+// The prime factors of n in rising order, "2 x 2 x 3 x 5", or with powers
+// ("2^11") where the plain list would be factor_text_width long or more.
+constexpr int factor_text_width = 30;
+void format_factors(int32_t n, char* out, int size);
+
 // ---- decimal_forms.cpp: decimals, per cents, money, a number as shown ----
 
 // The readers of the forms that are not whole numbers, as parse_whole: 0
@@ -201,6 +214,9 @@ enum drill_family : int16_t {
     fam_frac_times,      // 346
     fam_frac_divide,     // 347
     fam_shape,        // 281..289: k is the figure (shape_kind)
+    fam_prime_factors, // 301
+    fam_lcd,          // 302
+    fam_gcf,          // 303
 };
 
 // The measures of 241 to 245, the k of their drills.

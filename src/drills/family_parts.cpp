@@ -17,6 +17,7 @@ const family_parts mixed_numbers = {make_mixed_number, mixed_number_mistakes, mi
 const family_parts formulas = {make_formula_problem, formula_problem_mistakes,
                                formula_problem_hint};
 const family_parts shapes = {make_shape, shape_mistakes, shape_hint};
+const family_parts factors = {make_factor_problem, factor_mistakes, factor_hint};
 
 struct family_room {
     int16_t family;
@@ -40,6 +41,8 @@ const family_room rooms[] = {
     {fam_mixed_to_fraction, &mixed_numbers}, {fam_fraction_to_mixed, &mixed_numbers},
     {fam_formula, &formulas},         {fam_distribute, &formulas},
     {fam_shape, &shapes},
+    {fam_prime_factors, &factors},    {fam_lcd, &factors},
+    {fam_gcf, &factors},
 };
 
 } // namespace

@@ -245,6 +245,23 @@ inline bool score_page_shows(const tmux_capture& c, int page) {
     return row_text(c, 4, 1, 6) == number && row_text(c, 0, 62, 14) == "Hit Any Key  :";
 }
 
+// From the end of a drill's set, M back to tv_sums' menu on the drill's
+// group, then to group 20 and utility 387, up to its first page.
+inline void open_life_scores(tmux_screen& one, int group) {
+    one.send_keys({"m"});
+    expect_menu_on(one, group);
+    for (int i = group; i < 20; i++)
+        one.send_keys({"Down"});
+    expect_menu_on(one, 20);
+    one.send_keys({"Enter"});
+    expect_label_on(one, "Module #", 381);
+    for (int i = 0; i < 6; i++)
+        one.send_keys({"Down"});
+    expect_label_on(one, "Module #", 387);
+    one.send_keys({"Enter"});
+    ASSERT_TRUE(one.wait_for_text("Hit Any Key")) << one.screen_text();
+}
+
 // One run: a bin folder with copies of tv_sums and (unless left out) the
 // recording sibling under the three names, a record folder, and the screen
 // whose folder is the folder of profiles.

@@ -199,18 +199,8 @@ TEST_F(DriverEndToEnd, UpperDrillsAnsweredRightAndWrongThenTheirLifeScores) {
             continue;
         }
         // M: tv_sums opens its menu on group 13; utility 387 from group 20.
-        one.send_keys({"m"});
-        expect_menu_on(one, 13);
-        for (int i = 0; i < 7; i++)
-            one.send_keys({"Down"});
-        expect_menu_on(one, 20);
-        one.send_keys({"Enter"});
-        expect_label_on(one, "Module #", 381);
-        for (int i = 0; i < 6; i++)
-            one.send_keys({"Down"});
-        expect_label_on(one, "Module #", 387);
-        one.send_keys({"Enter"});
-        ASSERT_TRUE(one.wait_for_text("Hit Any Key")) << one.screen_text();
+        open_life_scores(one, 13);
+        if (HasFatalFailure()) return;
         for (int page = 2; page <= 13; page++) {
             one.send_keys({"Space"});
             ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {

@@ -1,0 +1,139 @@
+// The drills of factors end to end: the real programs in tmux at 80x25. A
+// set of three of Prime Factors of a Number and of Greatest Common Factor,
+// each answered from what the screen shows, the first problem of each wrong
+// at first; then back in tv_sums, utility 387 shows both modules' new
+// lifetime counts on the page of their group.
+#include "driver_e2e.h"
+
+#include "profile/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <numeric>
+#include <regex>
+#include <string>
+
+namespace {
+
+bool problem_on_screen(const tmux_capture& c, const std::regex& pattern, std::smatch& m,
+                       std::string& kept) {
+    for (int row = 5; row <= 18; row++) {
+        kept = c.row_text(row);
+        if (std::regex_search(kept, m, pattern)) return true;
+    }
+    return false;
+}
+
+long number_of(std::string s) {
+    std::string digits;
+    for (char c : s)
+        if (c != ',') digits += c;
+    return std::stol(digits);
+}
+
+// The prime factors, the largest first, with * between them.
+std::string factors_text(long n) {
+    std::string s;
+    for (long d = 2; n > 1; d++)
+        while (n % d == 0) {
+            s = std::to_string(d) + (s.empty() ? "" : " * ") + s;
+            n /= d;
+        }
+    return s;
+}
+
+struct factor_drill {
+    int16_t module;
+    std::regex problem;
+    std::function<std::string(const std::smatch&)> answer;
+    // A wrong first try and what the hint row then says.
+    std::function<std::string(const std::smatch&)> wrong;
+    const char* told;
+};
+
+const factor_drill drills[] = {
+    {301, std::regex(R"(^\s*([\d,]+) = )"),
+     [](const std::smatch& m) { return factors_text(number_of(m[1])); },
+     [](const std::smatch& m) { return std::to_string(number_of(m[1])); }, "is not prime:"},
+    {303, std::regex(R"(GCF of (\d+) and (\d+) = )"),
+     [](const std::smatch& m) { return std::to_string(std::gcd(std::stol(m[1]), std::stol(m[2]))); },
+     [](const std::smatch& m) { return std::to_string(std::lcm(std::stol(m[1]), std::stol(m[2]))); },
+     "The GCF divides both"},
+};
+
+} // namespace
+
+TEST_F(DriverEndToEnd, FactorDrillsAnsweredRightAndWrongThenTheirLifeScores) {
+    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    bytes carried = changed_profile([](profile_record& r) {
+        for (const factor_drill& d : drills) {
+            set_module_mark(r, d.module, 2);
+            set_module_count(r, d.module, 3);
+        }
+    });
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    for (const factor_drill& d : drills) {
+        SCOPED_TRACE(d.module);
+        tmux_screen one;
+        write_bytes(fs::path(one.folder()) / "JOHN.PRO", carried);
+        ASSERT_TRUE(one.start({(bin / "upr_q17.exe").string(), "john",
+                               std::to_string(d.module), "8888", "0"},
+                              options));
+        for (int problem = 1; problem <= 3; problem++) {
+            ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
+                << one.screen_text();
+            std::smatch m;
+            std::string kept, answer, wrong;
+            ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
+                if (!problem_on_screen(c, d.problem, m, kept)) return false;
+                answer = d.answer(m);
+                wrong = d.wrong(m);
+                return true;
+            })) << one.screen_text();
+            if (problem == 1) {
+                one.send_text(wrong);
+                one.send_keys({"Enter"});
+                ASSERT_TRUE(one.wait_for_text("Try 2 of 3")) << one.screen_text();
+                EXPECT_NE(one.capture().row_text(21).find(d.told), std::string::npos)
+                    << one.screen_text();
+            }
+            one.send_text(answer);
+            one.send_keys({"Enter"});
+        }
+        ASSERT_TRUE(one.wait_for_text("Set finished")) << one.screen_text();
+        EXPECT_NE(one.capture().row_text(4).find("2 of 3"), std::string::npos)
+            << one.screen_text();
+        if (d.module != 303) {
+            one.send_keys({"F10"});
+            EXPECT_EQ(one.wait_exit(), 0);
+            carried = read_bytes(fs::path(one.folder()) / "JOHN.PRO");
+            continue;
+        }
+        // M: tv_sums opens its menu on group 16; utility 387 from group 20.
+        open_life_scores(one, 16);
+        if (HasFatalFailure()) return;
+        for (int page = 2; page <= 16; page++) {
+            one.send_keys({"Space"});
+            ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
+                return score_page_shows(c, page);
+            })) << page << "\n"
+                << one.screen_text();
+        }
+        for (const factor_drill& shown : drills) {
+            int row = 4 + (shown.module - 1) % 20;
+            tmux_capture c = one.capture();
+            EXPECT_EQ(row_text(c, row, 1, 6), "   " + std::to_string(shown.module));
+            EXPECT_EQ(row_text(c, row, 45, 6), "     2") << c.row_text(row);
+            EXPECT_EQ(row_text(c, row, 53, 6), "     1") << c.row_text(row);
+        }
+        for (int page = 17; page <= 20; page++)
+            one.send_keys({"Space"});
+        expect_menu_on(one, 1);
+        one.send_keys({"F10"});
+        EXPECT_EQ(one.wait_exit(), 0);
+    }
+}
