@@ -72,6 +72,10 @@ void read_in_form(int16_t form, const char* text) {
     // A set's value is only how many numbers it holds; its own reader is
     // checked on its own.
     if (form == form_set) return;
+    // The factors form keeps in remainder a factor typed that is not prime (0
+    // and 1 included), and writes a value as its primes: only a list of
+    // primes is written back.
+    if (form == form_factors && (value.remainder != 0 || value.value < 2)) return;
 
     // Written back into a buffer of exactly the answer's size, with a guard
     // byte after it.

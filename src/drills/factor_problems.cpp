@@ -278,6 +278,8 @@ int16_t parse_factors(const char* text, drill_answer& value, const char*& messag
             product = std::min<int64_t>(product * base, answer_limit + 1LL);
         start = end + 1;
     }
+    // A product past nine digits is a number too long, as a whole number is.
+    if (product > answer_limit) return message = read_message(-2, factors_message), -1;
     value = {static_cast<int32_t>(product), bad, 0, 0};
     return 0;
 }

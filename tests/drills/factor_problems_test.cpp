@@ -198,7 +198,9 @@ TEST(FactorProblems, TheFactorsFormTakesAnyOrderPowersAndEveryTimesSign) {
         EXPECT_EQ(try_text(p, c.text).result, c.result) << '"' << c.text << '"';
     const char* const refused[] = {"",       "   ",         "-",         "2 x",     "x 2",
                                    "2 + 30", "2 x 2 x 3.5", "2 x -30",   "2 xx 30", "2^ x 30",
-                                   "2^0 x 60", "two x 30",  "1234567890 x 2"};
+                                   "2^0 x 60", "two x 30",  "1234567890 x 2",
+                                   // A product past nine digits.
+                                   "20421 x 57668", "2^40"};
     for (const char* text : refused) {
         tries t = try_text(p, text);
         EXPECT_EQ(t.result, try_none) << '"' << text << '"';
