@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct recorder {
     int64_t pacing_ms = 1; // from one clock reading to the next
     int64_t last_frame_ms = 0;
     render_state state;
+    int parked_row = -1, parked_col = -1; // where the last parking frame put the cursor
     std::vector<uint16_t> shown;  // what the last frame showed
     std::vector<uint16_t> copied; // video memory at the last clock reading
     long bytes = 0;
@@ -65,7 +67,17 @@ void send_frame() {
     int16_t row, col;
     bios_get_cursor(&row, &col);
     std::string out;
-    render_frame(&rec.state, video_ptr, row, col, vga_style, &out);
+    // As the presenter's timed frames: cells under a cursor that stayed where
+    // the last frame parked it leave it after the last cell; a frame with
+    // no cell left to draw parks it.
+    bool changes = std::memcmp(rec.state.cells, video_ptr, sizeof rec.state.cells) != 0;
+    if (changes && row == rec.parked_row && col == rec.parked_col) {
+        render_cells(&rec.state, video_ptr, vga_style, &out);
+    } else {
+        render_frame(&rec.state, video_ptr, row, col, vga_style, &out);
+        rec.parked_row = row;
+        rec.parked_col = col;
+    }
     if (!out.empty()) rec.frames++;
     rec.bytes += static_cast<long>(out.size());
     rec.last_frame_ms = fake_now_ms();
@@ -180,6 +192,8 @@ result run(int64_t pacing_ms) {
     int16_t row, col;
     bios_get_cursor(&row, &col);
     render_frame(&rec.state, video_ptr, row, col, vga_style, &paint); // the version page
+    rec.parked_row = row;
+    rec.parked_col = col;
     std::vector<uint16_t> page = rec.shown;
     title_picture();
     std::vector<uint16_t> picture(saved_screen_2, saved_screen_2 + screen_cells);
@@ -196,6 +210,7 @@ result run(int64_t pacing_ms) {
     rec.on = false;
     note_copies();
     send_frame(); // the next clock reading after the reveal shows its last cells
+    send_frame(); // and the one after it parks the cursor
 
     result r;
     r.pacing_ms = pacing_ms;

@@ -151,19 +151,23 @@ int32_t form_number(const char* text, int32_t if_none) {
 }
 
 void format_commas(int32_t n, char* out, int size) {
+    // By hand, not through printf: every line of a problem's candidates
+    // writes its numbers here.
     char digits[16];
-    int64_t magnitude = n < 0 ? -static_cast<int64_t>(n) : n;
-    std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(magnitude));
+    int length = 0;
+    for (int64_t m = n < 0 ? -static_cast<int64_t>(n) : n; length == 0 || m > 0; m /= 10)
+        digits[length++] = static_cast<char>('0' + m % 10);
     char grouped[24];
-    int length = static_cast<int>(std::strlen(digits));
     int at = 0;
     if (n < 0) grouped[at++] = '-';
-    for (int i = 0; i < length; i++) {
-        if (i > 0 && (length - i) % 3 == 0) grouped[at++] = ',';
+    for (int i = length - 1; i >= 0; i--) {
         grouped[at++] = digits[i];
+        if (i > 0 && i % 3 == 0) grouped[at++] = ',';
     }
-    grouped[at] = '\0';
-    std::snprintf(out, static_cast<size_t>(size), "%s", grouped);
+    if (size <= 0) return;
+    if (at > size - 1) at = size - 1; // cut as snprintf cuts
+    std::memcpy(out, grouped, static_cast<size_t>(at));
+    out[at] = '\0';
 }
 
 num_text comma_text(int32_t n) {

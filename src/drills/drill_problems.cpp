@@ -15,11 +15,56 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// 1 when format converts nothing but %s and %d.
+bool plain_format(const char* format) {
+    for (const char* f = format; *f != '\0'; f++) {
+        if (*f != '%') continue;
+        if (f[1] != 's' && f[1] != 'd') return false;
+        f++;
+    }
+    return true;
+}
+
+// A line of %s and %d written by hand, cut where vsnprintf cuts it: a set
+// makes hundreds of candidates to choose from, and printf's machinery was
+// most of their cost.
+void write_plain(char* out, const char* format, va_list args) {
+    int at = 0;
+    auto put = [&](char c) {
+        if (at < drill_line_size - 1) out[at++] = c;
+    };
+    for (const char* f = format; *f != '\0'; f++) {
+        if (*f != '%') {
+            put(*f);
+        } else if (*++f == 's') {
+            for (const char* s = va_arg(args, const char*); *s != '\0'; s++)
+                put(*s);
+        } else {
+            int64_t n = va_arg(args, int);
+            if (n < 0) put('-');
+            char digits[12];
+            int count = 0;
+            for (int64_t m = n < 0 ? -n : n; count == 0 || m > 0; m /= 10)
+                digits[count++] = static_cast<char>('0' + m % 10);
+            while (count > 0)
+                put(digits[--count]);
+        }
+    }
+    out[at] = '\0';
+}
+
+} // namespace
+
 void add_line(drill_problem& p, const char* format, ...) {
     if (p.lines >= drill_max_lines) return;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(p.line[p.lines], drill_line_size, format, args);
+    if (plain_format(format))
+        write_plain(p.line[p.lines], format, args);
+    else
+        std::vsnprintf(p.line[p.lines], drill_line_size, format, args);
     va_end(args);
     p.lines++;
 }

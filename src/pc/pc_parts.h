@@ -93,6 +93,11 @@ void render_invalidate(render_state* state);
 // need it, and every frame leaves the terminal in its normal set.
 void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, int cursor_col,
                   render_style style, std::string* out);
+// The cells of a frame as render_frame sends them, the cursor left after the
+// last cell written (state says where): for frames in a row that change cells
+// under a cursor that stays put, the last of which parks it.
+void render_cells(render_state* state, const uint16_t* wanted, render_style style,
+                  std::string* out);
 // The least interval between the frames of a program that polls or sleeps:
 // one refresh of a 60 Hz display. No eye sees a frame sent sooner, and the
 // cells it would have sent go with the next one.

@@ -465,11 +465,14 @@ void render_invalidate(render_state* state) {
     state->attr = -1;
 }
 
-void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, int cursor_col,
-                  render_style style, std::string* out) {
+namespace {
+
+// Sends the changed cells of wanted (all of them when state is not valid)
+// into f, leaving the terminal's cursor after the last one.
+void draw_changes(frame& f, render_state* state, const uint16_t* wanted, render_style style,
+                  std::string* out) {
     if (!same_style(state->style, style)) render_invalidate(state);
 
-    frame f;
     f.state = state;
     f.wanted = wanted;
     f.style = style;
@@ -509,19 +512,38 @@ void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, i
             shown[i] = wanted[i];
         }
     }
+    state->valid = 1; // the cells up to the cursor are now known
+}
 
+// Ends a frame: the normal set, the bytes out, and what state now knows of
+// the terminal's cursor and pen.
+void finish(frame& f, render_state* state, render_style style) {
+    if (f.alternate) switch_set(f, 0);
+    f.out.flush();
+    state->cursor_row = f.row;
+    state->cursor_col = f.col;
+    state->attr = f.cur_attr;
+    state->style = style;
+}
+
+} // namespace
+
+void render_frame(render_state* state, const uint16_t* wanted, int cursor_row, int cursor_col,
+                  render_style style, std::string* out) {
+    frame f;
+    draw_changes(f, state, wanted, style, out);
     // The cursor always lands on the screen.
     int row = cursor_row < 0 ? 0 : cursor_row >= rows ? rows - 1 : cursor_row;
     int col = cursor_col < 0 ? 0 : cursor_col >= cols ? cols - 1 : cursor_col;
-    state->valid = 1; // the cells up to the cursor are now known
     move_to(f, row, col, -1);
-    if (f.alternate) switch_set(f, 0);
-    f.out.flush();
+    finish(f, state, style);
+}
 
-    state->cursor_row = row;
-    state->cursor_col = col;
-    state->attr = f.cur_attr;
-    state->style = style;
+void render_cells(render_state* state, const uint16_t* wanted, render_style style,
+                  std::string* out) {
+    frame f;
+    draw_changes(f, state, wanted, style, out);
+    finish(f, state, style);
 }
 
 int ansi_colour(int pc_colour) {

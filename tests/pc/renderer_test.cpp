@@ -677,15 +677,23 @@ TEST(RendererInTerminal, RandomFramesEverySchemeAndGeometry) {
     }
 }
 
+// A screen of grey dots painted on the emulator, the cursor at (row, col).
+void start_dotted(emulator& e, render_state* state, uint16_t* screen, int row, int col) {
+    render_invalidate(state);
+    for (int i = 0; i < rows * cols; i++)
+        screen[i] = cell('.', 0x07);
+    std::string out;
+    render_frame(state, screen, row, col, colour_blink, &out);
+    e.feed(out);
+}
+
 // The cells around the bottom-right corner on a terminal that is exactly the
 // screen, where writing the last cell leaves the terminal waiting to wrap.
 TEST(RendererInTerminal, BottomRightCellNeverScrolls) {
     emulator e(rows, cols);
     render_state state{};
-    render_invalidate(&state);
     uint16_t screen[rows * cols];
-    for (int i = 0; i < rows * cols; i++)
-        screen[i] = cell('.', 0x07);
+    start_dotted(e, &state, screen, 24, 79);
     struct {
         int index;
         uint16_t value;
@@ -697,8 +705,6 @@ TEST(RendererInTerminal, BottomRightCellNeverScrolls) {
         {1920, cell('T', 0x07), 24, 79}, {79, cell('S', 0x4F), 24, 79},
     };
     std::string out;
-    render_frame(&state, screen, 24, 79, colour_blink, &out);
-    e.feed(out);
     for (auto& step : steps) {
         screen[step.index] = step.value;
         out.clear();
@@ -706,6 +712,49 @@ TEST(RendererInTerminal, BottomRightCellNeverScrolls) {
         e.feed(out);
         EXPECT_EQ(compare(e, screen, step.cursor_row, step.cursor_col, colour_blink, "corner"), 0);
     }
+    EXPECT_EQ(e.scrolled, 0);
+}
+
+// Frames of cells only, as a reveal under a cursor that stays put sends them:
+// the same cells as a whole frame, without the move back to the cursor, the
+// terminal's cursor left after the last cell and the state saying so; a whole
+// frame afterwards puts the cursor back with no cell sent again.
+TEST(RendererInTerminal, CellsOnlyLeaveTheCursorAfterTheLastCell) {
+    struct step {
+        int index;
+        uint16_t value;
+    } steps[] = {
+        {3 * cols + 10, cell('A', 0x1E)}, {3 * cols + 11, cell('B', 0x1E)},
+        {12 * cols + 40, cell('C', 0x2F)}, {0, cell('D', 0x07)},
+        {24 * cols + 79, cell('E', 0x4F)}, {24 * cols + 5, cell('F', 0x4F)},
+    };
+    emulator e(rows, cols);
+    render_state state{};
+    uint16_t screen[rows * cols];
+    start_dotted(e, &state, screen, 5, 10);
+    for (const step& s : steps) {
+        screen[s.index] = s.value;
+        render_state whole_state = state;
+        std::string whole, cells_only;
+        render_frame(&whole_state, screen, 5, 10, colour_blink, &whole);
+        render_cells(&state, screen, colour_blink, &cells_only);
+        EXPECT_LT(cells_only.size(), whole.size()) << s.index;
+        EXPECT_EQ(whole.compare(0, cells_only.size(), cells_only), 0) << s.index;
+        e.feed(cells_only);
+        VTermPos at = e.cursor();
+        int after = s.index % cols + 1;
+        EXPECT_EQ(state.cursor_row, s.index / cols) << s.index;
+        EXPECT_EQ(state.cursor_col, after < cols ? after : -1) << s.index;
+        // Past the last column only the cells are known, not the cursor.
+        int row = after < cols ? state.cursor_row : at.row;
+        int col = after < cols ? state.cursor_col : at.col;
+        EXPECT_EQ(compare(e, screen, row, col, colour_blink, "cells"), 0) << s.index;
+    }
+    std::string out;
+    render_frame(&state, screen, 5, 10, colour_blink, &out);
+    EXPECT_EQ(without_controls(out), "");
+    e.feed(out);
+    EXPECT_EQ(compare(e, screen, 5, 10, colour_blink, "parked"), 0);
     EXPECT_EQ(e.scrolled, 0);
 }
 

@@ -1,5 +1,5 @@
-// The frame check's watch inside a program: the wrapped write, ppoll, execve
-// and render_frame (the linker's --wrap sends the pc/ layer's calls here, and
+// The frame check's watch inside a program: the wrapped write, ppoll, execve,
+// render_frame and render_cells (the linker's --wrap sends the pc/ layer's calls here, and
 // here on to the real ones), the reference terminal fed from the
 // pseudo-terminal's master side, the comparison after every frame, the steps
 // of the session played at each wait for input, the check of the hand-over
@@ -27,6 +27,8 @@ int __real_execve(const char* path, char* const argv[], char* const envp[]);
 void __real__Z12render_frameP12render_statePKtii12render_stylePNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE(
     render_state* state, const uint16_t* wanted, int cursor_row, int cursor_col, render_style style,
     std::string* out);
+void __real__Z12render_cellsP12render_statePKt12render_stylePNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE(
+    render_state* state, const uint16_t* wanted, render_style style, std::string* out);
 }
 
 namespace {
@@ -55,6 +57,10 @@ struct watch_state {
     emulator* screen = nullptr;
     FILE* received = nullptr; // every byte the terminal received, for the next program
     size_t pending_frame = 0; // bytes of the frame rendered and not yet written
+    // A frame of cells only leaves the cursor after its last cell: where the
+    // renderer says it is (-1 where it does not know), not at the BIOS cursor.
+    bool cells_only = false;
+    int left_row = -1, left_col = -1;
     std::string last_frame;
     long frames = 0, unchanged = 0, faulty = 0;
 };
@@ -125,6 +131,11 @@ void compare_with_video(const char* what) {
     bios_get_cursor(&row, &col);
     row = row < 0 ? 0 : row > last_row ? last_row : row;
     col = col < 0 ? 0 : col > last_column ? last_column : col;
+    if (watch.cells_only) {
+        VTermPos at = watch.screen->cursor();
+        row = watch.left_row >= 0 ? watch.left_row : at.row;
+        col = watch.left_col >= 0 ? watch.left_col : at.col;
+    }
     std::string differences;
     int count = vterm_screen::differences(*watch.screen, shown_video(), row, col, session_style(),
                                           &differences);
@@ -375,11 +386,25 @@ void __wrap__Z12render_frameP12render_statePKtii12render_stylePNSt7__cxx1112basi
         state, wanted, cursor_row, cursor_col, style, out);
     if (!watch.active) return;
     if (watch.pending_frame > 0) failure("a frame was rendered before the one before went out");
+    watch.cells_only = false;
     watch.pending_frame = out->size() - before;
     if (watch.pending_frame > 0) return;
     // Nothing to send: the terminal must show the picture already.
     watch.unchanged++;
     compare_with_video("unchanged");
+}
+
+void __wrap__Z12render_cellsP12render_statePKt12render_stylePNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE(
+    render_state* state, const uint16_t* wanted, render_style style, std::string* out) {
+    size_t before = out->size();
+    __real__Z12render_cellsP12render_statePKt12render_stylePNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE(state, wanted, style, out);
+    if (!watch.active) return;
+    if (watch.pending_frame > 0) failure("a frame was rendered before the one before went out");
+    watch.cells_only = true;
+    watch.left_row = state->cursor_row;
+    watch.left_col = state->cursor_col;
+    watch.pending_frame = out->size() - before;
+    if (watch.pending_frame == 0) failure("a frame of cells only had no cell to send");
 }
 
 } // extern "C"

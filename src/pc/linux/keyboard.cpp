@@ -146,7 +146,7 @@ int64_t until_next_frame(int64_t now, int64_t until_ms) {
     int64_t due = presenter_due_ms();
     if (due < 0) return until_ms;
     if (due <= now) {
-        presenter_show();
+        presenter_tick();
         return until_ms;
     }
     return until_ms < 0 || due < until_ms ? due : until_ms;

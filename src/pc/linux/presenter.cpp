@@ -10,8 +10,10 @@
 // and, while it polls or sleeps through a timed wait, at most one frame a
 // display refresh, the last change always among them (the keyboard wakes for
 // it). The first frame after a key goes at once, so that what the key did
-// shows without waiting for the refresh. A program that has not yet waited has sent no frame, so the first one
-// shows a whole screen.
+// shows without waiting for the refresh. While a timed wait changes cells
+// under a cursor that stays put, the cursor is not moved back after each
+// frame, only once the cells stand still. A program that has not yet waited
+// has sent no frame, so the first one shows a whole screen.
 #include "pc/linux/linux_parts.h"
 
 #include "pc/pc.h"
@@ -30,6 +32,9 @@ int message_shown;  // 1: the enlarge message is on the terminal
 int64_t last_frame_ms = -1000; // clock_ms() of the last frame sent
 std::string frame;
 int first_geometry = 1;
+// The BIOS cursor the last frame that parked the terminal's cursor put it at;
+// -1 when none has.
+int parked_row = -1, parked_col = -1;
 
 void read_geometry(int changed) {
     int rows = 0, cols = 0;
@@ -87,9 +92,12 @@ int picture_outdated() {
     return std::memcmp(state.cells, shown_video(), sizeof state.cells) != 0;
 }
 
-} // namespace
-
-void presenter_show() {
+// A frame. A timed one that changes cells while the BIOS cursor stays where
+// the last frame parked the terminal's leaves the cursor after the last cell
+// written: the frame after it, with nothing left to draw, or the wait for a
+// key parks it, so the cursor is where the BIOS says whenever the picture
+// stands still.
+void show(int timed) {
     const video_hardware* hardware = terminal_hardware();
     if (hardware->mode == video_mode_unknown) return;
     terminal_take();
@@ -107,15 +115,29 @@ void presenter_show() {
                           terminal_ascii_charset()};
     // The renderer sends nothing for a picture the terminal already shows.
     frame.clear();
-    render_frame(&state, cells, row, col, style, &frame);
+    int r = clamped(row, screen_rows), c = clamped(col, screen_cols);
+    if (timed && state.valid && r == parked_row && c == parked_col &&
+        std::memcmp(state.cells, cells, sizeof state.cells) != 0) {
+        render_cells(&state, cells, style, &frame);
+    } else {
+        render_frame(&state, cells, row, col, style, &frame);
+        parked_row = r;
+        parked_col = c;
+    }
     if (frame.empty()) return;
     terminal_write(frame.data(), frame.size());
     last_frame_ms = clock_ms();
 }
 
+} // namespace
+
+void presenter_show() {
+    show(0);
+}
+
 void presenter_tick() {
     if (clock_ms() - last_frame_ms < frame_interval_ms) return;
-    presenter_show();
+    show(1);
 }
 
 void presenter_key_taken() {
