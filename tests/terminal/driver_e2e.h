@@ -240,7 +240,7 @@ inline void pass_title(tmux_screen& on) {
 // Page `page` (1..19) of the lifetime scores, waiting for its key: its first
 // module number on row 4 and the prompt on the title bar.
 inline bool score_page_shows(const tmux_capture& c, int page) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%6d", 20 * (page - 1) + 1);
     return row_text(c, 4, 1, 6) == number && row_text(c, 0, 62, 14) == "Hit Any Key  :";
 }

@@ -84,18 +84,7 @@ TEST_F(DriverEndToEnd, FractionSumsAnsweredAsDecimalsThenTheirLifeScores) {
     ASSERT_TRUE(one.wait_for_text("Set finished")) << one.screen_text();
     EXPECT_NE(one.capture().row_text(4).find("2 of 3"), std::string::npos) << one.screen_text();
     // M: tv_sums opens its menu on group 18; utility 387 from group 20.
-    one.send_keys({"m"});
-    expect_menu_on(one, 18);
-    for (int i = 0; i < 2; i++)
-        one.send_keys({"Down"});
-    expect_menu_on(one, 20);
-    one.send_keys({"Enter"});
-    expect_label_on(one, "Module #", 381);
-    for (int i = 0; i < 6; i++)
-        one.send_keys({"Down"});
-    expect_label_on(one, "Module #", 387);
-    one.send_keys({"Enter"});
-    ASSERT_TRUE(one.wait_for_text("Hit Any Key")) << one.screen_text();
+    ASSERT_NO_FATAL_FAILURE(open_life_scores(one, 18));
     for (int page = 2; page <= 18; page++) {
         one.send_keys({"Space"});
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return score_page_shows(c, page); }))

@@ -119,18 +119,7 @@ TEST_F(DriverEndToEnd, MixedNumberDrillsAnsweredThenTheirLifeScores) {
             continue;
         }
         // M: tv_sums opens its menu on group 14; utility 387 from group 20.
-        one.send_keys({"m"});
-        expect_menu_on(one, 14);
-        for (int i = 0; i < 6; i++)
-            one.send_keys({"Down"});
-        expect_menu_on(one, 20);
-        one.send_keys({"Enter"});
-        expect_label_on(one, "Module #", 381);
-        for (int i = 0; i < 6; i++)
-            one.send_keys({"Down"});
-        expect_label_on(one, "Module #", 387);
-        one.send_keys({"Enter"});
-        ASSERT_TRUE(one.wait_for_text("Hit Any Key")) << one.screen_text();
+        ASSERT_NO_FATAL_FAILURE(open_life_scores(one, 14));
         for (int page = 2; page <= 14; page++) {
             one.send_keys({"Space"});
             ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
