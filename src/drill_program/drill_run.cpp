@@ -23,6 +23,10 @@ drill_set drill;
 void reset_drill_program_state() {
     std::memset(&drill, 0, sizeof drill); // plain data: no set in hand
     drill_fixed_seed = 0;
+    // What the program gives the engine from the profile: no check's payee
+    // or date yet, and the pi of a new profile.
+    check_page = check_details{};
+    set_drill_pi(3.14);
 }
 
 int32_t seconds_now() {

@@ -49,6 +49,10 @@ std::string seeded_sets() {
 TEST(ProblemLines, TheSameSeedGivesTheSameProblems) {
     namespace fs = std::filesystem;
     const fs::path file = fs::path(TV_TESTS_DIR) / "drills/golden/seeded_sets.txt";
+    // The engine as no drill program has set it: no check's payee or date,
+    // the pi of a new profile.
+    check_page = check_details{};
+    set_drill_pi(3.14);
     const std::string actual = seeded_sets();
     const char* update = std::getenv("TV_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {
