@@ -262,6 +262,17 @@ inline void open_life_scores(tmux_screen& one, int group) {
     ASSERT_TRUE(one.wait_for_text("Hit Any Key")) << one.screen_text();
 }
 
+// From the first page of the lifetime scores, Space page by page up to page
+// `last`, waiting for each.
+inline void turn_to_score_page(tmux_screen& on, int last) {
+    for (int page = 2; page <= last; page++) {
+        on.send_keys({"Space"});
+        ASSERT_TRUE(on.wait_for([&](const tmux_capture& c) { return score_page_shows(c, page); }))
+            << page << "\n"
+            << on.screen_text();
+    }
+}
+
 // One run: a bin folder with copies of tv_sums and (unless left out) the
 // recording sibling under the three names, a record folder, and the screen
 // whose folder is the folder of profiles.

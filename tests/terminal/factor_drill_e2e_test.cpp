@@ -114,15 +114,8 @@ TEST_F(DriverEndToEnd, FactorDrillsAnsweredRightAndWrongThenTheirLifeScores) {
             continue;
         }
         // M: tv_sums opens its menu on group 16; utility 387 from group 20.
-        open_life_scores(one, 16);
-        if (HasFatalFailure()) return;
-        for (int page = 2; page <= 16; page++) {
-            one.send_keys({"Space"});
-            ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
-                return score_page_shows(c, page);
-            })) << page << "\n"
-                << one.screen_text();
-        }
+        ASSERT_NO_FATAL_FAILURE(open_life_scores(one, 16));
+        ASSERT_NO_FATAL_FAILURE(turn_to_score_page(one, 16));
         for (const factor_drill& shown : drills) {
             int row = 4 + (shown.module - 1) % 20;
             tmux_capture c = one.capture();

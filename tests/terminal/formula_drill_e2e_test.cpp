@@ -108,24 +108,8 @@ TEST_F(DriverEndToEnd, FormulasAndProductsInPartsThenTheirLifeScores) {
     EXPECT_NE(parts.capture().row_text(4).find("3 of 3"), std::string::npos)
         << parts.screen_text();
     // M: tv_sums opens its menu on group 14; utility 387 from group 20.
-    parts.send_keys({"m"});
-    expect_menu_on(parts, 14);
-    for (int i = 0; i < 6; i++)
-        parts.send_keys({"Down"});
-    expect_menu_on(parts, 20);
-    parts.send_keys({"Enter"});
-    expect_label_on(parts, "Module #", 381);
-    for (int i = 0; i < 6; i++)
-        parts.send_keys({"Down"});
-    expect_label_on(parts, "Module #", 387);
-    parts.send_keys({"Enter"});
-    ASSERT_TRUE(parts.wait_for_text("Hit Any Key")) << parts.screen_text();
-    for (int page = 2; page <= 14; page++) {
-        parts.send_keys({"Space"});
-        ASSERT_TRUE(parts.wait_for([&](const tmux_capture& c) { return score_page_shows(c, page); }))
-            << page << "\n"
-            << parts.screen_text();
-    }
+    ASSERT_NO_FATAL_FAILURE(open_life_scores(parts, 14));
+    ASSERT_NO_FATAL_FAILURE(turn_to_score_page(parts, 14));
     const struct {
         int module;
         const char *right, *wrong;

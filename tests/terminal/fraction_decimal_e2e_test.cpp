@@ -85,12 +85,7 @@ TEST_F(DriverEndToEnd, FractionSumsAnsweredAsDecimalsThenTheirLifeScores) {
     EXPECT_NE(one.capture().row_text(4).find("2 of 3"), std::string::npos) << one.screen_text();
     // M: tv_sums opens its menu on group 18; utility 387 from group 20.
     ASSERT_NO_FATAL_FAILURE(open_life_scores(one, 18));
-    for (int page = 2; page <= 18; page++) {
-        one.send_keys({"Space"});
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return score_page_shows(c, page); }))
-            << page << "\n"
-            << one.screen_text();
-    }
+    ASSERT_NO_FATAL_FAILURE(turn_to_score_page(one, 18));
     tmux_capture c = one.capture();
     int row = 4 + (344 - 1) % 20;
     EXPECT_EQ(row_text(c, row, 1, 6), "   344") << c.row_text(row);

@@ -120,13 +120,7 @@ TEST_F(DriverEndToEnd, MixedNumberDrillsAnsweredThenTheirLifeScores) {
         }
         // M: tv_sums opens its menu on group 14; utility 387 from group 20.
         ASSERT_NO_FATAL_FAILURE(open_life_scores(one, 14));
-        for (int page = 2; page <= 14; page++) {
-            one.send_keys({"Space"});
-            ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
-                return score_page_shows(c, page);
-            })) << page << "\n"
-                << one.screen_text();
-        }
+        ASSERT_NO_FATAL_FAILURE(turn_to_score_page(one, 14));
         tmux_capture c = one.capture();
         for (const fraction_drill& shown : drills) {
             int row = 4 + (shown.module - 1) % 20;

@@ -292,12 +292,7 @@ TEST_F(DriverEndToEnd, CircleAreasWithTheStudentsOwnPiThenTheirLifeScores) {
     ASSERT_TRUE(one.wait_for_text("Set finished")) << one.screen_text();
     EXPECT_NE(one.capture().row_text(4).find("2 of 3"), std::string::npos) << one.screen_text();
     ASSERT_NO_FATAL_FAILURE(open_life_scores(one, 15));
-    for (int page = 2; page <= 15; page++) {
-        one.send_keys({"Space"});
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) { return score_page_shows(c, page); }))
-            << page << "\n"
-            << one.screen_text();
-    }
+    ASSERT_NO_FATAL_FAILURE(turn_to_score_page(one, 15));
     tmux_capture c = one.capture();
     int row = 4 + (287 - 1) % 20;
     EXPECT_EQ(row_text(c, row, 1, 6), "   287");
