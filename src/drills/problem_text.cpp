@@ -211,6 +211,9 @@ void problem_text(const drill_problem& p, char* out, int size) {
     case fam_shape:
         shape_problem_text(p, out, size);
         return;
+    case fam_prime_factors: // the number alone would not say what was asked
+        put(out, size, "Prime factors of %s", a.s);
+        return;
     default:
         field_line(p, out, size);
         return;

@@ -149,6 +149,7 @@ const named_case named_cases[] = {
     {152, 2, "34 x 6\n30 x 6 = __\n4 x 6 = __\n180 + 24 = __", "34 x 6 in three steps"},
     {153, 2, "        47\nx       36", "47 x 36 in columns"},
     {167, 4, "23 / 7 = __", "23 / 7"},
+    {301, 2, "78 = __", "Prime factors of 78"},
 };
 
 TEST(ProblemText, NamedAsAParentReadsThem) {
