@@ -44,9 +44,10 @@ struct setting_field {
 constexpr int16_t setting_col = 40, setting_length = 2;
 
 // Whenever the field editor refuses a character typed into a setting, the
-// error line says what the setting takes.
+// error line says what the setting takes. It gives way to the next key, so
+// that a slip typed ahead of its mending loses none of the keys after it.
 void say_what_it_takes(const char*) {
-    if (drill.setting_refusal != nullptr) err_line(drill.setting_refusal);
+    if (drill.setting_refusal != nullptr) err_line_until_key(drill.setting_refusal);
 }
 
 constexpr field_options setting_options = {start_replacing, say_what_it_takes};
@@ -128,7 +129,7 @@ int16_t settings_screen() {
         }
         int refused = take_settings(fields, count);
         if (refused >= 0) {
-            err_line(fields[refused].refusal);
+            err_line_until_key(fields[refused].refusal);
             field = refused;
             continue;
         }

@@ -164,7 +164,7 @@ void take_paste(field_state& f, int first, bool more) {
     if (f.refused != nullptr)
         f.refused(refusal);
     else
-        err_line_after_paste(refusal);
+        err_line_until_key(refusal);
 }
 
 // Esc: the field and the caller's buffer become empty at once.

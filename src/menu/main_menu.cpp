@@ -132,7 +132,7 @@ int leaves_list(menu_action action) {
         err_line(invalid_key);
         return 0;
     case refuse_paste:
-        err_line_after_paste(invalid_entry);
+        err_line_until_key(invalid_entry);
         return 0;
     case rest_of_paste:
         return 0;

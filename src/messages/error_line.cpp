@@ -1,6 +1,6 @@
 // The error line: a recoverable error or hint on row 23 with three tones and
 // a pause (longer at run code 5353), then the screen comes back as it was;
-// after a paste the pause gives way to the next key.
+// or, after a paste or a slip in a drill's settings, until the next key.
 // Its three tones also open the terminal-error screen. attach_messages plugs
 // the error line and the terminal-error screen into the screen kit, which
 // reports its own failures through them.
@@ -45,7 +45,7 @@ void err_line(const char* message) {
     scr_restore();
 }
 
-void err_line_after_paste(const char* message) {
+void err_line_until_key(const char* message) {
     show_error_line(message);
     timer_start(error_pause());
     while (!timer_done() && !kb_hit()) {

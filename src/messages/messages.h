@@ -10,10 +10,11 @@
 // A recoverable error or hint on row 23, with the error tones and a pause;
 // the screen comes back.
 void err_line(const char* message);
-// The same line and tones for what a paste brought and a field refused, told
-// once after the paste; its pause ends early at the first key, which stays
-// for the field to read: the keys typed after a paste are never swallowed.
-void err_line_after_paste(const char* message);
+// The same line and tones, but its pause ends early at the first key, which
+// stays for the screen to read: told once after a paste for what a field
+// refused of it, and for a slip in a drill's settings, so that the keys typed
+// after it are never swallowed.
+void err_line_until_key(const char* message);
 // The three tones of the error line, which the terminal-error screen sounds too.
 void error_tones();
 // Makes the screen kit report its own failures on the error line and the

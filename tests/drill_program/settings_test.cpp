@@ -76,6 +76,27 @@ TEST_F(DrillSettings, FirstDigitReplacesTheValueAndRefusalsSayWhatTheFieldTakes)
     }
 }
 
+// Keys typed ahead of a refusal's message are the settings' own: a count
+// of 2 and a time of 3, each mended at once, give an untimed set of 20.
+// (The error line of a form screen would eat the keys pressed while it
+// shows; a drill's settings never lose one.)
+TEST_F(DrillSettings, KeysTypedAheadOfARefusalAreNotLost) {
+    for (int k : typed("2") + key_list{enter, key_backspace} + typed("20") + key_list{enter} +
+                     typed("3") + key_list{enter, key_backspace} + typed("0") +
+                     key_list{enter, ext(scan_f10)}) {
+        if (k >= ext(0))
+            fake_key_ext(0, static_cast<uint8_t>(k - ext(0)));
+        else
+            fake_key(0, static_cast<uint8_t>(k));
+    }
+    watch_error_line();
+    ASSERT_EQ(run(sibling_elm, {"john", "123", "0", "0"}).how, ended);
+    EXPECT_EQ(error_messages(), (std::vector<std::string>{"The set has 3 to 50 problems.",
+                                                          "Type 1 to show the time, 0 not to."}));
+    EXPECT_NE(row_text(2).find("Problem 1 of 20"), std::string::npos) << row_text(2);
+    EXPECT_EQ(row_text(20).find("Time"), std::string::npos) << row_text(20);
+}
+
 // The values taken: a count typed over the old one and the time switched on
 // give a timed set of five.
 TEST_F(DrillSettings, ReplacedValuesAreTheSets) {
