@@ -90,15 +90,15 @@ const family_task family_tasks[] = {
     {fam_greater, {"Which of the two numbers is greater? Type it as it is shown."}},
     {fam_less, {"Which of the two numbers is less? Type it as it is shown."}},
     {fam_expanded,
-     {"Write the number as the sum of its places, the largest first: each digit",
-      "times its place value. Or put the places back into the number."}},
+     {"Write the number as the sum of its places, the largest first: each",
+      "digit times its place value. Or put the places back into the number."}},
     {fam_rounding, {"Round the number to the place that is named."}},
     {fam_power, {"Multiply the base by itself as many times as the power says."}},
     {fam_percent_of, {"What is this percent of the number?"}},
     {fam_to_percent, {"Write the fraction as a percent."}},
     {fam_change_pct,
-     {"By what percent did the number change? The change is divided by the old",
-      "number; a decrease has a minus."}},
+     {"By what percent did the number change? The change is divided by the",
+      "old number; a decrease has a minus."}},
     {fam_money_count, {"Count the coins and bills: how much money is there in all?"}},
     {fam_check,
      {"Read the check: the amount is written in words. Write it in figures,",
@@ -123,16 +123,22 @@ const family_task family_tasks[] = {
     {fam_frac_sum_top, {"Add the top first, then write the fraction as a decimal."}},
     {fam_frac_diff_top, {"Subtract the top first, then write the fraction as a decimal."}},
     {fam_frac_add, {"Add the two fractions and write the sum as a decimal."}},
-    {fam_frac_sub, {"Take the second fraction from the first; write the answer as a decimal."}},
+    {fam_frac_sub,
+     {"Take the second fraction from the first; write the answer as a",
+      "decimal."}},
     {fam_frac_times, {"Multiply the two fractions and write the product as a decimal."}},
-    {fam_frac_divide, {"Divide the first fraction by the second; write the answer as a decimal."}},
+    {fam_frac_divide,
+     {"Divide the first fraction by the second; write the answer as a",
+      "decimal."}},
     {fam_shape,
      {"Work out what the figure asks for from its sides, angles or radius.",
       "Units are never typed."}},
     {fam_prime_factors, {"Write the number as a product of prime factors only."}},
     {fam_lcd, {"Find the lowest common denominator: the smallest number that every",
                "bottom divides."}},
-    {fam_gcf, {"Find the greatest common factor: the biggest number that divides them all."}},
+    {fam_gcf,
+     {"Find the greatest common factor: the biggest number that divides",
+      "them all."}},
 };
 
 // How an answer of each form is typed, with an example of the form.
@@ -174,7 +180,8 @@ const char* const decimal_lines[] = {
     "Type the number with a point before its decimals, then press Enter.",
     "Like this: 0.375 or .375, -2.5, or 30 for a whole number.",
     "Zeros at the end of the decimals do not count: 2.50 is 2.5.",
-    "Where the problem names places, round to them: 2.125 to 2 places is 2.13.",
+    "Where the problem names places, round to them: 2.125 to 2 places is",
+    "2.13.",
 };
 const char* const near_hundredth_lines[] = {
     "Work it out with the pi shown and round to 2 places, then press Enter.",
@@ -201,12 +208,14 @@ const char* const shown_lines[] = {
 };
 
 const char* const fraction_lines[] = {
-    "Type the top, a slash and the bottom, then press Enter. Like this: 5/12",
-    "or -1/2. Give it in lowest terms: 5/12, not 10/24; a whole one as 3.",
+    "Type the top, a slash and the bottom, then press Enter. Like this:",
+    "5/12 or -1/2. Give it in lowest terms: 5/12, not 10/24; a whole one",
+    "as 3.",
 };
 const char* const mixed_lines[] = {
-    "Type the wholes, a space and the fraction, then Enter. Like this: 1 1/2",
-    "or -1 1/2. Give it in lowest terms: 2 1/2, not 2 2/4; a whole one as 3.",
+    "Type the wholes, a space and the fraction, then Enter. Like this:",
+    "1 1/2 or -1 1/2. Give it in lowest terms: 2 1/2, not 2 2/4; a whole",
+    "one as 3.",
 };
 const char* const either_lines[] = {
     "Type a fraction like 3/5 or a mixed number like 1 2/3, then Enter:",
@@ -218,23 +227,27 @@ struct form_lines {
     int count;
 };
 
+template <int N> form_lines lines(const char* const (&line)[N]) {
+    return {line, N};
+}
+
 form_lines lines_of_form(const drill_problem& p) {
     int16_t form = p.form;
-    if (form == form_remainder) return {remainder_lines, 4};
-    if (form == form_digits && p.carries) return {carry_lines, 4};
-    if (form == form_digits && p.columns > 0) return {column_lines, 4};
-    if (form == form_digits) return {digit_lines, 4};
-    if (form == form_set) return {set_lines, 3};
-    if (form == form_decimal) return {decimal_lines, 4};
-    if (form == form_percent) return {percent_lines, 2};
-    if (form == form_money) return {money_lines, 3};
-    if (form == form_as_shown) return {shown_lines, 3};
-    if (form == form_fraction) return {fraction_lines, 2};
-    if (form == form_mixed) return {mixed_lines, 2};
-    if (form == form_fraction_or_mixed) return {either_lines, 2};
-    if (form == form_near_hundredth) return {near_hundredth_lines, 2};
-    if (form == form_factors) return {factor_lines, 3};
-    return {whole_lines, 2};
+    if (form == form_remainder) return lines(remainder_lines);
+    if (form == form_digits && p.carries) return lines(carry_lines);
+    if (form == form_digits && p.columns > 0) return lines(column_lines);
+    if (form == form_digits) return lines(digit_lines);
+    if (form == form_set) return lines(set_lines);
+    if (form == form_decimal) return lines(decimal_lines);
+    if (form == form_percent) return lines(percent_lines);
+    if (form == form_money) return lines(money_lines);
+    if (form == form_as_shown) return lines(shown_lines);
+    if (form == form_fraction) return lines(fraction_lines);
+    if (form == form_mixed) return lines(mixed_lines);
+    if (form == form_fraction_or_mixed) return lines(either_lines);
+    if (form == form_near_hundredth) return lines(near_hundredth_lines);
+    if (form == form_factors) return lines(factor_lines);
+    return lines(whole_lines);
 }
 
 const char* const* task_of(int16_t family) {

@@ -47,7 +47,7 @@ TEST_F(FractionDecimalScreens, HelpPageSaysWhatTheDrillAsksAndHowADecimalIsTyped
     } tasks[] = {
         {341, "Write the fraction as a decimal: divide the top by the bottom."},
         {343, "Subtract the top first, then write the fraction as a decimal."},
-        {347, "Divide the first fraction by the second; write the answer as a decimal."},
+        {347, "Divide the first fraction by the second; write the answer as a"},
     };
     for (const auto& t : tasks) {
         SCOPED_TRACE(t.module);

@@ -55,8 +55,8 @@ TEST_F(FractionDrillScreens, HelpPageExplainsEachFractionForm) {
         int16_t module, level;
         const char* line;
     } forms[] = {
-        {262, 2, "or -1/2. Give it in lowest terms: 5/12, not 10/24; a whole one as 3."},
-        {263, 2, "or -1 1/2. Give it in lowest terms: 2 1/2, not 2 2/4; a whole one as 3."},
+        {262, 2, "5/12 or -1/2. Give it in lowest terms: 5/12, not 10/24; a whole one"},
+        {263, 2, "1 1/2 or -1 1/2. Give it in lowest terms: 2 1/2, not 2 2/4; a whole"},
     };
     for (const auto& f : forms) {
         SCOPED_TRACE(f.module);
