@@ -99,6 +99,13 @@ int16_t work_problem();
 // drill's (the program's hot key of the field editor).
 int16_t drill_hot_key(int16_t scan);
 
+// ---- shape_figures.cpp: the figures of the drills of shapes and solids ----
+
+// The figure of a problem of shapes and solids, labelled with its numbers, in
+// rows 5..14 of the work area: the row the problem's lines start on under
+// it, or 0 for a problem that has no figure (nothing is drawn).
+int16_t draw_shape_figure(const drill_problem& p);
+
 // ---- drill_help_page.cpp: the first page of F1 in a problem ----
 
 // What the drill in hand asks and how its answer is typed, with an example in

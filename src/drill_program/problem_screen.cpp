@@ -174,7 +174,8 @@ void draw_problem(const drill_problem& p, int upto) {
         if (w > widest) widest = w;
     }
     int16_t left = static_cast<int16_t>((screen_cols - widest) / 2);
-    int16_t top = static_cast<int16_t>(work_top + (work_rows - p.lines) / 2);
+    int16_t top = draw_shape_figure(p);
+    if (top == 0) top = static_cast<int16_t>(work_top + (work_rows - p.lines) / 2);
     int last_line = p.shown_whole ? p.lines - 1 : p.field_line[upto < p.fields ? upto : p.fields - 1];
     int field = 0;
     for (int i = 0; i < p.lines; i++) {

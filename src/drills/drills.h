@@ -567,3 +567,16 @@ void set_drill_pi(double pi);
 // A typed decimal of at most 2 places within 0.01 of the answer, compared in
 // hundredths.
 bool near_hundredth(const drill_answer& typed, const drill_answer& answer);
+// What the figure of a shape problem is labelled with: the problem's own
+// numbers as its line shows them ("7", "7.5"). given[0..2] are the square's
+// side; the rectangle's length and width; the cube's or box's length, width
+// and height; the two angles given (the isosceles top angle alone); the
+// triangle's base and height; the circle's radius or diameter; the
+// cylinder's or cone's radius or diameter and height. An unused one is "".
+struct shape_labels {
+    int16_t kind; // shape_kind
+    char given[3][16];
+    int16_t diameter;  // 1 when the round figure is given its diameter
+    int16_t isosceles; // 1 when the triangle's top angle alone is given
+};
+shape_labels shape_labels_of(const drill_problem& p);

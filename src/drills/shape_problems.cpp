@@ -425,3 +425,40 @@ void shape_problem_text(const drill_problem& p, char* out, int size) {
         return;
     }
 }
+
+shape_labels shape_labels_of(const drill_problem& p) {
+    shape_labels l{};
+    l.kind = find_drill(p.module)->k;
+    l.diameter = (p.d & diameter_given) != 0;
+    auto give = [&](int i, int32_t n) {
+        std::snprintf(l.given[i], sizeof l.given[i], "%s", num(p, n).s);
+    };
+    switch (l.kind) {
+    case shape_square:
+    case shape_circle:
+        give(0, p.a);
+        break;
+    case shape_rectangle:
+    case shape_triangle:
+        give(0, p.a);
+        give(1, p.b);
+        break;
+    case shape_cube:
+    case shape_box:
+        // The edges are whole: their d holds the height, not the bits of tenths.
+        for (int i = 0; i < 3; i++)
+            std::snprintf(l.given[i], sizeof l.given[i], "%d", i == 0 ? p.a : i == 1 ? p.b : p.d);
+        l.diameter = 0;
+        break;
+    case shape_angle:
+        l.isosceles = p.c == 1;
+        std::snprintf(l.given[0], sizeof l.given[0], "%d", p.a);
+        if (!l.isosceles) std::snprintf(l.given[1], sizeof l.given[1], "%d", p.b);
+        break;
+    default:
+        give(0, p.a);
+        give(1, p.b);
+        break;
+    }
+    return l;
+}

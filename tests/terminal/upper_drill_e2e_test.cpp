@@ -232,10 +232,27 @@ TEST_F(DriverEndToEnd, UpperDrillsAnsweredRightAndWrongThenTheirLifeScores) {
     }
 }
 
+// The number over the radius of a circle drawn in the work area above its
+// problem: the radius runs from the centre dot to the circle's wall, and its
+// number stands between the walls on the row above it. "" while none is
+// drawn.
+std::string radius_on_figure(const tmux_capture& c) {
+    static const std::regex label(R"(║ +(\d+) +║)");
+    for (int row = 6; row <= 14; row++) {
+        std::string text = c.row_text(row);
+        if (text.find("•────────╢") == std::string::npos) continue;
+        std::string above = c.row_text(row - 1);
+        std::smatch m;
+        return std::regex_search(above, m, label) ? m[1].str() : "";
+    }
+    return "";
+}
+
 // A pi of the student's own, typed into utility 385 and saved with 383
 // through tv_sums; then the areas of circles of Circle work with it on the
-// screen and in the answers, the first missed at first; M back to tv_sums,
-// whose utility 387 shows the new lifetime counts of 287.
+// screen and in the answers, each circle drawn with its radius, the first
+// missed at first; M back to tv_sums, whose utility 387 shows the new
+// lifetime counts of 287.
 TEST_F(DriverEndToEnd, CircleAreasWithTheStudentsOwnPiThenTheirLifeScores) {
     for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
         fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
@@ -273,10 +290,13 @@ TEST_F(DriverEndToEnd, CircleAreasWithTheStudentsOwnPiThenTheirLifeScores) {
         ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
             << one.screen_text();
         std::smatch m;
-        std::string kept;
+        std::string kept, radius;
         ASSERT_TRUE(one.wait_for([&](const tmux_capture& c) {
-            return problem_on_screen(c, circle, m, kept);
+            return problem_on_screen(c, circle, m, kept) && (radius = radius_on_figure(c)) != "";
         })) << one.screen_text();
+        // The circle drawn above the problem, its radius labelled with the
+        // problem's own number.
+        EXPECT_EQ(radius, m[1].str()) << one.screen_text();
         // r x r x 3.14159 in hundredths, rounded half up.
         long r = std::stol(m[1]);
         long area = (r * r * 314159 + 500) / 1000;
