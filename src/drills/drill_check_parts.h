@@ -200,3 +200,10 @@ void factor_mistakes(const drill_problem& p, int f, candidates& c);
 void factor_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
 // A list of factors with one that is not prime: a wrong try with the hint.
 bool factor_not_prime(const drill_problem& p, const drill_answer& typed);
+
+// ---- fraction_problems.cpp: 321 to 327 ----
+
+void make_fraction_problem(drill_problem& p, const drill_info& d, drill_rng& r);
+void fraction_problem_mistakes(const drill_problem& p, int f, candidates& c);
+void fraction_problem_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
+                           int size);
