@@ -5,7 +5,7 @@
 // terms is a wrong try. For each: the problems of its levels, the typical
 // wrong values, the hints with the problem's own numbers, and the parts of
 // a problem as it is drawn stacked. The arithmetic is done on exact
-// fractions (a small top / bottom pair of its own), never on doubles.
+// fractions (exact_ratio), never on doubles.
 #include "drills/drills.h"
 #include "drills/drill_check_parts.h"
 
@@ -15,31 +15,13 @@
 
 namespace {
 
-// A fraction top / bottom, the bottom above 0.
-struct ratio {
-    int64_t top, bottom;
-};
+using ratio = exact_ratio;
 
-ratio plus(ratio x, ratio y) {
-    return {x.top * y.bottom + y.top * x.bottom, x.bottom * y.bottom};
-}
-ratio minus(ratio x, ratio y) {
-    return {x.top * y.bottom - y.top * x.bottom, x.bottom * y.bottom};
-}
-ratio times(ratio x, ratio y) {
-    return {x.top * y.top, x.bottom * y.bottom};
-}
 ratio flipped(ratio x) {
     return x.top < 0 ? ratio{-x.bottom, -x.top} : ratio{x.bottom, x.top};
 }
-ratio divided(ratio x, ratio y) {
-    return times(x, flipped(y));
-}
 bool same_value(ratio x, ratio y) {
     return x.top * y.bottom == y.top * x.bottom;
-}
-bool is_whole(ratio x) {
-    return x.top % x.bottom == 0;
 }
 
 bool lowest_terms_family(int16_t family) {
@@ -193,13 +175,13 @@ ratio value_of(const drill_problem& p) {
     case fam_simplify_diff_top:
         return {static_cast<int64_t>(p.a) - p.b, p.c};
     case fam_simplify_add:
-        return plus(first_of(p), second_of(p));
+        return ratio_plus(first_of(p), second_of(p));
     case fam_simplify_sub:
-        return minus(first_of(p), second_of(p));
+        return ratio_minus(first_of(p), second_of(p));
     case fam_simplify_times:
-        return times(first_of(p), second_of(p));
+        return ratio_times(first_of(p), second_of(p));
     case fam_simplify_divide:
-        return divided(first_of(p), second_of(p));
+        return ratio_divided(first_of(p), second_of(p));
     default:
         return first_of(p);
     }
@@ -219,7 +201,7 @@ void make_sum(drill_problem& p, int16_t family, drill_rng& r) {
         p.a = sum_top(r, p, p.b);
         p.c = sum_top(r, p, p.d);
         ratio v = value_of(p);
-        if (is_whole(v)) continue;
+        if (ratio_whole(v)) continue;
         if (family == fam_simplify_add && !in_order(p)) continue;
         if (family == fam_simplify_sub) {
             if (v.top < 0 && !mixed_level(p)) continue;
@@ -326,7 +308,7 @@ void top_pair_mistakes(const drill_problem& p, int16_t family, candidates& c) {
     if (g > 1) add_fraction(c, p.a / g + sign * p.b, p.c / g);
     g = std::gcd(p.b, p.c);
     if (g > 1) add_fraction(c, p.a + sign * (p.b / g), p.c / g);
-    add_ratio(c, plus({p.a, 1}, {sign * p.b, p.c}));
+    add_ratio(c, ratio_plus({p.a, 1}, {sign * p.b, p.c}));
 }
 
 // A mixed number's wholes and fractions worked apart, the fractions
@@ -334,7 +316,7 @@ void top_pair_mistakes(const drill_problem& p, int16_t family, candidates& c) {
 void apart_across(const drill_problem& p, int64_t sign, candidates& c) {
     int64_t wholes = p.a / p.b + sign * (p.c / p.d);
     int64_t tops = p.a % p.b + sign * (p.c % p.d), bottoms = p.b + sign * p.d;
-    if (bottoms != 0) add_ratio(c, plus({wholes, 1}, {tops, bottoms}));
+    if (bottoms != 0) add_ratio(c, ratio_plus({wholes, 1}, {tops, bottoms}));
 }
 
 // The typical wrong values of 321 to 327; a value equal to the answer in
@@ -368,13 +350,13 @@ void mistakes_of_family(const drill_problem& p, candidates& c) {
         else // the straight product left unsimplified (6/12)
             add_fraction(c, static_cast<int64_t>(p.a) * p.c, static_cast<int64_t>(p.b) * p.d);
         if (mixed_level(p)) { // wholes times wholes, fractions times fractions
-            ratio parts = times({p.a % p.b, p.b}, {p.c % p.d, p.d});
-            add_ratio(c, plus({static_cast<int64_t>(p.a / p.b) * (p.c / p.d), 1}, parts));
+            ratio parts = ratio_times({p.a % p.b, p.b}, {p.c % p.d, p.d});
+            add_ratio(c, ratio_plus({static_cast<int64_t>(p.a / p.b) * (p.c / p.d), 1}, parts));
         }
         break;
     default: // multiplied without the flip; the first flipped in place of the second
-        add_ratio(c, times(first_of(p), second_of(p)));
-        add_ratio(c, times(flipped(first_of(p)), second_of(p)));
+        add_ratio(c, ratio_times(first_of(p), second_of(p)));
+        add_ratio(c, ratio_times(flipped(first_of(p)), second_of(p)));
         break;
     }
     if (v.top < 0) add_ratio(c, {-v.top, v.bottom}); // the sign slipped
