@@ -538,4 +538,26 @@ TEST(LowestTermsProblems, AnEqualValueInOtherTermsIsAWrongTry) {
     }
 }
 
+// The summary names a missed problem whole, in one line.
+TEST(LowestTermsProblems, ProblemTextIsTheProblemWhole) {
+    const struct {
+        int16_t module, level;
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {321, 2, "12/18 = __", "12/18"},
+        {322, 2, "(4 + 8)/18 = __", "(4 + 8)/18"},
+        {324, 4, "1/4 + 1/6 = __", "1/4 + 1/6"},
+        {325, 5, "1 1/4 - 2 1/3 = __", "1 1/4 - 2 1/3"},
+        {327, 1, "3 / 3/4 = __", "3 / 3/4"},
+    };
+    for (const auto& c : cases) {
+        drill_problem p{};
+        ASSERT_TRUE(find_problem(c.module, c.level, c.line, p)) << c.line;
+        char text[80];
+        problem_text(p, text, sizeof text);
+        EXPECT_STREQ(text, c.text);
+    }
+}
+
 } // namespace
