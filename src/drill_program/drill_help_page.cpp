@@ -139,6 +139,18 @@ const family_task family_tasks[] = {
     {fam_gcf,
      {"Find the greatest common factor: the biggest number that divides",
       "them all."}},
+    {fam_simplify, {"Simplify the fraction: divide the top and the bottom by the same",
+                    "number until no number above 1 divides both."}},
+    {fam_simplify_sum_top, {"Add the top first, then simplify the fraction."}},
+    {fam_simplify_diff_top, {"Subtract the top first, then simplify the fraction."}},
+    {fam_simplify_add, {"Add the two numbers: same bottoms first, then add the tops; give",
+                        "the sum in lowest terms."}},
+    {fam_simplify_sub, {"Take the second number from the first: same bottoms first; give the",
+                        "answer in lowest terms."}},
+    {fam_simplify_times, {"Multiply: top x top, bottom x bottom; give the product in lowest",
+                          "terms."}},
+    {fam_simplify_divide, {"Divide: keep the first, flip the second and multiply; give the",
+                           "answer in lowest terms."}},
 };
 
 // How an answer of each form is typed, with an example of the form.

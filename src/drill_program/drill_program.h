@@ -106,6 +106,13 @@ int16_t drill_hot_key(int16_t scan);
 // it, or 0 for a problem that has no figure (nothing is drawn).
 int16_t draw_shape_figure(const drill_problem& p);
 
+// ---- stacked_fractions.cpp: the problems of fractions drawn stacked ----
+
+// Draws problem p stacked when it is a problem of fractions drawn so (the
+// answer in its field once upto is past it) and sets the place of its
+// field: true; false, and nothing drawn, for any other problem.
+bool draw_stacked_problem(const drill_problem& p, int upto, int16_t field_length);
+
 // ---- drill_help_page.cpp: the first page of F1 in a problem ----
 
 // What the drill in hand asks and how its answer is typed, with an example in

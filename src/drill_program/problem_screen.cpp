@@ -166,6 +166,7 @@ int16_t field_length(const drill_problem& p) {
 void draw_problem(const drill_problem& p, int upto) {
     blank_rows(work_top, static_cast<int16_t>(work_top + work_rows - 1));
     int16_t length = field_length(p);
+    if (draw_stacked_problem(p, upto, length)) return;
     int widest = 0;
     for (int i = 0; i < p.lines; i++) {
         int w = static_cast<int>(std::strlen(p.line[i]));

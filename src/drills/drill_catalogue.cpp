@@ -37,6 +37,7 @@ namespace {
 #define SIDE_LEVELS L4("a to 20, b to 5", "a to 50, b to 10", "a to 100, b to 10", "a to 144, b to 12")
 #define SIGNED_COUNT_LEVELS L4("-10 to 10", "-20 to 20", "by 2s, 5s, 10s", "-100 to 100")
 #define SIGNED_SUM_LEVELS L4("-10 to 10, one negative", "-20 to 20", "-100 to 100", "three numbers")
+#define SIMPLIFY_LEVELS L4("halves to tenths", "terms to 50", "to 144", "improper (18/12)")
 #define FRACTION_DECIMAL_LEVELS                                                                        \
     L4("bottoms 2, 4, 5, 10", "bottoms 8, 20, 25, 50", "bottoms to 12", "improper")
 #define SIGNED_PRODUCT_LEVELS L4("factors -5 to 5", "factors -10 to 10", "factors -12 to 12", "three factors")
@@ -248,6 +249,19 @@ const drill_info drills[] = {
     {301, fam_prime_factors, 0, 4, 2, L4("4 to 30", "to 100", "to 500", "to 4,000")},
     {302, fam_lcd, 0, 4, 2, L4("one a multiple", "bottoms to 10", "bottoms to 20", "three fractions")},
     {303, fam_gcf, 0, 4, 2, L4("to 20", "to 50", "to 100", "three numbers")},
+    // Group 17 - Fractions, answers in lowest terms
+    {321, fam_simplify, 0, 4, 2, SIMPLIFY_LEVELS},
+    {322, fam_simplify_sum_top, 0, 4, 2, SIMPLIFY_LEVELS},
+    {323, fam_simplify_diff_top, 0, 5, 2,
+     L5("halves to tenths", "terms to 50", "to 144", "improper (18/12)", "negative results")},
+    {324, fam_simplify_add, 0, 5, 2,
+     L5("same bottoms", "one a multiple", "to 10", "to 12", "mixed")},
+    {325, fam_simplify_sub, 0, 5, 2,
+     L5("same bottoms", "one a multiple", "to 10", "to 12", "mixed, negatives too")},
+    {326, fam_simplify_times, 0, 4, 2,
+     L4("whole x fraction", "denominators to 10", "to 12", "mixed numbers")},
+    {327, fam_simplify_divide, 0, 4, 2,
+     L4("whole and fraction", "denominators to 10", "to 12", "mixed numbers")},
     // Group 18 - Fractions, answers as decimals
     {341, fam_frac_to_decimal, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
     {342, fam_frac_sum_top, 0, 4, 2, FRACTION_DECIMAL_LEVELS},

@@ -113,6 +113,18 @@ void measure_hint(const drill_problem& p, int f, const drill_answer& typed, char
 
 // ---- fraction_decimal_problems.cpp: 341 to 347 ----
 
+// An exact fraction top / bottom, the bottom above 0, and its arithmetic,
+// for the drills of fractions (a quotient's bottom is kept above 0).
+struct exact_ratio {
+    int64_t top, bottom;
+};
+exact_ratio ratio_plus(exact_ratio x, exact_ratio y);
+exact_ratio ratio_minus(exact_ratio x, exact_ratio y);
+exact_ratio ratio_times(exact_ratio x, exact_ratio y);
+exact_ratio ratio_divided(exact_ratio x, exact_ratio y);
+bool ratio_whole(exact_ratio x);
+
+
 void make_fraction_decimal(drill_problem& p, const drill_info& d, drill_rng& r);
 void fraction_decimal_mistakes(const drill_problem& p, int f, candidates& c);
 void fraction_decimal_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
@@ -200,3 +212,10 @@ void factor_mistakes(const drill_problem& p, int f, candidates& c);
 void factor_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
 // A list of factors with one that is not prime: a wrong try with the hint.
 bool factor_not_prime(const drill_problem& p, const drill_answer& typed);
+
+// ---- fraction_problems.cpp: 321 to 327 ----
+
+void make_fraction_problem(drill_problem& p, const drill_info& d, drill_rng& r);
+void fraction_problem_mistakes(const drill_problem& p, int f, candidates& c);
+void fraction_problem_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
+                           int size);

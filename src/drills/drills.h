@@ -135,6 +135,8 @@ int16_t parse_fraction(const char* text, drill_answer& value, const char*& messa
 int16_t parse_mixed(const char* text, drill_answer& value, const char*& message);
 int16_t parse_fraction_or_mixed(const char* text, drill_answer& value, const char*& message);
 bool is_fraction_form(int16_t form);
+// What the fraction-or-mixed form asks for, the message of a text not of it.
+extern const char fraction_or_mixed_message[];
 // A value as the form writes it: "11/4", "-1/2", "3"; "2 3/4" in the mixed
 // forms where it is more than one.
 void format_fraction(int16_t form, const drill_answer& value, char* out, int size);
@@ -217,6 +219,13 @@ enum drill_family : int16_t {
     fam_prime_factors, // 301
     fam_lcd,          // 302
     fam_gcf,          // 303
+    fam_simplify,          // 321
+    fam_simplify_sum_top,  // 322
+    fam_simplify_diff_top, // 323
+    fam_simplify_add,      // 324
+    fam_simplify_sub,      // 325
+    fam_simplify_times,    // 326
+    fam_simplify_divide,   // 327
 };
 
 // The measures of 241 to 245, the k of their drills.
@@ -580,3 +589,24 @@ struct shape_labels {
     int16_t isosceles; // 1 when the triangle's top angle alone is given
 };
 shape_labels shape_labels_of(const drill_problem& p);
+
+// ---- fraction_problems.cpp: the fractions of 321 to 327, drawn stacked ----
+
+// One number of a problem as it is drawn: a whole (alone, or beside its
+// fraction in a mixed number) and a fraction's top over its bottom (the
+// top may be a sum: "4 + 8"); bottom 0 when there is no fraction.
+struct stacked_number {
+    int16_t has_whole;
+    int32_t whole;
+    char top[24];
+    int32_t bottom;
+};
+// A problem of one or two numbers, the sign between them.
+struct stacked_problem {
+    int16_t numbers;
+    stacked_number number[2];
+    char sign;
+};
+// 1 and its numbers when problem p is drawn stacked; 0 for a problem of
+// another drill.
+int16_t stacked_parts(const drill_problem& p, stacked_problem& s);

@@ -18,6 +18,8 @@ const family_parts formulas = {make_formula_problem, formula_problem_mistakes,
                                formula_problem_hint};
 const family_parts shapes = {make_shape, shape_mistakes, shape_hint};
 const family_parts factors = {make_factor_problem, factor_mistakes, factor_hint};
+const family_parts lowest_terms = {make_fraction_problem, fraction_problem_mistakes,
+                                   fraction_problem_hint};
 
 struct family_room {
     int16_t family;
@@ -43,6 +45,10 @@ const family_room rooms[] = {
     {fam_shape, &shapes},
     {fam_prime_factors, &factors},    {fam_lcd, &factors},
     {fam_gcf, &factors},
+    {fam_simplify, &lowest_terms},    {fam_simplify_sum_top, &lowest_terms},
+    {fam_simplify_diff_top, &lowest_terms}, {fam_simplify_add, &lowest_terms},
+    {fam_simplify_sub, &lowest_terms}, {fam_simplify_times, &lowest_terms},
+    {fam_simplify_divide, &lowest_terms},
 };
 
 } // namespace

@@ -2,7 +2,8 @@
 // sum or a difference over one bottom, and the four operations on two
 // fractions. Each answer is the exact decimal where it has 3 places or fewer,
 // else the value rounded half up to 3 places. The arithmetic is done on exact
-// fractions (a small top / bottom pair of its own), never on doubles.
+// fractions, never on doubles: exact_ratio, whose sums, differences,
+// products and quotients this file holds for every drill of fractions.
 #include "drills/drills.h"
 #include "drills/drill_check_parts.h"
 
@@ -12,29 +13,7 @@ namespace {
 
 constexpr int16_t decimal_round_places = 3;
 
-// A fraction top / bottom, the bottom above 0.
-struct ratio {
-    int64_t top, bottom;
-};
-
-ratio plus(ratio x, ratio y) {
-    return {x.top * y.bottom + y.top * x.bottom, x.bottom * y.bottom};
-}
-ratio minus(ratio x, ratio y) {
-    return {x.top * y.bottom - y.top * x.bottom, x.bottom * y.bottom};
-}
-ratio times(ratio x, ratio y) {
-    return {x.top * y.top, x.bottom * y.bottom};
-}
-ratio divided(ratio x, ratio y) {
-    ratio r{x.top * y.bottom, x.bottom * y.top};
-    if (r.bottom < 0) r = {-r.top, -r.bottom};
-    return r;
-}
-
-bool is_whole(ratio x) {
-    return x.bottom != 0 && x.top % x.bottom == 0;
-}
+using ratio = exact_ratio;
 
 // A value as a child types it: the exact decimal where it ends within 3
 // places, else rounded half up to 3.
@@ -80,13 +59,13 @@ ratio value_of(const drill_problem& p, int16_t family) {
     case fam_frac_diff_top:
         return {p.a - p.b, p.c};
     case fam_frac_add:
-        return plus(first_of(p), second_of(p));
+        return ratio_plus(first_of(p), second_of(p));
     case fam_frac_sub:
-        return minus(first_of(p), second_of(p));
+        return ratio_minus(first_of(p), second_of(p));
     case fam_frac_times:
-        return times(first_of(p), second_of(p));
+        return ratio_times(first_of(p), second_of(p));
     case fam_frac_divide:
-        return divided(first_of(p), second_of(p));
+        return ratio_divided(first_of(p), second_of(p));
     default:
         return first_of(p);
     }
@@ -121,7 +100,7 @@ void make_two_fractions(drill_problem& p, int16_t family, drill_rng& r) {
         p.d = level_bottom(r, p.level);
         p.c = level_top(r, p.level, p.d);
         ratio v = value_of(p, family);
-        if (v.top <= 0 || is_whole(v)) continue;
+        if (v.top <= 0 || ratio_whole(v)) continue;
         // A difference equal to the fraction taken away (1/2 - 1/4) is
         // named by the hint itself.
         if (family == fam_frac_sub && static_cast<int64_t>(p.a) * p.d == 2LL * p.c * p.b) continue;
@@ -198,6 +177,24 @@ void add_joined(candidates& c, const char* format, int32_t x, int32_t y) {
 
 } // namespace
 
+exact_ratio ratio_plus(exact_ratio x, exact_ratio y) {
+    return {x.top * y.bottom + y.top * x.bottom, x.bottom * y.bottom};
+}
+exact_ratio ratio_minus(exact_ratio x, exact_ratio y) {
+    return {x.top * y.bottom - y.top * x.bottom, x.bottom * y.bottom};
+}
+exact_ratio ratio_times(exact_ratio x, exact_ratio y) {
+    return {x.top * y.top, x.bottom * y.bottom};
+}
+exact_ratio ratio_divided(exact_ratio x, exact_ratio y) {
+    exact_ratio r{x.top * y.bottom, x.bottom * y.top};
+    if (r.bottom < 0) r = {-r.top, -r.bottom};
+    return r;
+}
+bool ratio_whole(exact_ratio x) {
+    return x.bottom != 0 && x.top % x.bottom == 0;
+}
+
 void make_fraction_decimal(drill_problem& p, const drill_info& d, drill_rng& r) {
     p.form = form_decimal;
     if (d.family == fam_frac_to_decimal) {
@@ -225,16 +222,16 @@ void fraction_decimal_mistakes(const drill_problem& p, int f, candidates& c) {
         add_candidate(c, as_typed({p.b, p.a}));   // the bottom by the top
         break;
     case fam_frac_sum_top: // only the second top over the bottom
-        add_candidate(c, as_typed(plus({p.a, 1}, {p.b, p.c})));
+        add_candidate(c, as_typed(ratio_plus({p.a, 1}, {p.b, p.c})));
         break;
     case fam_frac_diff_top:
-        add_candidate(c, as_typed(minus({p.a, 1}, {p.b, p.c})));
+        add_candidate(c, as_typed(ratio_minus({p.a, 1}, {p.b, p.c})));
         break;
     case fam_frac_add: // tops and bottoms added straight across
         add_candidate(c, as_typed({p.a + p.c, p.b + p.d}));
         break;
     case fam_frac_sub:
-        if (p.b != p.d) add_candidate(c, as_typed(divided({p.a - p.c, 1}, {p.b - p.d, 1})));
+        if (p.b != p.d) add_candidate(c, as_typed(ratio_divided({p.a - p.c, 1}, {p.b - p.d, 1})));
         break;
     case fam_frac_times: { // the point one place off
         ratio v = value_of(p, fam_frac_times);
@@ -243,7 +240,7 @@ void fraction_decimal_mistakes(const drill_problem& p, int f, candidates& c) {
         break;
     }
     default: // multiplied instead of divided
-        add_candidate(c, as_typed(times(first_of(p), second_of(p))));
+        add_candidate(c, as_typed(ratio_times(first_of(p), second_of(p))));
         break;
     }
 }

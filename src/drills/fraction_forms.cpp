@@ -9,11 +9,12 @@
 #include <cstring>
 #include <numeric>
 
+const char fraction_or_mixed_message[] = "Type a fraction like 3/5 or a mixed number like 1 2/3.";
+
 namespace {
 
 const char fraction_message[] = "Type a fraction like 5/12 or -1/2, or a whole number.";
 const char mixed_message[] = "Type a mixed number like 1 1/2: the wholes, a space, the fraction.";
-const char either_message[] = "Type a fraction like 3/5 or a mixed number like 1 2/3.";
 const char zero_bottom_message[] = "The bottom of a fraction cannot be 0.";
 
 // Digits only, at least one, in [first, last) with its outer blanks left
@@ -99,7 +100,7 @@ int16_t parse_fraction_form(int16_t form, const char* text, drill_answer& value,
     message = nullptr;
     const char* form_message = form == form_fraction ? fraction_message
                                : form == form_mixed  ? mixed_message
-                                                     : either_message;
+                                                     : fraction_or_mixed_message;
     typed_fraction t{};
     int result = read_fraction_text(text, t);
     if (result == 1) return -1;
