@@ -133,6 +133,12 @@ const family_task family_tasks[] = {
     {fam_lcd, {"Find the lowest common denominator: the smallest number that every",
                "bottom divides."}},
     {fam_gcf, {"Find the greatest common factor: the biggest number that divides them all."}},
+    {fam_column_many,
+     {"Add the column of numbers from the right. A column's sum may carry 2",
+      "or more tens: carry them all to the next column."}},
+    {fam_long_digits,
+     {"Add or multiply the long numbers digit by digit, from the right, with",
+      "every carry: a carry can go on through a run of 9s."}},
 };
 
 // How an answer of each form is typed, with an example of the form.
