@@ -151,6 +151,12 @@ const family_task family_tasks[] = {
                           "terms."}},
     {fam_simplify_divide, {"Divide: keep the first, flip the second and multiply; give the",
                            "answer in lowest terms."}},
+    {fam_column_many,
+     {"Add the column of numbers from the right. A column's sum may carry 2",
+      "or more tens: carry them all to the next column."}},
+    {fam_long_digits,
+     {"Add or multiply the long numbers digit by digit, from the right, with",
+      "every carry: a carry can go on through a run of 9s."}},
 };
 
 // How an answer of each form is typed, with an example of the form.

@@ -28,10 +28,9 @@ constexpr int16_t hint_row = 21; // and 22
 constexpr int16_t whole_field = 9;
 constexpr int16_t remainder_field = 12;
 constexpr int16_t set_field = 38;
-// Column work: the digit columns stand this far apart; the guide to the
-// cell in hand two rows under the answer; the labels this far right of the
-// ones.
-constexpr int16_t column_step = 4;
+// Column work: the guide to the cell in hand two rows under the answer; the
+// labels this far right of the ones (the digit columns stand
+// column_spacing apart).
 constexpr int16_t guide_below = 2;
 constexpr int16_t label_right = 5;
 
@@ -399,7 +398,19 @@ cell_spot spot_of(const drill_problem& p, int f, int cell) {
     if (p.columns == 0) return {at.row, static_cast<int16_t>(right_col - cell), 0};
     column_cell c = column_cell_at(p, cell);
     int16_t row = c.carry ? static_cast<int16_t>(at.row - p.field_line[f]) : at.row;
-    return {row, static_cast<int16_t>(right_col - column_step * c.column), c.carry};
+    return {row, static_cast<int16_t>(right_col - column_spacing(p) * c.column), c.carry};
+}
+
+// A label of column work right of the ones of its row; where the row has no
+// room for it (the long numbers), on the row under it, ending under the ones.
+void put_label(const field_place& at, const char* label, int16_t row) {
+    int16_t ones = static_cast<int16_t>(at.column + at.length - 1);
+    int length = static_cast<int>(std::strlen(label));
+    if (ones + label_right + length <= last_column)
+        put_text(label, theme_body, row, static_cast<int16_t>(ones + label_right));
+    else
+        put_text(label, theme_body, static_cast<int16_t>(row + 1),
+                 static_cast<int16_t>(ones + 1 - length));
 }
 
 // The cells still to type, marked as a field is.
@@ -414,10 +425,8 @@ void mark_cells(const drill_problem& p, int f, int16_t cells) {
         if (!s.carry) put_cell(0, col_e1, s.row, s.column);
     }
     field_place at = drill.place[f];
-    int16_t labels = static_cast<int16_t>(at.column + at.length - 1 + label_right);
-    if (p.carries)
-        put_text("carries", theme_body, static_cast<int16_t>(at.row - p.field_line[f]), labels);
-    put_text("answer, from the right", theme_body, at.row, labels);
+    if (p.carries) put_label(at, "carries", static_cast<int16_t>(at.row - p.field_line[f]));
+    put_label(at, "answer, from the right", at.row);
 }
 
 // Column work: the cell in hand between brackets, and what it asks under the
@@ -447,7 +456,8 @@ void show_regrouping(const drill_problem& p, int f, int done) {
         if (top < 0) continue;
         char text[8];
         std::snprintf(text, sizeof text, "%2d", top);
-        put_text(text, col_07, row, static_cast<int16_t>(right_col - column_step * column - 1));
+        put_text(text, col_07, row,
+                 static_cast<int16_t>(right_col - column_spacing(p) * column - 1));
     }
 }
 

@@ -205,6 +205,8 @@ void format_answer(int16_t form, const drill_answer& value, char* out, int size)
 void format_field_answer(const drill_problem& p, int f, char* out, int size) {
     if (p.form == form_set)
         format_set(p.answer_element, p.answer_size, out, size);
+    else if (p.answer_length > 0)
+        long_answer_text(p, out, size);
     else
         format_answer(p.form, p.answer[f], out, size);
 }

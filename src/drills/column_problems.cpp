@@ -3,7 +3,8 @@
 // carries typed between the digits; the subtraction's regrouping written
 // above its columns; and the division with a remainder. The problems, the
 // order of their cells, what each cell asks, and the mistakes and hints of
-// each column.
+// each column. The long columns of 265 and 266 are worked here too, from
+// the digits their problems hold.
 #include "drills/drills.h"
 #include "drills/drill_check_parts.h"
 
@@ -20,14 +21,32 @@ const char* const place_title[] = {"Ones",      "Tens",          "Hundreds",
                                    "Thousands", "Ten thousands", "Hundred thousands"};
 constexpr int place_count = 6;
 
+// A column past the hundred thousands of a long number, by its place from
+// the right: "7th column", "22nd column", which also heads a sentence. A
+// few texts at a time, so that one message may name two columns.
+const char* counted_column(int column) {
+    static char names[4][24];
+    static int next = 0;
+    char* name = names[next];
+    next = (next + 1) % 4;
+    int n = column + 1;
+    const char* suffix = n % 100 / 10 == 1 ? "th"
+                         : n % 10 == 1     ? "st"
+                         : n % 10 == 2     ? "nd"
+                         : n % 10 == 3     ? "rd"
+                                           : "th";
+    std::snprintf(name, sizeof names[0], "%d%s column", n, suffix);
+    return name;
+}
+
 const char* plural(int column) {
-    return place_plural[column < place_count ? column : place_count - 1];
+    return column < place_count ? place_plural[column] : counted_column(column);
 }
 const char* single(int column) {
-    return place_single[column < place_count ? column : place_count - 1];
+    return column < place_count ? place_single[column] : counted_column(column);
 }
 const char* title(int column) {
-    return place_title[column < place_count ? column : place_count - 1];
+    return column < place_count ? place_title[column] : counted_column(column);
 }
 
 int16_t digit_at(int32_t n, int column) {
@@ -44,7 +63,54 @@ bool reaches(int32_t n, int column) {
 }
 
 bool is_times(const drill_problem& p) {
-    return find_drill(p.module)->family == fam_column_times;
+    int16_t family = find_drill(p.module)->family;
+    return family == fam_column_times || (family == fam_long_digits && p.level >= 4);
+}
+
+bool is_long(const drill_problem& p) {
+    return p.long_rows > 0;
+}
+
+// ---- the numbers one under the other ----
+
+// How many numbers stand in the column: a long problem's rows, else a, b
+// and c as p.d says.
+int row_count(const drill_problem& p) {
+    return is_long(p) ? p.long_rows : p.d;
+}
+
+int32_t short_row(const drill_problem& p, int row) {
+    const int32_t numbers[] = {p.a, p.b, p.c};
+    return numbers[row];
+}
+
+int row_length(const drill_problem& p, int row) {
+    return is_long(p) ? p.long_length[row] : digit_count(short_row(p, row));
+}
+
+int16_t row_digit(const drill_problem& p, int row, int column) {
+    if (!is_long(p)) return digit_at(short_row(p, row), column);
+    return column < p.long_length[row] ? p.long_digit[row][column] : 0;
+}
+
+// Whether a row has a digit in the column: the columns left of its first
+// digit are empty on paper.
+bool row_reaches(const drill_problem& p, int row, int column) {
+    return column < row_length(p, row);
+}
+
+// The one digit a product is multiplied by.
+int16_t multiplier(const drill_problem& p) {
+    return is_long(p) ? p.long_digit[1][0] : static_cast<int16_t>(p.b);
+}
+
+int answer_length(const drill_problem& p) {
+    return p.answer_length > 0 ? p.answer_length : digit_count(p.answer[0].value);
+}
+
+int16_t answer_digit_at(const drill_problem& p, int column) {
+    if (p.answer_length == 0) return digit_at(p.answer[0].value, column);
+    return column < p.answer_length ? p.answer_digit[column] : 0;
 }
 
 bool is_sub(const drill_problem& p) {
@@ -65,8 +131,23 @@ int16_t carry_into(const drill_problem& p, int column) {
 // its carry included.
 int32_t column_total(const drill_problem& p, int column) {
     int32_t carry = carry_into(p, column);
-    if (is_times(p)) return p.b * digit_at(p.a, column) + carry;
-    return digit_at(p.a, column) + digit_at(p.b, column) + digit_at(p.c, column) + carry;
+    if (is_times(p)) return multiplier(p) * row_digit(p, 0, column) + carry;
+    for (int row = 0; row < row_count(p); row++)
+        carry += row_digit(p, row, column);
+    return carry;
+}
+
+// A column of the long numbers that comes to 9 without its carry and to 10
+// with it: the carry goes on from it again, the step a run of 9s loses.
+bool carried_again(const drill_problem& p, int column) {
+    if (find_drill(p.module)->family != fam_long_digits || column >= p.columns) return false;
+    return carry_into(p, column) == 1 && column_total(p, column) == 10;
+}
+
+// A column's carry of 2 or more, where carrying just one is the mistake.
+bool carry_of_tens(const drill_problem& p, int column) {
+    return find_drill(p.module)->family == fam_column_many && column > 0 &&
+           carry_into(p, column) >= 2;
 }
 
 // The numbers a column works, as a child says them: "1 + 5 + 7" (the carry
@@ -75,9 +156,9 @@ void column_terms(const drill_problem& p, int column, bool with_carry, char* out
     int16_t carry = with_carry ? carry_into(p, column) : 0;
     if (is_times(p)) {
         if (carry > 0)
-            say_text(out, size, "%d x %d + %d", p.b, digit_at(p.a, column), carry);
+            say_text(out, size, "%d x %d + %d", multiplier(p), row_digit(p, 0, column), carry);
         else
-            say_text(out, size, "%d x %d", p.b, digit_at(p.a, column));
+            say_text(out, size, "%d x %d", multiplier(p), row_digit(p, 0, column));
         return;
     }
     out[0] = '\0';
@@ -87,18 +168,34 @@ void column_terms(const drill_problem& p, int column, bool with_carry, char* out
                             value);
     };
     if (carry > 0) term(carry);
-    const int32_t numbers[] = {p.a, p.b, p.c};
-    for (int i = 0; i < p.d && at < size; i++)
-        if (reaches(numbers[i], column)) term(digit_at(numbers[i], column));
+    for (int row = 0; row < row_count(p) && at < size; row++)
+        if (row_reaches(p, row, column)) term(row_digit(p, row, column));
 }
 
 // How many numbers of a sum have a digit in the column, its carry counted.
 int terms_in(const drill_problem& p, int column) {
-    const int32_t numbers[] = {p.a, p.b, p.c};
     int n = carry_into(p, column) > 0;
-    for (int i = 0; i < p.d; i++)
-        n += reaches(numbers[i], column);
+    for (int row = 0; row < row_count(p); row++)
+        n += row_reaches(p, row, column);
     return n;
+}
+
+// A column that carries again, as a child says it, the carry last:
+// "9 + 0 + 1 = 10: carry again.", "3 x 3 + 1 = 10: carry again."
+void carry_again_hint(const drill_problem& p, int column, char* out, int size) {
+    char terms[64];
+    int at = 0;
+    terms[0] = '\0';
+    if (is_times(p)) {
+        at = std::snprintf(terms, sizeof terms, "%d x %d", multiplier(p), row_digit(p, 0, column));
+    } else {
+        for (int row = 0; row < row_count(p) && at < 60; row++)
+            if (row_reaches(p, row, column))
+                at += std::snprintf(terms + at, sizeof terms - static_cast<size_t>(at), "%s%d",
+                                    at ? " + " : "", row_digit(p, row, column));
+    }
+    say_text(out, size, "%s + %d = %d: carry again.", terms, carry_into(p, column),
+             column_total(p, column));
 }
 
 // ---- the regrouping of a subtraction ----
@@ -136,29 +233,21 @@ int32_t number_of(drill_rng& r, int digits) {
     return rand_between(r, power_of_ten(digits - 1), power_of_ten(digits) - 1);
 }
 
-// A column line: the number's digits 4 columns apart, its ones at the right
-// of a line as wide as the columns, the sign at its left.
-void column_line(drill_problem& p, int32_t n, char sign) {
+int column_width(const drill_problem& p) {
+    return column_spacing(p) * p.columns + 1;
+}
+
+// A column line: the row's digits column_spacing apart, its ones at the
+// right of a line as wide as the columns, the sign at its left.
+void column_line(drill_problem& p, int row, char sign) {
     char text[drill_line_size];
-    int width = 4 * p.columns + 1;
+    int width = column_width(p), step = column_spacing(p);
     std::memset(text, ' ', static_cast<size_t>(width));
     text[width] = '\0';
     if (sign != ' ') text[0] = sign;
-    for (int i = 0; i < digit_count(n); i++)
-        text[width - 1 - 4 * i] = static_cast<char>('0' + digit_at(n, i));
+    for (int i = 0; i < row_length(p, row); i++)
+        text[width - 1 - step * i] = static_cast<char>('0' + row_digit(p, row, i));
     add_line(p, "%s", text);
-}
-
-// The lines of column work: the row of the carries, the numbers, the rule,
-// and the answer's field ending under the ones.
-void column_lines(drill_problem& p, char sign) {
-    int width = 4 * p.columns + 1;
-    add_line(p, "%s", "");
-    const int32_t numbers[] = {p.a, p.b, p.c};
-    for (int i = 0; i < p.d; i++)
-        column_line(p, numbers[i], i == p.d - 1 ? sign : ' ');
-    add_line(p, "%.*s", width, "---------------------------------------------");
-    add_line(p, "%*s", width, "__");
 }
 
 bool has_carry(const drill_problem& p) {
@@ -196,7 +285,7 @@ void make_column_add(drill_problem& p, const drill_info& d, drill_rng& r) {
             if (has_carry(p) || column_total(p, p.columns - 1) >= 10) break;
         }
     }
-    column_lines(p, '+');
+    write_column_lines(p, '+');
     add_answer(p, p.a + p.b + p.c);
 }
 
@@ -236,7 +325,7 @@ void make_column_sub(drill_problem& p, const drill_info& d, drill_rng& r) {
             if (borrow) break;
         }
     }
-    column_lines(p, '-');
+    write_column_lines(p, '-');
     add_answer(p, p.a - p.b);
 }
 
@@ -261,7 +350,7 @@ void make_column_times(drill_problem& p, drill_rng& r) {
             if (has_carry(p)) break;
         }
     }
-    column_lines(p, 'x');
+    write_column_lines(p, 'x');
     add_answer(p, p.a * p.b);
 }
 
@@ -345,10 +434,13 @@ bool typical_digit(const drill_problem& p, int column, int16_t digit) {
     for (int i = 0; i < c.count; i++)
         if (c.value[i] != p.answer[0].value && digit_at(c.value[i], column) == digit) return true;
     const drill_info& d = *find_drill(p.module);
-    if (d.family == fam_column_add && d.k == 1 && column < p.columns) {
+    if ((d.family == fam_column_add && d.k == 1) || d.family == fam_column_many) {
         int32_t total = column_total(p, column);
-        if (total >= 10 && digit == total / 10 % 10) return true; // 1 written for 8 + 6
+        if (column < p.columns && total >= 10 && digit == total / 10 % 10)
+            return true; // 1 written for 8 + 6
     }
+    if (carried_again(p, column) && digit == 9)
+        return true; // the carry into a 9 lost
     if (d.family == fam_column_sub && column < p.columns && reaches(p.b, column)) {
         int16_t now = top_before(p, column), first = digit_at(p.a, column);
         int16_t b = digit_at(p.b, column);
@@ -364,6 +456,10 @@ void add_digit_hint(const drill_problem& p, int column, char* out, int size) {
     if (column >= p.columns) {
         say_text(out, size, "The carry of the %s goes down in front: it is the answer's first digit.",
                  plural(column - 1));
+        return;
+    }
+    if (carried_again(p, column)) {
+        carry_again_hint(p, column, out, size);
         return;
     }
     char terms[64];
@@ -383,10 +479,17 @@ void add_digit_hint(const drill_problem& p, int column, char* out, int size) {
 }
 
 void carry_hint(const drill_problem& p, int column, char* out, int size) {
+    if (carried_again(p, column - 1)) {
+        carry_again_hint(p, column - 1, out, size);
+        return;
+    }
     char terms[64];
     column_terms(p, column - 1, true, terms, sizeof terms);
     int32_t total = column_total(p, column - 1);
-    if (total >= 10)
+    if (carry_of_tens(p, column))
+        say_text(out, size, "%s: %s. Carry every ten of the column sum, not just one.",
+                 title(column - 1), terms);
+    else if (total >= 10)
         say_text(out, size, "%s is over 9: write its ones digit, carry the %s.", terms,
                  total >= 20 ? "tens" : "ten");
     else
@@ -437,11 +540,15 @@ void times_digit_hint(const drill_problem& p, int column, char* out, int size) {
         say_text(out, size, "The last carry goes down in front: it is the answer's first digit.");
         return;
     }
-    int16_t carry = carry_into(p, column), digit = digit_at(p.a, column);
+    if (carried_again(p, column)) {
+        carry_again_hint(p, column, out, size);
+        return;
+    }
+    int16_t carry = carry_into(p, column), digit = row_digit(p, 0, column), by = multiplier(p);
     if (carry > 0)
-        say_text(out, size, "%d x %d = %d, plus the carry %d.", p.b, digit, p.b * digit, carry);
+        say_text(out, size, "%d x %d = %d, plus the carry %d.", by, digit, by * digit, carry);
     else
-        say_text(out, size, "%d x %d, and no carry to add.", p.b, digit);
+        say_text(out, size, "%d x %d, and no carry to add.", by, digit);
 }
 
 // The hint of one cell of column work.
@@ -463,7 +570,7 @@ void cell_hint(const drill_problem& p, int cell, char* out, int size) {
 
 int16_t column_cell_count(const drill_problem& p) {
     if (p.columns == 0 || p.fields < 1) return 0;
-    int digits = digit_count(p.answer[0].value);
+    int digits = answer_length(p);
     int carries = p.carries ? (digits < p.columns ? digits : p.columns - 1) : 0;
     return static_cast<int16_t>(digits + carries);
 }
@@ -483,7 +590,7 @@ column_cell column_cell_at(const drill_problem& p, int cell) {
             column++;
         }
     }
-    int16_t value = carry ? carry_into(p, column) : digit_at(p.answer[0].value, column);
+    int16_t value = carry ? carry_into(p, column) : answer_digit_at(p, column);
     return {static_cast<int16_t>(column), static_cast<int16_t>(carry), value};
 }
 
@@ -535,7 +642,25 @@ void column_guide(const drill_problem& p, int cell, char* out, int size) {
                  title(i), terms, what, plural(i + 1));
 }
 
+int16_t column_spacing(const drill_problem& p) {
+    return p.columns > 6 ? 2 : 4;
+}
+
 // ---- inside the engine ----
+
+// The lines of column work: the row of the carries, the numbers, the rule,
+// and the answer's field ending under the ones.
+void write_column_lines(drill_problem& p, char sign) {
+    int width = column_width(p);
+    add_line(p, "%s", "");
+    for (int row = 0; row < row_count(p); row++)
+        column_line(p, row, row == row_count(p) - 1 ? sign : ' ');
+    char rule[drill_line_size];
+    std::memset(rule, '-', static_cast<size_t>(width));
+    rule[width] = '\0';
+    add_line(p, "%s", rule);
+    add_line(p, "%*s", width, "__");
+}
 
 void make_column_problem(drill_problem& p, const drill_info& d, drill_rng& r) {
     p.form = form_digits;
@@ -569,6 +694,10 @@ void column_mistakes(const drill_problem& p, int f, candidates& c) {
         break;
     case fam_column_times:
         add_whole(c, carries_lost(p));
+        break;
+    case fam_column_many:
+    case fam_long_digits:
+        long_column_mistakes(p, f, c);
         break;
     default:
         quotient_zero_slips(c, p.answer[0].value);
@@ -605,7 +734,8 @@ int16_t check_column_cell(const drill_problem& p, int cell, int16_t digit, int16
         cell_answer_text(p, 0, cell, say, size);
         return try_wrong;
     }
-    bool typical = c.carry ? digit == 0 : typical_digit(p, c.column, digit);
+    bool carried_one = carry_of_tens(p, c.column) && digit >= 1 && digit < c.value;
+    bool typical = c.carry ? digit == 0 || carried_one : typical_digit(p, c.column, digit);
     if (try_number == 2 || typical)
         cell_hint(p, cell, say, size);
     else

@@ -231,6 +231,11 @@ const drill_info drills[] = {
      L4("bottoms 2-4", "to 10, whole to 9", "to 12, whole to 20", "needs simplifying")},
     {264, fam_distribute, 0, 4, 2,
      L4("a x (n0 + b)", "a x 2-digit", "a x (b - c)", "factor out")},
+    {265, fam_column_many, 1, 4, 2,
+     L4("4 of 1 digit", "4 of 2 digits", "5 of 3 digits", "6 of 4 digits")},
+    {266, fam_long_digits, 1, 5, 2,
+     L5("10 + 10 digits", "20 + 20 digits", "30 + 30 digits", "30 digits x 2-5",
+        "30 digits x 6-9")},
     // Group 15 - Shapes and solids
     {281, fam_shape, shape_square, 4, 2, L4("perimeter", "area", "both", "sides with 1 place")},
     {282, fam_shape, shape_rectangle, 4, 2, L4("perimeter", "area", "both", "sides with 1 place")},

@@ -158,6 +158,10 @@ void column_hint(const drill_problem& p, int f, const drill_answer& typed, char*
 // A key typed into a cell of column work (0 for a Space), as check_cell.
 int16_t check_column_cell(const drill_problem& p, int cell, int16_t digit, int16_t try_number,
                           char* say, int size);
+// The lines of column work from its numbers (a, b and c, or a long
+// problem's rows): the row of the carries, the numbers with the sign before
+// the last, the rule and the answer's field.
+void write_column_lines(drill_problem& p, char sign);
 
 // ---- compare_and_set_problems.cpp: 187 to 191 ----
 
@@ -219,3 +223,16 @@ void make_fraction_problem(drill_problem& p, const drill_info& d, drill_rng& r);
 void fraction_problem_mistakes(const drill_problem& p, int f, candidates& c);
 void fraction_problem_hint(const drill_problem& p, int f, const drill_answer& typed, char* out,
                            int size);
+
+// ---- long_column_problems.cpp: 265, 266 ----
+
+void make_long_column(drill_problem& p, const drill_info& d, drill_rng& r);
+void long_column_mistakes(const drill_problem& p, int f, candidates& c);
+// The numbers of a long column in a row, every digit: "12 + 345 + 67 in
+// columns", "<30 digits> + <30 digits>"; longer than problem_text_width
+// where they must be, broken at the blanks by the list of misses.
+void long_column_text(const drill_problem& p, char* out, int size);
+// The answer's digits as the cells take them, the first digit first.
+void long_answer_text(const drill_problem& p, char* out, int size);
+// Two long columns of the same numbers, in any order for a sum.
+bool same_long_column(const drill_problem& x, const drill_problem& y);

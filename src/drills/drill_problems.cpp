@@ -829,6 +829,9 @@ bool same_fact(const drill_info& d, const drill_problem& x, const drill_problem&
     case fam_frac_sum_top: // (3 + 4)/8 is (4 + 3)/8
         return x.c == y.c && std::min(x.a, x.b) == std::min(y.a, y.b) &&
                std::max(x.a, x.b) == std::max(y.a, y.b);
+    case fam_column_many: // the numbers of a long column, in any order for a sum
+    case fam_long_digits:
+        return same_long_column(x, y);
     default:
         return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
     }

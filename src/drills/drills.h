@@ -226,6 +226,8 @@ enum drill_family : int16_t {
     fam_simplify_sub,      // 325
     fam_simplify_times,    // 326
     fam_simplify_divide,   // 327
+    fam_column_many,  // 265: a column of 4 to 6 numbers
+    fam_long_digits,  // 266: two numbers of up to 30 digits, added or multiplied
 };
 
 // The measures of 241 to 245, the k of their drills.
@@ -280,6 +282,10 @@ int16_t drill_set_size(int16_t saved_count);
 
 constexpr int drill_max_fields = 4;
 constexpr int drill_max_lines = 12;
+// Long column work: at most this many numbers one under the other, and this
+// many digits in a number or in the answer.
+constexpr int long_rows_most = 6;
+constexpr int long_digits_most = 32;
 constexpr int drill_line_size = 80;
 constexpr int set_max_elements = 12; // in a set shown or answered
 
@@ -317,6 +323,16 @@ struct drill_problem {
     // 1 when every line is shown from the start, the later fields still
     // empty: the four operations side by side, to be compared.
     int16_t shown_whole;
+    // Long column work (265, 266): the numbers written one under the other as
+    // digits, ones first, each with its count of digits, and the answer's
+    // digits; long_rows is 0 where the numbers of column work are a, b and c.
+    // A sum of 30-digit numbers has no room in a machine integer: these
+    // digits are the problem.
+    int16_t long_rows;
+    int16_t long_length[long_rows_most];
+    int8_t long_digit[long_rows_most][long_digits_most];
+    int16_t answer_length;
+    int8_t answer_digit[long_digits_most];
 };
 
 constexpr int drill_max_set = set_size_max;
@@ -371,7 +387,8 @@ void dollars_in_words(int32_t dollars, char* out, int size);
 constexpr int problem_text_width = 31;
 
 // The problem whole in one line of at most problem_text_width characters (a
-// problem of sets may be longer, and is broken at its blanks), as
+// problem of sets and a long column may be longer, and are broken at their
+// blanks, never inside a number of up to 31 digits), as
 // the list of missed problems names it: every number of the problem whole and
 // a "__" where the child typed ("What comes just before 190?", "7 x 2",
 // "__ x 2 = 14", "Count by 100s: 2,655, 2,755, __" for the three numbers of a
@@ -566,6 +583,10 @@ void column_guide(const drill_problem& p, int cell, char* out, int size);
 // What the child is told when a cell of column work is shown: "The digit is
 // 4. Type it to go on.", "The carry is 1. ...", "No carry here: ...".
 void cell_answer_text(const drill_problem& p, int f, int cell, char* out, int size);
+// How many screen columns apart the digit columns of column work stand: 4,
+// or 2 for numbers too long for that (30 digits and their carries in 80
+// columns).
+int16_t column_spacing(const drill_problem& p);
 
 // ---- shape_problems.cpp: the drills of shapes and solids ----
 

@@ -20,6 +20,7 @@ const family_parts shapes = {make_shape, shape_mistakes, shape_hint};
 const family_parts factors = {make_factor_problem, factor_mistakes, factor_hint};
 const family_parts lowest_terms = {make_fraction_problem, fraction_problem_mistakes,
                                    fraction_problem_hint};
+const family_parts long_columns = {make_long_column, long_column_mistakes, column_hint};
 
 struct family_room {
     int16_t family;
@@ -49,6 +50,7 @@ const family_room rooms[] = {
     {fam_simplify_diff_top, &lowest_terms}, {fam_simplify_add, &lowest_terms},
     {fam_simplify_sub, &lowest_terms}, {fam_simplify_times, &lowest_terms},
     {fam_simplify_divide, &lowest_terms},
+    {fam_column_many, &long_columns}, {fam_long_digits, &long_columns},
 };
 
 } // namespace

@@ -214,6 +214,10 @@ void problem_text(const drill_problem& p, char* out, int size) {
     case fam_prime_factors: // the number alone would not say what was asked
         put(out, size, "Prime factors of %s", a.s);
         return;
+    case fam_column_many:
+    case fam_long_digits:
+        long_column_text(p, out, size);
+        return;
     default:
         field_line(p, out, size);
         return;

@@ -413,7 +413,7 @@ TEST(DrillProblems, EveryModuleOfGroupsOneToTenIsADrill) {
     EXPECT_EQ(found, static_cast<int>(std::size(all_modules)) + counts[9]);
     EXPECT_EQ(find_drill(0), nullptr);
     EXPECT_NE(find_drill(201), nullptr);
-    EXPECT_EQ(find_drill(266), nullptr);
+    EXPECT_EQ(find_drill(267), nullptr);
 }
 
 TEST(DrillProblems, AnswersWorkedOutFromTheScreenAndRangesOfEveryLevel) {

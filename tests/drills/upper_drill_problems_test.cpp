@@ -761,7 +761,7 @@ TEST(UpperDrillProblems, EveryModuleIsADrillWithItsLevels) {
             EXPECT_NE(text[0], '\0') << l.module;
         }
     }
-    for (int16_t m : {213, 220, 225, 240, 247, 266})
+    for (int16_t m : {213, 220, 225, 240, 247, 267})
         EXPECT_EQ(find_drill(m), nullptr) << m;
 }
 
