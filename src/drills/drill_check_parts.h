@@ -200,3 +200,14 @@ void factor_mistakes(const drill_problem& p, int f, candidates& c);
 void factor_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
 // A list of factors with one that is not prime: a wrong try with the hint.
 bool factor_not_prime(const drill_problem& p, const drill_answer& typed);
+
+// ---- radical_problems.cpp: 304, 305 and 361 to 363 ----
+
+void make_radical_problem(drill_problem& p, const drill_info& d, drill_rng& r);
+void radical_mistakes(const drill_problem& p, int f, candidates& c);
+void radical_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+// A radical typed that is the right value not simplified, or a typical
+// wrong one of the module: a wrong try with the hint.
+bool radical_mistake(const drill_problem& p, int f, const drill_answer& typed);
+// The problem's line up to its equals sign: "√(72)", "6 / √(3)".
+void radical_problem_text(const drill_problem& p, char* out, int size);

@@ -18,6 +18,7 @@ const family_parts formulas = {make_formula_problem, formula_problem_mistakes,
                                formula_problem_hint};
 const family_parts shapes = {make_shape, shape_mistakes, shape_hint};
 const family_parts factors = {make_factor_problem, factor_mistakes, factor_hint};
+const family_parts radicals = {make_radical_problem, radical_mistakes, radical_hint};
 
 struct family_room {
     int16_t family;
@@ -43,6 +44,9 @@ const family_room rooms[] = {
     {fam_shape, &shapes},
     {fam_prime_factors, &factors},    {fam_lcd, &factors},
     {fam_gcf, &factors},
+    {fam_square_root, &radicals},     {fam_cube_root, &radicals},
+    {fam_root_over_number, &radicals}, {fam_number_over_root, &radicals},
+    {fam_root_over_root, &radicals},
 };
 
 } // namespace

@@ -214,6 +214,13 @@ void problem_text(const drill_problem& p, char* out, int size) {
     case fam_prime_factors: // the number alone would not say what was asked
         put(out, size, "Prime factors of %s", a.s);
         return;
+    case fam_square_root:
+    case fam_cube_root:
+    case fam_root_over_number:
+    case fam_number_over_root:
+    case fam_root_over_root:
+        radical_problem_text(p, out, size);
+        return;
     default:
         field_line(p, out, size);
         return;

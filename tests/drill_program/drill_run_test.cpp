@@ -667,9 +667,9 @@ TEST_F(RunDrill, F5OnTheSettingsScreenIsNotActive) {
 
 TEST_F(RunDrill, DrillsNotBuiltYetGoBackToTheMenu) {
     bytes before = read_bytes("JOHN.PRO");
-    run_result r = run(sibling_upr, {"john", "361", "0", "0"});
+    run_result r = run(sibling_upr, {"john", "327", "0", "0"});
     ASSERT_EQ(r.how, replaced);
-    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "361", "0", "1"}));
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "327", "0", "1"}));
     EXPECT_EQ(read_bytes("JOHN.PRO"), before);
 }
 

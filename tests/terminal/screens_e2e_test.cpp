@@ -408,7 +408,7 @@ TEST_F(Screens, DrillNotReadyYet) {
     const struct {
         const char* module;
         int group;
-    } cases[] = {{"266", 14}, {"361", 19}};
+    } cases[] = {{"266", 14}, {"327", 17}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.module);
         tmux_screen one;
