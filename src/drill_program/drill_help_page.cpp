@@ -157,6 +157,16 @@ const family_task family_tasks[] = {
     {fam_long_digits,
      {"Add or multiply the long numbers digit by digit, from the right, with",
       "every carry: a carry can go on through a run of 9s."}},
+    {fam_square_root, {"Take the largest square factor out from under the root: its root goes",
+                       "outside, the rest stays under the root."}},
+    {fam_cube_root, {"Take every triple of equal factors out from under the cube root: each",
+                     "comes out as one, the rest stays under it."}},
+    {fam_root_over_number, {"Simplify the root, then the fraction of the number outside and the",
+                            "bottom."}},
+    {fam_number_over_root, {"Take the root out of the bottom: multiply top and bottom by the root,",
+                            "then simplify."}},
+    {fam_root_over_root, {"Make one root of the fraction and simplify it, with no root left in",
+                          "the bottom."}},
 };
 
 // How an answer of each form is typed, with an example of the form.
@@ -219,6 +229,18 @@ const char* const factor_lines[] = {
     "Like this: 60 = 2 x 2 x 3 x 5, or 2^2 x 3 x 5 with a power; X or *",
     "may stand for x. Every factor must be prime: 1 is not.",
 };
+const char* const square_radical_lines[] = {
+    "Type a number in each box; Tab or Left/Right go from box to box, then",
+    "Enter. Like this: \xFB(18) / 6 = 1 \xFB(2) / 2. A blank box counts as 1.",
+    "Leave no square factor under the root; the outside and the bottom",
+    "share no factor. Esc clears every box.",
+};
+const char* const cube_radical_lines[] = {
+    "Type a number in each box; Tab or Left/Right go from box to box, then",
+    "Enter. Like this: cbrt(54) = 3 cbrt(2). A blank box counts as 1.",
+    "Leave no cube factor under the root. cbrt is the cube root.",
+    "Esc clears every box.",
+};
 const char* const shown_lines[] = {
     "Type one of the numbers on the screen, as it is shown, then Enter.",
     "Like this: 0.5, 3/4 or -7. The same value in another way counts too:",
@@ -265,6 +287,8 @@ form_lines lines_of_form(const drill_problem& p) {
     if (form == form_fraction_or_mixed) return lines(either_lines);
     if (form == form_near_hundredth) return lines(near_hundredth_lines);
     if (form == form_factors) return lines(factor_lines);
+    if (form == form_square_radical) return lines(square_radical_lines);
+    if (form == form_cube_radical) return lines(cube_radical_lines);
     return lines(whole_lines);
 }
 

@@ -113,6 +113,19 @@ int16_t draw_shape_figure(const drill_problem& p);
 // field: true; false, and nothing drawn, for any other problem.
 bool draw_stacked_problem(const drill_problem& p, int upto, int16_t field_length);
 
+// ---- radical_boxes.cpp: the boxes of a radical answer ----
+
+// Each box holds this many characters.
+constexpr int16_t radical_box_length = 4;
+// The boxes of the problem in hand, at drill.place, edited as one answer
+// until Enter or F9: exit_enter with the boxes' text (radical_boxes_text) in
+// text, "" when every box is blank; exit_f9. An empty text on the way in
+// clears the boxes, else they keep what was typed. What is refused (a box
+// full, a box that holds no whole number) is said through tell at once.
+int16_t edit_radical_boxes(const drill_problem& p, char* text, int size, void (*tell)(const char*));
+// The boxes drawn again in attribute, as typed: an answer once right.
+void show_radical_boxes(uint16_t attribute);
+
 // ---- drill_help_page.cpp: the first page of F1 in a problem ----
 
 // What the drill in hand asks and how its answer is typed, with an example in

@@ -165,10 +165,7 @@ void fill_check_page() {
 void run_drill() {
     int16_t m = sibling_module;
     drill.info = find_drill(m);
-    if (drill.info == nullptr) {
-        warning_box("This drill is not ready yet:", "back to the Main Menu");
-        back_to_driver(flag_menu, 0);
-    }
+    if (drill.info == nullptr) refuse_module(); // a number of the program's range, no drill
     seed_rng(drill.rng,
              drill_fixed_seed != 0 ? drill_fixed_seed : static_cast<uint64_t>(time_of_day_ms()));
     hot_key_program = drill_hot_key;

@@ -156,6 +156,7 @@ void show_try() {
 
 int16_t field_length(const drill_problem& p) {
     if (p.form == form_set || p.form == form_factors) return set_field;
+    if (is_radical_form(p.form)) return radical_box_length;
     return p.form == form_remainder ? remainder_field : whole_field;
 }
 
@@ -335,15 +336,18 @@ int16_t work_field(int f) {
     const char* start_text = field_start_text(p);
     char text[field_text_size];
     std::snprintf(text, sizeof text, "%s", start_text);
+    const bool boxes = is_radical_form(p.form);
     for (;;) {
-        show_field(text, at.row, at.column, at.length);
+        if (!boxes) show_field(text, at.row, at.column, at.length);
         // The field's own text untouched, the cursor on its first place; a
         // text typed and kept, the cursor after it.
         field_options options = {std::strcmp(text, start_text) == 0 ? start_at_first : start_at_end,
                                  tell_on_hint_rows};
         drill.answering = 1;
         field_waiting = clock_on() ? tick_clock : nullptr;
-        int16_t code = l2r_get_ch(text, at.row, at.column, at.length, kind_text, options);
+        int16_t code =
+            boxes ? edit_radical_boxes(p, text, sizeof text, tell_on_hint_rows)
+                  : l2r_get_ch(text, at.row, at.column, at.length, kind_text, options);
         field_waiting = nullptr;
         drill.answering = 0;
         if (code == exit_f9) return -1;
@@ -368,7 +372,10 @@ int16_t work_field(int f) {
             const char* word =
                 drill.first_try ? praise[rand_between(drill.rng, 0, 4)] : "Now you have it.";
             two_rows(word, hint_row, col_07);
-            reshow_field(answer, at.row, at.column, at.length, col_07);
+            if (boxes)
+                show_radical_boxes(col_07);
+            else
+                reshow_field(answer, at.row, at.column, at.length, col_07);
             // Long enough to read the praise; keys typed meanwhile wait.
             timed_wait(praise_time);
             return 0;

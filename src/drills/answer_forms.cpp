@@ -139,6 +139,7 @@ int16_t parse_answer(int16_t form, const char* text, drill_answer& value, const 
     if (form == form_mixed) return parse_mixed(text, value, message);
     if (form == form_fraction_or_mixed) return parse_fraction_or_mixed(text, value, message);
     if (form == form_factors) return parse_factors(text, value, message);
+    if (is_radical_form(form)) return parse_radical(form, text, value, message);
     // Digit cells hold a whole number too, read whole where it is typed whole.
     return parse_whole(text, value, message);
 }
@@ -192,6 +193,10 @@ void format_answer(int16_t form, const drill_answer& value, char* out, int size)
     }
     if (form == form_factors) {
         format_factors(value.value, out, size);
+        return;
+    }
+    if (is_radical_form(form)) {
+        format_radical(form, value, out, size);
         return;
     }
     char whole[answer_text_size];

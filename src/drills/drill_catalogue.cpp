@@ -254,6 +254,8 @@ const drill_info drills[] = {
     {301, fam_prime_factors, 0, 4, 2, L4("4 to 30", "to 100", "to 500", "to 4,000")},
     {302, fam_lcd, 0, 4, 2, L4("one a multiple", "bottoms to 10", "bottoms to 20", "three fractions")},
     {303, fam_gcf, 0, 4, 2, L4("to 20", "to 50", "to 100", "three numbers")},
+    {304, fam_square_root, 0, 4, 2, L4("perfect squares", "to 100", "to 300", "to 1,000")},
+    {305, fam_cube_root, 0, 4, 2, L4("perfect cubes", "to 250", "to 1,000", "to 5,000")},
     // Group 17 - Fractions, answers in lowest terms
     {321, fam_simplify, 0, 4, 2, SIMPLIFY_LEVELS},
     {322, fam_simplify_sum_top, 0, 4, 2, SIMPLIFY_LEVELS},
@@ -275,6 +277,13 @@ const drill_info drills[] = {
     {345, fam_frac_sub, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
     {346, fam_frac_times, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
     {347, fam_frac_divide, 0, 4, 2, FRACTION_DECIMAL_LEVELS},
+    // Group 19 - Fractions with square roots
+    {361, fam_root_over_number, 0, 4, 2,
+     L4("a to 50", "a to 100", "a to 300", "a number before the root")},
+    {362, fam_number_over_root, 0, 4, 2,
+     L4("b = 2, 3, 5", "b to 20", "square factors", "a number before the root")},
+    {363, fam_root_over_root, 0, 4, 2,
+     L4("rational results", "a, b to 20", "a, b to 100", "a number before the root")},
 };
 
 } // namespace

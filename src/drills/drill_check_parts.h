@@ -236,3 +236,14 @@ void long_column_text(const drill_problem& p, char* out, int size);
 void long_answer_text(const drill_problem& p, char* out, int size);
 // Two long columns of the same numbers, in any order for a sum.
 bool same_long_column(const drill_problem& x, const drill_problem& y);
+
+// ---- radical_problems.cpp: 304, 305 and 361 to 363 ----
+
+void make_radical_problem(drill_problem& p, const drill_info& d, drill_rng& r);
+void radical_mistakes(const drill_problem& p, int f, candidates& c);
+void radical_hint(const drill_problem& p, int f, const drill_answer& typed, char* out, int size);
+// A radical typed that is the right value not simplified, or a typical
+// wrong one of the module: a wrong try with the hint.
+bool radical_mistake(const drill_problem& p, int f, const drill_answer& typed);
+// The problem's line up to its equals sign: "√(72)", "6 / √(3)".
+void radical_problem_text(const drill_problem& p, char* out, int size);

@@ -435,6 +435,7 @@ int16_t typical_mistake(const drill_problem& p, int f, const drill_answer& typed
     if (remainder_too_big(p, typed)) return 1;
     if (equal_not_lowest(p, f, typed)) return 1;
     if (factor_not_prime(p, typed)) return 1;
+    if (radical_mistake(p, f, typed)) return 1;
     candidates c = mistakes_of(p, f);
     for (int i = 0; i < c.count; i++)
         if (c.value[i] == typed.value && c.below[i] == typed.below &&

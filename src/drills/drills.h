@@ -39,10 +39,12 @@ enum answer_form : int16_t {
     form_fraction_or_mixed = 10, // 7/4 or 1 3/4, in lowest terms
     form_near_hundredth = 11, // a decimal of at most 2 places, right within 0.01
     form_factors = 12,  // 2 x 2 x 3 x 5 or 2^2 x 3 x 5: prime factors in any order
+    form_square_radical = 13, // 3 √(2) / 2 in three boxes: outside, under the root, bottom
+    form_cube_radical = 14,   // 3 cbrt(2) in the same boxes
 };
 // How many forms there are: they are numbered from 0 without a gap, and a new
 // form moves this past itself.
-constexpr int16_t answer_form_count = form_factors + 1;
+constexpr int16_t answer_form_count = form_cube_radical + 1;
 
 // A value as typed, or as it should be typed: the remainder is 0 in the whole
 // form. A value that is not whole is the fraction value / below in lowest
@@ -88,6 +90,29 @@ int16_t parse_factors(const char* text, drill_answer& value, const char*& messag
 // ("2^11") where the plain list would be factor_text_width long or more.
 constexpr int factor_text_width = 30;
 void format_factors(int32_t n, char* out, int size);
+
+// ---- radical_forms.cpp: the radical forms ----
+
+// An answer of a radical form is outside root(under) / bottom: value the
+// outside number, remainder the number under the root, below the bottom,
+// each 1 where its box is left blank. Its text is "3 √(2) / 2", the root
+// sign CP437's (root_sign_text), or "sqrt(2)"; "3 cbrt(2)" for a cube root;
+// a part of 1 is left out ("√(2) / 2", "2 √(3)", "2 / 3").
+inline constexpr char root_sign_text[] = "\xFB";
+constexpr int radical_boxes = 3; // outside, under the root, bottom
+bool is_radical_form(int16_t form);
+int16_t parse_radical(int16_t form, const char* text, drill_answer& value, const char*& message);
+void format_radical(int16_t form, const drill_answer& value, char* out, int size);
+// The text of the answer typed into the boxes, each a whole number or blank:
+// 0 with the text; -1 when all are blank (no message) or a box holds no
+// whole number, the root a number below 1 or the bottom one below 1 (with
+// the message).
+int16_t radical_boxes_text(int16_t form, const char* const (&box)[radical_boxes], char* out,
+                           int size, const char*& message);
+// outside root(under) / bottom in its simplest form: no square (cube) factor
+// above 1 left under the root, outside and bottom with no common factor.
+// written is -1 when there is none (under or bottom below 1, too large).
+drill_answer simplest_radical(int16_t form, int64_t outside, int64_t under, int64_t bottom);
 
 // ---- decimal_forms.cpp: decimals, per cents, money, a number as shown ----
 
@@ -228,6 +253,11 @@ enum drill_family : int16_t {
     fam_simplify_divide,   // 327
     fam_column_many,  // 265: a column of 4 to 6 numbers
     fam_long_digits,  // 266: two numbers of up to 30 digits, added or multiplied
+    fam_square_root,  // 304
+    fam_cube_root,    // 305
+    fam_root_over_number, // 361: (k sqrt(a)) / b
+    fam_number_over_root, // 362: a / (k sqrt(b))
+    fam_root_over_root,   // 363: (k sqrt(a)) / sqrt(b)
 };
 
 // The measures of 241 to 245, the k of their drills.

@@ -21,6 +21,7 @@ const family_parts factors = {make_factor_problem, factor_mistakes, factor_hint}
 const family_parts lowest_terms = {make_fraction_problem, fraction_problem_mistakes,
                                    fraction_problem_hint};
 const family_parts long_columns = {make_long_column, long_column_mistakes, column_hint};
+const family_parts radicals = {make_radical_problem, radical_mistakes, radical_hint};
 
 struct family_room {
     int16_t family;
@@ -51,6 +52,9 @@ const family_room rooms[] = {
     {fam_simplify_sub, &lowest_terms}, {fam_simplify_times, &lowest_terms},
     {fam_simplify_divide, &lowest_terms},
     {fam_column_many, &long_columns}, {fam_long_digits, &long_columns},
+    {fam_square_root, &radicals},     {fam_cube_root, &radicals},
+    {fam_root_over_number, &radicals}, {fam_number_over_root, &radicals},
+    {fam_root_over_root, &radicals},
 };
 
 } // namespace

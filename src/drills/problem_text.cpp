@@ -218,6 +218,13 @@ void problem_text(const drill_problem& p, char* out, int size) {
     case fam_long_digits:
         long_column_text(p, out, size);
         return;
+    case fam_square_root:
+    case fam_cube_root:
+    case fam_root_over_number:
+    case fam_number_over_root:
+    case fam_root_over_root:
+        radical_problem_text(p, out, size);
+        return;
     default:
         field_line(p, out, size);
         return;

@@ -186,6 +186,10 @@ int16_t in_pre_program();
 // Returns only when the module is this program's.
 void sibling_begin(int16_t kind, int argc, char** argv);
 
+// A module this program has no drill or utility for: the warning, then back
+// to the menu without saving.
+[[noreturn]] void refuse_module();
+
 // Starts tv_sums <name> <module> <run-code> <flag>, after saving the profile
 // when save is 1. A run code of 8888 goes back as 0, so that the menu can open.
 [[noreturn]] void back_to_driver(int16_t flag, int16_t save);

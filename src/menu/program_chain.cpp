@@ -160,10 +160,12 @@ void sibling_begin(int16_t kind, int argc, char** argv) {
         warning_box("The file name you entered has NOT", "been properly created YET");
         start_driver_afresh();
     }
-    if (!sibling_runs(kind, sibling_module)) {
-        warning_box("This program does not run that", "module: back to the Main Menu");
-        back_to_driver(flag_menu, 0);
-    }
+    if (!sibling_runs(kind, sibling_module)) refuse_module();
+}
+
+void refuse_module() {
+    warning_box("This program does not run that", "module: back to the Main Menu");
+    back_to_driver(flag_menu, 0);
 }
 
 void back_to_driver(int16_t flag, int16_t save) {

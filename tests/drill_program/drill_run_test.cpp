@@ -665,11 +665,13 @@ TEST_F(RunDrill, F5OnTheSettingsScreenIsNotActive) {
     EXPECT_EQ(fake_row(21).find("The answer is"), std::string::npos);
 }
 
-TEST_F(RunDrill, DrillsNotBuiltYetGoBackToTheMenu) {
+// A number of the program's range that is no drill (250 is no module) goes
+// back to the menu, saving nothing.
+TEST_F(RunDrill, NumberThatIsNoDrillGoesBackToTheMenu) {
     bytes before = read_bytes("JOHN.PRO");
-    run_result r = run(sibling_upr, {"john", "361", "0", "0"});
+    run_result r = run(sibling_upr, {"john", "250", "0", "0"});
     ASSERT_EQ(r.how, replaced);
-    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "361", "0", "1"}));
+    EXPECT_EQ(r.exec.argv, (std::vector<std::string>{"tv_sums", "john", "250", "0", "1"}));
     EXPECT_EQ(read_bytes("JOHN.PRO"), before);
 }
 

@@ -7,9 +7,8 @@
 // table, monitor grid, disk check), each putting the menu back; customize pi;
 // a drill's settings, its answer forms (a field, a quotient and remainder,
 // digit cells), the summary and the practice of the missed problems; the
-// utilities of the helper program, every page; the drill that is not ready
-// yet and the module a program does not run; missing and damaged profiles
-// in each program.
+// utilities of the helper program, every page; the module a program does
+// not run; missing and damaged profiles in each program.
 #include "driver_e2e.h"
 #include "terminal_golden.h"
 
@@ -401,37 +400,6 @@ TEST_F(Screens, MissedProblemPractisedFromTheSummary) {
     EXPECT_EQ(screen.wait_exit(), 0);
 }
 
-// A module of the menu whose drill is not written yet (elm_q17.exe has
-// none left): the notice, then the menu on the module.
-TEST_F(Screens, DrillNotReadyYet) {
-    install_real_siblings();
-    const struct {
-        const char* module;
-        int group;
-    } cases[] = {{"305", 16}, {"361", 19}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.module);
-        tmux_screen one;
-        write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
-        start_on(one, {"john", c.module});
-        pass_title(one);
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) {
-            return box_shows(cap, "This drill is not ready yet:", "back to the Main Menu");
-        })) << one.screen_text();
-        one.send_keys({"Space"});
-        int group = c.group;
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return menu_shows(cap, group); }))
-            << one.screen_text();
-        one.send_keys({"Enter"});
-        std::string label = menu_label("Module #", std::stoi(c.module));
-        ASSERT_TRUE(one.wait_for([&](const tmux_capture& cap) { return label_shows(cap, label); }))
-            << one.screen_text();
-        one.send_keys({"F10"});
-        EXPECT_EQ(one.wait_exit(), 0);
-        EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
-    }
-}
-
 // A module program started with a module of another program: the notice,
 // then tv_sums's menu.
 TEST_F(Screens, ModuleThatTheProgramDoesNotRun) {
@@ -460,6 +428,32 @@ TEST_F(Screens, ModuleThatTheProgramDoesNotRun) {
         EXPECT_EQ(one.wait_exit(), 0);
         EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
     }
+}
+
+// A module program started on a number of its range that is no drill: the
+// same notice, then tv_sums's own for a number that is no module, and its
+// menu from the title.
+TEST_F(Screens, NumberOfTheRangeThatIsNoDrill) {
+    install_real_siblings();
+    tmux_screen one;
+    write_bytes(fs::path(one.folder()) / "JOHN.PRO", fixture_profile());
+    tmux_options options;
+    options.env = {{"PATH", "/usr/bin:/bin"}};
+    ASSERT_TRUE(one.start({(bin / "upr_q17.exe").string(), "john", "250", "0", "0"}, options));
+    ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) {
+        return box_shows(cap, "This program does not run that", "module: back to the Main Menu");
+    })) << one.screen_text();
+    one.send_keys({"Space"});
+    ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) {
+        return box_shows(cap, "No Such Module Number,", "Module # & Code Ignored");
+    })) << one.screen_text();
+    one.send_keys({"Space"});
+    pass_title(one);
+    ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
+        << one.screen_text();
+    one.send_keys({"F10"});
+    EXPECT_EQ(one.wait_exit(), 0);
+    EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
 }
 
 // A profile that is not there, started in a module program: the notice, and
