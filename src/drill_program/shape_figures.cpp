@@ -23,6 +23,8 @@ constexpr int16_t problem_under_figure = 16;
 
 constexpr uint8_t double_across = 0xCD;     // ═
 constexpr uint8_t double_down = 0xBA;       // ║
+constexpr uint8_t double_down_left = 0xBB;  // ╗
+constexpr uint8_t double_up_left = 0xBC;    // ╝
 constexpr uint8_t single_across = 0xC4;     // ─
 constexpr uint8_t wall_joint_left = 0xC7;   // ╟, a single line leaving a double wall
 constexpr uint8_t wall_joint_right = 0xB6;  // ╢
@@ -155,10 +157,10 @@ void draw_solid(const shape_labels& l, int16_t width, int16_t height) {
     int16_t back_right = static_cast<int16_t>(right + depth);
     int16_t back_bottom = static_cast<int16_t>(bottom - depth);
     put_repeat(width, double_across, theme_body, back_top, static_cast<int16_t>(left + depth));
-    put_cell(0xBB, theme_body, back_top, back_right); // ╗
+    put_cell(double_down_left, theme_body, back_top, back_right);
     for (int16_t r = static_cast<int16_t>(back_top + 1); r < back_bottom; r++)
         put_cell(double_down, theme_body, r, back_right);
-    put_cell(0xBC, theme_body, back_bottom, back_right); // ╝
+    put_cell(double_up_left, theme_body, back_bottom, back_right);
     for (int16_t k = 1; k < depth; k++) {
         put_cell('/', theme_body, static_cast<int16_t>(top - k), static_cast<int16_t>(left + k));
         put_cell('/', theme_body, static_cast<int16_t>(top - k), static_cast<int16_t>(right + k));

@@ -7,7 +7,6 @@
 
 #include "drills/drills.h"
 
-#include <regex>
 #include <set>
 
 namespace {
@@ -60,10 +59,22 @@ TEST_F(ShapeFigures, EachShapeDrawnAboveItsProblem) {
 
 // The numbers of a text, as written: "Radius 2.5, height 4." -> {"2.5", "4"}.
 std::set<std::string> numbers_in(const std::string& text) {
-    static const std::regex number(R"(\d+(\.\d+)?)");
+    auto digit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
     std::set<std::string> found;
-    for (std::sregex_iterator i(text.begin(), text.end(), number), end; i != end; ++i)
-        found.insert(i->str());
+    for (size_t i = 0; i < text.size();) {
+        if (!digit(i)) {
+            i++;
+            continue;
+        }
+        size_t end = i;
+        while (digit(end))
+            end++;
+        if (end < text.size() && text[end] == '.' && digit(end + 1))
+            for (end++; digit(end);)
+                end++;
+        found.insert(text.substr(i, end - i));
+        i = end;
+    }
     return found;
 }
 
