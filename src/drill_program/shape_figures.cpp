@@ -1,11 +1,12 @@
 // The figures of the drills of shapes and solids, drawn above the problem in
 // code page 437 line characters: the square and the rectangle, the cube and
-// the box, the triangle with its angles or its base and dashed height, the
-// circle with its radius or diameter drawn across, the cylinder and the cone.
-// Each shape has one drawing, the same size for every problem (a drawing, not
-// to scale), labelled with the problem's own numbers. The flat faces are the
-// screen kit's frames; the circle and the cylinder are pictures, the triangle and the cone
-// their slanting sides.
+// the box, the triangle with its angles or its base and dashed height (a
+// right angle given drawn as one), the circle with its radius or diameter
+// drawn across, the cylinder and the cone. Each shape has one drawing, the
+// same size for every problem (a drawing, not to scale), labelled with the
+// problem's own numbers. The flat faces are the screen kit's frames; the
+// circle and the cylinder are pictures, the triangle and the cone their
+// slanting sides.
 #include "drill_program/drill_program.h"
 
 #include "screen/screen.h"
@@ -23,6 +24,9 @@ constexpr int16_t problem_under_figure = 16;
 
 constexpr uint8_t double_across = 0xCD;     // ═
 constexpr uint8_t double_down = 0xBA;       // ║
+constexpr uint8_t double_down_left = 0xBB;  // ╗
+constexpr uint8_t double_up_left = 0xBC;    // ╝
+constexpr uint8_t double_up_right = 0xC8;   // ╚
 constexpr uint8_t single_across = 0xC4;     // ─
 constexpr uint8_t wall_joint_left = 0xC7;   // ╟, a single line leaving a double wall
 constexpr uint8_t wall_joint_right = 0xB6;  // ╢
@@ -155,10 +159,10 @@ void draw_solid(const shape_labels& l, int16_t width, int16_t height) {
     int16_t back_right = static_cast<int16_t>(right + depth);
     int16_t back_bottom = static_cast<int16_t>(bottom - depth);
     put_repeat(width, double_across, theme_body, back_top, static_cast<int16_t>(left + depth));
-    put_cell(0xBB, theme_body, back_top, back_right); // ╗
+    put_cell(double_down_left, theme_body, back_top, back_right);
     for (int16_t r = static_cast<int16_t>(back_top + 1); r < back_bottom; r++)
         put_cell(double_down, theme_body, r, back_right);
-    put_cell(0xBC, theme_body, back_bottom, back_right); // ╝
+    put_cell(double_up_left, theme_body, back_bottom, back_right);
     for (int16_t k = 1; k < depth; k++) {
         put_cell('/', theme_body, static_cast<int16_t>(top - k), static_cast<int16_t>(left + k));
         put_cell('/', theme_body, static_cast<int16_t>(top - k), static_cast<int16_t>(right + k));
@@ -189,15 +193,40 @@ void put_dashes(int16_t top, int16_t last, int16_t column) {
         put_cell(':', theme_body, r, column);
 }
 
+// A right triangle: its upright side on the left, the right angle at its
+// foot marked with the 90 given, the other angle given beside it inside the
+// triangle and "?" at the top.
+void draw_right_triangle(const char* right, const char* other) {
+    constexpr int16_t width = slant_rows + 2;
+    int16_t top = top_for(triangle_height);
+    int16_t left = left_for(width);
+    for (int16_t k = 0; k < slant_rows; k++) {
+        int16_t row = static_cast<int16_t>(top + k);
+        put_cell(double_down, theme_body, row, left);
+        put_cell('\\', theme_body, row, static_cast<int16_t>(left + 1 + k));
+    }
+    int16_t base = static_cast<int16_t>(top + slant_rows);
+    put_cell(double_up_right, theme_body, base, left);
+    put_repeat(slant_rows + 1, double_across, theme_body, base, static_cast<int16_t>(left + 1));
+    label_from("?", static_cast<int16_t>(top + 1), static_cast<int16_t>(left + 1));
+    label_from(right, static_cast<int16_t>(base - 1), static_cast<int16_t>(left + 1));
+    label_ending(other, static_cast<int16_t>(base - 1),
+                 static_cast<int16_t>(left + slant_rows - 1));
+}
+
 // The two angles given inside their corners at the base and "?" at the
 // point; the isosceles triangle its top angle at the point and "?" at both
 // base angles, which are the same.
 void draw_angles(const shape_labels& l) {
-    int16_t left = left_for(triangle_width);
-    int16_t top = draw_triangle(top_for(triangle_height), left);
     char first[24], second[24];
     std::snprintf(first, sizeof first, "%s%s", l.given[0], degree_sign);
     std::snprintf(second, sizeof second, "%s%s", l.given[1], degree_sign);
+    if (l.right_angle) {
+        draw_right_triangle(first, second);
+        return;
+    }
+    int16_t left = left_for(triangle_width);
+    int16_t top = draw_triangle(top_for(triangle_height), left);
     const char* point = l.isosceles ? first : "?";
     const char* base_left = l.isosceles ? "?" : first;
     const char* base_right = l.isosceles ? "?" : second;

@@ -638,6 +638,9 @@ struct shape_labels {
     char given[3][16];
     int16_t diameter;  // 1 when the round figure is given its diameter
     int16_t isosceles; // 1 when the triangle's top angle alone is given
+    // 1 when one of the two angles given is a right angle: given[0] is then
+    // that one.
+    int16_t right_angle;
 };
 shape_labels shape_labels_of(const drill_problem& p);
 

@@ -452,8 +452,9 @@ shape_labels shape_labels_of(const drill_problem& p) {
         break;
     case shape_angle:
         l.isosceles = p.c == 1;
-        std::snprintf(l.given[0], sizeof l.given[0], "%d", p.a);
-        if (!l.isosceles) std::snprintf(l.given[1], sizeof l.given[1], "%d", p.b);
+        l.right_angle = !l.isosceles && (p.a == 90 || p.b == 90);
+        std::snprintf(l.given[0], sizeof l.given[0], "%d", p.b == 90 ? p.b : p.a);
+        if (!l.isosceles) std::snprintf(l.given[1], sizeof l.given[1], "%d", p.b == 90 ? p.a : p.b);
         break;
     default:
         give(0, p.a);

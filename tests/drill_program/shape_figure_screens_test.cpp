@@ -7,7 +7,6 @@
 
 #include "drills/drills.h"
 
-#include <regex>
 #include <set>
 
 namespace {
@@ -36,6 +35,7 @@ const figure_screen figure_screens[] = {
     {282, 2, "shape_rectangle.txt", "Rectangle, its length under it, its width at its right"},
     {284, 3, "shape_box.txt", "Box, its three edges, length under, height left, width back", 5},
     {285, 2, "shape_angles.txt", "Third angle: the two angles given, ? at the point"},
+    {285, 3, "shape_right_angle.txt", "Right triangle: 90 at its foot, the other angle beside it"},
     {285, 4, "shape_isosceles.txt", "Isosceles: the top angle given, ? at the base angles"},
     {286, 3, "shape_triangle_area.txt", "Triangle area in tenths: the base and the dashed height"},
     {287, 1, "shape_circle_diameter.txt", "Circle: the diameter across"},
@@ -60,10 +60,22 @@ TEST_F(ShapeFigures, EachShapeDrawnAboveItsProblem) {
 
 // The numbers of a text, as written: "Radius 2.5, height 4." -> {"2.5", "4"}.
 std::set<std::string> numbers_in(const std::string& text) {
-    static const std::regex number(R"(\d+(\.\d+)?)");
+    auto digit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
     std::set<std::string> found;
-    for (std::sregex_iterator i(text.begin(), text.end(), number), end; i != end; ++i)
-        found.insert(i->str());
+    for (size_t i = 0; i < text.size();) {
+        if (!digit(i)) {
+            i++;
+            continue;
+        }
+        size_t end = i;
+        while (digit(end))
+            end++;
+        if (end < text.size() && text[end] == '.' && digit(end + 1))
+            for (end++; digit(end);)
+                end++;
+        found.insert(text.substr(i, end - i));
+        i = end;
+    }
     return found;
 }
 
@@ -103,6 +115,14 @@ TEST_F(ShapeFigures, EveryFigureIsLabelledWithItsOwnProblemsNumbers) {
                     EXPECT_EQ(numbers_in(figure), numbers_in(line)) << figure;
                     if (d->k == shape_angle) {
                         EXPECT_NE(figure.find('?'), std::string::npos) << figure;
+                        // A right angle given beside another is drawn as one,
+                        // at the foot of the upright side.
+                        bool right =
+                            line.rfind("Angles ", 0) == 0 && line.find(" 90 ") != std::string::npos;
+                        EXPECT_EQ(figure.find("\xBA"
+                                              "90\xF8") != std::string::npos,
+                                  right)
+                            << figure;
                     }
                 }
             }

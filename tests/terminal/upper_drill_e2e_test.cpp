@@ -237,13 +237,17 @@ TEST_F(DriverEndToEnd, UpperDrillsAnsweredRightAndWrongThenTheirLifeScores) {
 // number stands between the walls on the row above it. "" while none is
 // drawn.
 std::string radius_on_figure(const tmux_capture& c) {
-    static const std::regex label(R"(║ +(\d+) +║)");
     for (int row = 6; row <= 14; row++) {
-        std::string text = c.row_text(row);
-        if (text.find("•────────╢") == std::string::npos) continue;
+        if (c.row_text(row).find("•────────╢") == std::string::npos) continue;
         std::string above = c.row_text(row - 1);
-        std::smatch m;
-        return std::regex_search(above, m, label) ? m[1].str() : "";
+        size_t left = above.find("║"), right = above.rfind("║");
+        if (left == std::string::npos || right == left) return "";
+        std::string between =
+            above.substr(left + std::strlen("║"), right - left - std::strlen("║"));
+        size_t first = between.find_first_not_of(' '), last = between.find_last_not_of(' ');
+        if (first == std::string::npos) return "";
+        std::string label = between.substr(first, last - first + 1);
+        return label.find_first_not_of("0123456789") == std::string::npos ? label : "";
     }
     return "";
 }
