@@ -1,8 +1,8 @@
 // A drill of fractions answered as decimals end to end: the real programs in
 // tmux at 80x25. A set of three sums of two fractions, each answered from
-// the fractions the screen shows, the first wrong at first and then typed
-// with too many places (no try); then back in tv_sums, utility 387 shows the
-// module's new lifetime counts on the page of its group.
+// the fractions the screen shows, the first wrong at first, the first that
+// rounds typed with too many places (no try); then back in tv_sums, utility
+// 387 shows the module's new lifetime counts on the page of its group.
 #include "driver_e2e.h"
 
 #include "profile/profile.h"
@@ -47,6 +47,7 @@ TEST_F(DriverEndToEnd, FractionSumsAnsweredAsDecimalsThenTheirLifeScores) {
     options.env = {{"PATH", "/usr/bin:/bin"}};
     ASSERT_TRUE(one.start({(bin / "upr_q17.exe").string(), "john", "344", "8888", "0"}, options));
     static const std::regex sum(R"((\d+)/(\d+) \+ (\d+)/(\d+) = )");
+    bool round_told = false;
     for (int problem = 1; problem <= 3; problem++) {
         ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
             << one.screen_text();
@@ -71,12 +72,19 @@ TEST_F(DriverEndToEnd, FractionSumsAnsweredAsDecimalsThenTheirLifeScores) {
             one.send_text("0.001");
             one.send_keys({"Enter"});
             ASSERT_TRUE(one.wait_for_text("Try 2 of 3")) << one.screen_text();
+        }
+        // More places than the 3 a rounded answer takes are no try; an
+        // answer that ends within 3 places names none, so only the first
+        // problem that rounds is asked so.
+        if (to_round && !round_told) {
+            const std::string try_now = problem == 1 ? "Try 2 of 3" : "Try 1 of 3";
             one.send_text("0.0001");
             one.send_keys({"Enter"});
             ASSERT_TRUE(one.wait_for_text("Round to 3 places.")) << one.screen_text();
-            EXPECT_NE(one.capture().row_text(20).find("Try 2 of 3"), std::string::npos);
+            EXPECT_NE(one.capture().row_text(20).find(try_now), std::string::npos);
             for (int i = 0; i < 6; i++)
                 one.send_keys({"BSpace"});
+            round_told = true;
         }
         one.send_text(answer);
         one.send_keys({"Enter"});
