@@ -37,6 +37,22 @@ void draw_row(drill_problem& p, int row, int digits, int lo, int hi, drill_rng& 
     }
 }
 
+// Every long sum carries through a run of 9s somewhere, the step a child
+// loses most: a column that carries, then 2 to 4 columns whose digits make
+// 9, below the first digits.
+void plant_nines(drill_problem& p, drill_rng& r) {
+    int run = rand_between(r, 2, 4);
+    int start = rand_between(r, 1, p.long_length[0] - 1 - run);
+    int top = rand_between(r, 5, 9);
+    p.long_digit[0][start - 1] = static_cast<int8_t>(top);
+    p.long_digit[1][start - 1] = static_cast<int8_t>(rand_between(r, 10 - top, 9));
+    for (int column = start; column < start + run; column++) {
+        int digit = rand_between(r, 0, 9);
+        p.long_digit[0][column] = static_cast<int8_t>(digit);
+        p.long_digit[1][column] = static_cast<int8_t>(9 - digit);
+    }
+}
+
 // The answer worked column by column from the ones, each column's carry
 // taken on to the next, the last carry written in front.
 void work_answer(drill_problem& p) {
@@ -118,10 +134,12 @@ void make_long_column(drill_problem& p, const drill_info& d, drill_rng& r) {
     } else {
         p.long_rows = 2;
         draw_row(p, 0, long_digits[at], 1, 9, r);
-        if (long_times(p))
+        if (long_times(p)) {
             draw_row(p, 1, 1, multiplier_lo[at], multiplier_hi[at], r);
-        else
+        } else {
             draw_row(p, 1, long_digits[at], 1, 9, r);
+            plant_nines(p, r);
+        }
     }
     p.columns = p.long_length[0];
     work_answer(p);

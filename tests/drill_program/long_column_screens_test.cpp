@@ -76,6 +76,46 @@ TEST_F(LongColumnScreens, ThirtyDigitProductMidwayAfterAWrongDigit) {
                          "30 digits x 6-9, two columns typed, then a wrong digit");
 }
 
+// The end of a set of three 30-digit sums, the first missed at its first
+// cell: the miss named whole over the rows of its columns.
+TEST_F(LongColumnScreens, EndOfASetWithALongSumMissed) {
+    saved_settings(266, 3, 3);
+    std::vector<drill_problem> set = first_set(266, 3, 3);
+    int16_t wrong = static_cast<int16_t>((cell_digit(set[0], 0, 0) + 1) % 10);
+    press(key_list{static_cast<int>('0' + wrong)});
+    for (const drill_problem& p : set)
+        press(right_cells(p, digit_cells(p, 0)));
+    run_waiting(266);
+    expect_golden_screen("drill_program/golden/summary_long_sum.txt",
+                         "the end of a set of 3 sums of 30 digits, one missed");
+}
+
+// F1 in a cell: what the drill asks, then how its cells are typed.
+TEST_F(LongColumnScreens, HelpPageSaysWhatTheLongColumnsAsk) {
+    const struct {
+        int16_t module;
+        const char* task;
+    } pages[] = {
+        {265, "Add the column of numbers from the right. A column's sum may carry 2"},
+        {266, "Add or multiply the long numbers digit by digit, from the right, with"},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.module);
+        reset_keys();
+        saved_settings(page.module, 2, 10);
+        press({ext(scan_f1)});
+        run_waiting(page.module);
+        bool task = false, cells = false;
+        for (int row = 1; row <= 23; row++) {
+            task = task || fake_row(row).find(page.task) != std::string::npos;
+            cells = cells || fake_row(row).find("digit type the carry for the next column, or "
+                                                "Space when there is none.") != std::string::npos;
+        }
+        EXPECT_TRUE(task);
+        EXPECT_TRUE(cells);
+    }
+}
+
 // Screen columns of a missed problem's row on the summary.
 constexpr int problem_col = 5, problem_width = 31, answer_col = 60, answer_width = 19;
 constexpr int16_t first_row = 9, last_row = 18;

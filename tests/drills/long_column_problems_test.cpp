@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstring>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,7 @@ TEST(LongColumns, ACarryOfTwoOrMoreTypedAsOneGetsTheHintOfItsColumn) {
 
 TEST(LongColumns, ACarryLostThroughAColumnOfNineGetsCarryAgain) {
     int seen_sum = 0, seen_product = 0;
+    std::set<uint32_t> sums_with_a_run; // two 9s or more after a carry
     for (int round = 0; round < 20; round++) {
         int16_t level = static_cast<int16_t>(1 + round % 5);
         for (const drill_problem& p : set_of(266, level, 266u + static_cast<uint64_t>(round))) {
@@ -263,6 +265,9 @@ TEST(LongColumns, ACarryLostThroughAColumnOfNineGetsCarryAgain) {
                 long without = c.sign == 'x' ? digit_of(c.numbers[0], i) * (c.numbers[1][0] - '0')
                                              : digit_of(c.numbers[0], i) + digit_of(c.numbers[1], i);
                 if (without != 9 || w.carry[static_cast<size_t>(i)] != 1) continue;
+                if (c.sign == '+' && i + 1 < columns && w.carry[static_cast<size_t>(i) + 1] == 1 &&
+                    digit_of(c.numbers[0], i + 1) + digit_of(c.numbers[1], i + 1) == 9)
+                    sums_with_a_run.insert(p.seed);
                 SCOPED_TRACE(std::string(p.line[1]) + "\n" + p.line[2] + " column " +
                              std::to_string(i));
                 // The 9 written, the carry into it lost; then no carry typed on.
@@ -287,6 +292,8 @@ TEST(LongColumns, ACarryLostThroughAColumnOfNineGetsCarryAgain) {
     }
     EXPECT_GT(seen_sum, 50);
     EXPECT_GT(seen_product, 0);
+    // Every sum has its run: 12 rounds of the 3 levels of sums, 20 a set.
+    EXPECT_EQ(sums_with_a_run.size(), 12u * 20u);
 }
 
 // A right digit is right at once; a wrong one that is no typical mistake is
