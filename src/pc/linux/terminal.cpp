@@ -23,12 +23,10 @@
 #include <cstring>
 #include <string>
 
-#include <curses.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
-#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -95,12 +93,6 @@ void held_signal_set(sigset_t* set) {
 
 // Signal numbers as bits of a hand-over record: bit n - 1 for signal n.
 constexpr int most_signals = 64;
-
-std::string terminfo_string(const char* name) {
-    char* value = tigetstr(const_cast<char*>(name));
-    if (value == nullptr || value == reinterpret_cast<char*>(-1)) return "";
-    return value;
-}
 
 void add_sequence(char* sequence, size_t size, size_t* length, const char* bytes) {
     size_t n = std::strlen(bytes);
@@ -179,17 +171,16 @@ void read_hardware() {
     if (locale_codeset(&codeset)) facts.codeset = codeset.c_str();
     facts.locale = locale_name();
     std::string smcup, rmcup, acsc, smacs, rmacs, enacs;
-    int error = 0;
-    if (facts.term && facts.term[0] && setupterm(facts.term, STDOUT_FILENO, &error) == OK) {
+    terminfo_entry entry;
+    if (facts.term && facts.term[0] && terminfo_find(facts.term, &entry)) {
         facts.known = 1;
-        facts.colours = tigetnum(const_cast<char*>("colors"));
-        smcup = terminfo_string("smcup");
-        rmcup = terminfo_string("rmcup");
-        acsc = terminfo_string("acsc");
-        smacs = terminfo_string("smacs");
-        rmacs = terminfo_string("rmacs");
-        enacs = terminfo_string("enacs");
-        del_curterm(cur_term);
+        facts.colours = terminfo_number(entry, terminfo_colors);
+        smcup = terminfo_text(entry, terminfo_smcup);
+        rmcup = terminfo_text(entry, terminfo_rmcup);
+        acsc = terminfo_text(entry, terminfo_acsc);
+        smacs = terminfo_text(entry, terminfo_smacs);
+        rmacs = terminfo_text(entry, terminfo_rmacs);
+        enacs = terminfo_text(entry, terminfo_enacs);
     }
     choose_video_hardware(&facts, &hardware);
     explain_terminal(facts.term);
