@@ -159,6 +159,15 @@ int locale_codeset(std::string* codeset) {
     return 1;
 }
 
+// 1 when the codeset of the locale the name gives must be read from the
+// locale itself: a name with its codeset ("en_US.UTF-8", "C.utf8") says it,
+// and the C locale's is ASCII, as a missing name's is; only a name without
+// one ("en_US") leaves it to the locale's own files.
+int codeset_needs_locale(const char* name) {
+    return name != nullptr && std::strchr(name, '.') == nullptr && std::strcmp(name, "C") != 0 &&
+           std::strcmp(name, "POSIX") != 0;
+}
+
 // Reads the facts of the terminal from the environment and terminfo.
 void read_hardware() {
     terminal_facts facts = {};
@@ -168,8 +177,9 @@ void read_hardware() {
     facts.display = std::getenv("TV_SUMS_DISPLAY");
     facts.colours = -1;
     std::string codeset;
-    if (locale_codeset(&codeset)) facts.codeset = codeset.c_str();
     facts.locale = locale_name();
+    if (codeset_needs_locale(facts.locale) && locale_codeset(&codeset))
+        facts.codeset = codeset.c_str();
     std::string smcup, rmcup, acsc, smacs, rmacs, enacs;
     terminfo_entry entry;
     if (facts.term && facts.term[0] && terminfo_find(facts.term, &entry)) {
