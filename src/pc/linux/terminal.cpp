@@ -298,20 +298,28 @@ void on_resize(int) {
     changed_flag = 1;
 }
 
-void install(int sig, void (*handler)(int), int flags) {
+// Installs the handler of sig; its action before in *before when not null.
+int install(int sig, void (*handler)(int), int flags, struct sigaction* before = nullptr) {
     struct sigaction action = {};
     action.sa_handler = handler;
     held_signal_set(&action.sa_mask);
     action.sa_flags = flags;
-    sigaction(sig, &action, nullptr);
+    return sigaction(sig, &action, before);
 }
 
 // An ending signal that was set to be ignored before the program started
 // (nohup, a shell's trap) stays ignored.
+// The handlers are installed while the signals they take are held, so one
+// found ignored is put back before it can arrive; a fault, which is never
+// held, is looked at first.
 void install_ending(int sig) {
-    struct sigaction now;
-    if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) return;
-    install(sig, on_ending_signal, 0);
+    struct sigaction before;
+    if (is_fault(sig)) {
+        if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) return;
+        install(sig, on_ending_signal, 0);
+    } else if (install(sig, on_ending_signal, 0, &before) == 0 && before.sa_handler == SIG_IGN) {
+        sigaction(sig, &before, nullptr);
+    }
 }
 
 void hold_signals(int hold, sigset_t* old) {
