@@ -7,7 +7,6 @@
 #include "drills/drills.h"
 #include "drills/drill_check_parts.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -283,7 +282,11 @@ void round_mistakes(const drill_problem& p, const drill_info& d, candidates& c) 
 
 void set_drill_pi(double pi) {
     if (!(pi > 0.0 && pi < 10.0)) pi = 3.14;
-    pi_scaled = std::llround(pi * static_cast<double>(pow10_of(pi_places)));
+    // Rounded half up; the scaled pi is below 2^53, so its whole part and
+    // the rest after it are exact.
+    double scaled = pi * static_cast<double>(pow10_of(pi_places));
+    pi_scaled = static_cast<int64_t>(scaled);
+    if (scaled - static_cast<double>(pi_scaled) >= 0.5) pi_scaled++;
 }
 
 bool near_hundredth(const drill_answer& typed, const drill_answer& answer) {

@@ -15,6 +15,14 @@ namespace {
 constexpr int16_t display_digits = 15;
 const char* const too_long = "Error - number too long for field";
 
+// The powers of ten that a double holds exactly, 10^0 to 10^22: the scale of
+// a rounding to so many decimals, without the maths library.
+constexpr int exact_tens = 22;
+const double powers_of_ten[exact_tens + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
 // The text buffer the display routines share (work_str[0] is typed value
 // entry's).
 char* display_buffer() {
@@ -76,7 +84,12 @@ int16_t paint(int16_t result, const char* text, int16_t width, int16_t row, int1
 
 double round_decimals(double x, int16_t n) {
     double s = x < 0 ? -1.0 : 1.0;
-    double p = std::pow(10.0, n);
+    double p = 1.0;
+    for (int16_t k = n < 0 ? static_cast<int16_t>(-n) : n; k > 0; k -= exact_tens) {
+        int step = k < exact_tens ? k : exact_tens;
+        p *= powers_of_ten[step];
+    }
+    if (n < 0) return s * std::floor(s * x / p + 0.5) * p;
     return s * std::floor(p * s * x + 0.5) / p;
 }
 

@@ -1,9 +1,9 @@
 // The pure pieces inside the pc/ layer: the code page, the renderer, the key
-// decoder, the speaker's port machine, where a program to start is looked
-// for, which environment variables hold secrets, DOS file names and the
-// report of "chkdsk". They call nothing of the OS, so each is tested on its
-// own with tables of cases; the real layer (pc/linux) and the test double
-// use them.
+// decoder, the speaker's port machine, the terminfo entry's bytes, where a
+// program to start is looked for, which environment variables hold secrets,
+// DOS file names and the report of "chkdsk". They call nothing of the OS, so
+// each is tested on its own with tables of cases; the real layer (pc/linux)
+// and the test double use them.
 #pragma once
 
 #include "pc/pc.h"
@@ -272,6 +272,59 @@ int64_t unseen_time_of_day(unseen_time* t, int64_t now, int hidden, int tone_sou
 // and refused when relative. Returns the number of candidates.
 int exec_candidates(const char* file, const char* own_dir, const char* partners,
                     const char* path_var, std::vector<std::string>* out);
+
+// ---- terminfo.cpp: the terminal's compiled terminfo entry ----
+
+// The largest compiled entry read; a bigger file is none.
+constexpr size_t terminfo_largest_entry = 32768;
+
+// The places in a compiled entry of the standard capabilities the programs
+// read.
+constexpr int terminfo_generic_type = 6; // boolean "gn": no real terminal
+constexpr int terminfo_hard_copy = 7;    // boolean "hc": prints on paper
+constexpr int terminfo_colors = 13;      // number "colors"
+constexpr int terminfo_smacs = 25;       // string: the alternate character set on
+constexpr int terminfo_smcup = 28;       // string: the alternate screen on
+constexpr int terminfo_rmacs = 38;       // string: the alternate character set off
+constexpr int terminfo_rmcup = 40;       // string: the alternate screen off
+constexpr int terminfo_acsc = 146;       // string: the line-drawing characters
+constexpr int terminfo_enacs = 155;      // string: enables the alternate set
+
+// A compiled entry: its names ("xterm-256color|xterm with 256 colors"), and
+// its capabilities by place. A number the entry leaves out or cancels is -1,
+// such a string is empty.
+struct terminfo_entry {
+    std::string names;
+    std::vector<int> booleans;
+    std::vector<int> numbers;
+    std::vector<std::string> strings;
+};
+
+// Reads a compiled entry of either kind (16-bit or 32-bit numbers) from its
+// size bytes. 1 when they hold together; 0 for a truncated or damaged entry
+// (a count or offset outside the bytes, a string without its end), which
+// leaves *entry empty.
+int terminfo_parse(const unsigned char* bytes, size_t size, terminfo_entry* entry);
+// A capability by place: 0, -1 or "" when the entry has none there.
+int terminfo_flag(const terminfo_entry& entry, int index);
+int terminfo_number(const terminfo_entry& entry, int index);
+std::string terminfo_text(const terminfo_entry& entry, int index);
+
+// The folders the environment names for the database; null when unset.
+struct terminfo_folders {
+    const char* terminfo;      // TERMINFO
+    const char* home;          // HOME, whose .terminfo is searched
+    const char* terminfo_dirs; // TERMINFO_DIRS, folders separated by ':'
+};
+
+// The files at which the entry of terminal term is looked for, in order,
+// appended to out: TERMINFO, ~/.terminfo, each folder of TERMINFO_DIRS, then
+// /etc/terminfo, /lib/terminfo and /usr/share/terminfo; in each folder under
+// the term's first letter (x/xterm) and under that letter in hex
+// (78/xterm). A name that is empty, ".", ".." or holds a '/' has none.
+// Returns the number of places.
+int terminfo_places(const char* term, const terminfo_folders& folders,
+                    std::vector<std::string>* out);
 
 // ---- env_names.cpp: environment variables whose values may be shown ----
 

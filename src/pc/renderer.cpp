@@ -241,12 +241,28 @@ int put_cup(char* p, int row, int col) {
     return n;
 }
 
-// A change of row that keeps the column: CUU / CUD by the distance, or VPA to
-// the absolute terminal row when that is shorter.
+// A move by count steps: the byte of one step count times, or the CSI
+// sequence with that count when it is shorter.
+// In raw mode (no output processing) a line feed moves down a row, and a
+// backspace left a column, both keeping the other coordinate; the moves
+// never go past the screen's last row or first column.
+int put_repeat_or_csi(char* p, int count, char byte, char final) {
+    char sequence[16];
+    int n = put_csi(sequence, count, final);
+    if (count < n) {
+        std::memset(p, byte, count);
+        return count;
+    }
+    std::memcpy(p, sequence, n);
+    return n;
+}
+
+// A change of row that keeps the column: line feeds or CUD down, CUU up, by
+// the distance, or VPA to the absolute terminal row when that is shorter.
 int put_row_move(char* p, int from_row, int to_row, int origin_row) {
     if (to_row == from_row) return 0;
     char relative[16];
-    int n = to_row > from_row ? put_csi(relative, to_row - from_row, 'B')
+    int n = to_row > from_row ? put_repeat_or_csi(relative, to_row - from_row, '\n', 'B')
                               : put_csi(relative, from_row - to_row, 'A');
     int absolute = put_csi(p, origin_row + to_row + 1, 'd');
     if (n <= absolute) {
@@ -393,7 +409,7 @@ void move_to(frame& f, int row, int col, int target_attr) {
         if (f.col >= 0) {
             int n = put_row_move(buf, f.row, row, s.origin_row);
             if (col > f.col) n += put_csi(buf + n, col - f.col, 'C');
-            if (col < f.col) n += put_csi(buf + n, f.col - col, 'D');
+            if (col < f.col) n += put_repeat_or_csi(buf + n, f.col - col, '\b', 'D');
             keep_shorter(best, &best_n, buf, n);
         }
         // The absolute column moves, which are also the only safe ones when

@@ -214,7 +214,10 @@ struct pi_case {
     double value;
     const char* shown;
 };
-const pi_case pis[] = {{3.14, "3.14"}, {3.14159, "3.14159"}, {3.1416, "3.1416"}};
+const pi_case pis[] = {{3.14, "3.14"},
+                       {3.14159, "3.14159"},
+                       {3.1416, "3.1416"},
+                       {3.14159265358979, "3.1415926536"}}; // kept to ten places, rounded
 
 TEST(ShapeProblems, AnswersWorkedOutFromTheScreenWithEachPi) {
     for (const pi_case& pc : pis) {

@@ -82,6 +82,15 @@ TEST(NumberText, RoundDecimals) {
     // Not a number stays not a number; it never becomes a digit.
     EXPECT_TRUE(std::isnan(round_decimals(nan_value, 2)));
     EXPECT_EQ(round_decimals(inf, 2), inf);
+    // At every count of decimals a double can round to, a third rounds to the
+    // double nearest its decimal digits, as the C library prints them.
+    for (int16_t n = 0; n <= 15; n++) {
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.*f", n, 1.0 / 3.0);
+        EXPECT_EQ(round_decimals(1.0 / 3.0, n), std::strtod(digits, nullptr)) << n;
+        std::snprintf(digits, sizeof digits, "%.*f", n, -2.0 / 3.0);
+        EXPECT_EQ(round_decimals(-2.0 / 3.0, n), std::strtod(digits, nullptr)) << n;
+    }
 }
 
 TEST(NumberText, DoubleTable) {

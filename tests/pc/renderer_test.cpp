@@ -61,32 +61,35 @@ int compare(const emulator& e, const uint16_t* wanted, int cursor_row, int curso
     return faults;
 }
 
-// Bytes below 128 only, and of the control bytes only ESC, CR and those of
-// the charset's switches.
+// Bytes below 128 only, and of the control bytes only ESC, the cursor moves
+// CR, LF and BS, and those of the charset's switches.
 bool only_ascii(const std::string& bytes, const ascii_charset& set) {
     std::string switches = std::string(set.enter) + set.leave;
     for (unsigned char b : bytes) {
         if (b >= 0x7F) return false;
-        if (b < 0x20 && b != 0x1B && b != '\r' &&
+        if (b < 0x20 && b != 0x1B && b != '\r' && b != '\n' && b != '\b' &&
             switches.find(static_cast<char>(b)) == std::string::npos)
             return false;
     }
     return true;
 }
 
-// No byte below 0x20 other than ESC and CR, and no DEL.
+// No byte below 0x20 other than ESC and the cursor moves CR, LF and BS, and
+// no DEL.
 bool only_safe_controls(const std::string& bytes) {
     for (unsigned char b : bytes) {
-        if ((b < 0x20 && b != 0x1B && b != '\r') || b == 0x7F) return false;
+        if ((b < 0x20 && b != 0x1B && b != '\r' && b != '\n' && b != '\b') || b == 0x7F)
+            return false;
     }
     return true;
 }
 
-// The text of the output with CSI sequences and carriage returns taken out.
+// The text of the output with CSI sequences and the cursor moves CR, LF and
+// BS taken out.
 std::string without_controls(const std::string& bytes) {
     std::string text;
     for (size_t i = 0; i < bytes.size(); i++) {
-        if (bytes[i] == '\r') continue;
+        if (bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\b') continue;
         if (bytes[i] == 0x1B && i + 1 < bytes.size() && bytes[i + 1] == '[') {
             i += 2;
             while (i < bytes.size() && !(bytes[i] >= 0x40 && bytes[i] <= 0x7E))
@@ -147,8 +150,11 @@ TEST(Renderer, ExactBytes) {
     const byte_case cases[] = {
         {"nothing changed", colour_blink, 0, 0, {}, 5, 10, ""},
         {"cursor right", colour_blink, 0, 0, {}, 5, 15, "\x1b[5C"},
-        {"cursor left", colour_blink, 0, 0, {}, 5, 9, "\x1b[D"},
-        {"cursor down", colour_blink, 0, 0, {}, 7, 10, "\x1b[2B"},
+        {"cursor left by backspace", colour_blink, 0, 0, {}, 5, 9, "\b"},
+        {"cursor left by three backspaces", colour_blink, 0, 0, {}, 5, 7, "\b\b\b"},
+        {"cursor left by four", colour_blink, 0, 0, {}, 5, 6, "\x1b[4D"},
+        {"cursor down by line feeds", colour_blink, 0, 0, {}, 7, 10, "\n\n"},
+        {"cursor down by four", colour_blink, 0, 0, {}, 9, 10, "\x1b[4B"},
         {"cursor up", colour_blink, 0, 0, {}, 1, 10, "\x1b[4A"},
         {"cursor home", colour_blink, 0, 0, {}, 0, 0, "\x1b[H"},
         {"cursor to line start", colour_blink, 0, 0, {}, 5, 0, "\r"},
@@ -218,14 +224,14 @@ TEST(Renderer, ExactBytes) {
          10,
          31,
          "\x1b[11;21HA\x1b[9CB"},
-        {"next row by carriage return",
+        {"next row by carriage return and line feed",
          colour_blink,
          0,
          0,
          {{10, 78, cell('A', 0x07)}, {11, 0, cell('B', 0x07)}},
          11,
          1,
-         "\x1b[11;79HA\r\x1b[BB"},
+         "\x1b[11;79HA\r\nB"},
         {"blink on",
          colour_blink,
          0,

@@ -66,6 +66,23 @@ int trips_to_soak() {
     return trips > 0 ? trips : 30;
 }
 
+// The least of the first or the last third of the figures (at least one).
+long leanest_of_first_third(const std::vector<long>& figures) {
+    size_t third = std::max<size_t>(1, figures.size() / 3);
+    return *std::min_element(figures.begin(), figures.begin() + static_cast<long>(third));
+}
+long leanest_of_last_third(const std::vector<long>& figures) {
+    size_t third = std::max<size_t>(1, figures.size() / 3);
+    return *std::min_element(figures.end() - static_cast<long>(third), figures.end());
+}
+
+std::string joined_numbers(const std::vector<long>& figures) {
+    std::string text;
+    for (long f : figures)
+        text += (text.empty() ? "" : " ") + std::to_string(f);
+    return text;
+}
+
 constexpr int module = 123; // Multiply by 2, in group 7
 
 struct trip_counts {
@@ -161,6 +178,7 @@ TEST_F(Soak, RoundTripsFromTheDriverToADrillAndBack) {
     const int trips = trips_to_soak();
     double right = right_before, wrong = wrong_before;
     long most_rss = first_rss, most_hwm = first_hwm;
+    std::vector<long> rss_of = {first_rss}, hwm_of = {first_hwm}; // before each trip, then after
     for (int n = 1; n <= trips; n++) {
         trip_counts counts = trip(1 + n % 2, n % 3 == 0);
         if (HasFailure()) {
@@ -188,12 +206,19 @@ TEST_F(Soak, RoundTripsFromTheDriverToADrillAndBack) {
         ASSERT_TRUE(names_in(scratch).empty()) << "trip " << n << "\n" << joined(names_in(scratch));
         most_rss = std::max(most_rss, rss);
         most_hwm = std::max(most_hwm, hwm);
+        rss_of.push_back(rss);
+        hwm_of.push_back(hwm);
     }
     // Each return starts tv_sums afresh in the same process: what it holds
-    // at the menu is what one start takes, trip after trip. A page or two of
-    // slack for the kernel's own accounting.
-    EXPECT_LE(most_rss, first_rss + 256) << "VmRSS before the first trip " << first_rss << " kB";
-    EXPECT_LE(most_hwm, first_hwm + 256) << "VmHWM before the first trip " << first_hwm << " kB";
+    // at the menu is what one start takes, trip after trip. From one start to
+    // the next the kernel maps a varying number of the libraries' pages
+    // around those touched (where the loader placed them decides), so single
+    // starts differ by a few hundred kB; memory that grew from trip to trip
+    // raises every later start, the leanest of the last third too.
+    EXPECT_LE(leanest_of_last_third(rss_of), leanest_of_first_third(rss_of) + 256)
+        << "VmRSS of each start: " << joined_numbers(rss_of);
+    EXPECT_LE(leanest_of_last_third(hwm_of), leanest_of_first_third(hwm_of) + 256)
+        << "VmHWM of each start: " << joined_numbers(hwm_of);
     std::printf("soaked %d round trips: VmRSS %ld..%ld kB, VmHWM %ld..%ld kB\n", trips, first_rss,
                 most_rss, first_hwm, most_hwm);
     screen.send_keys({"F10"});

@@ -39,6 +39,15 @@ void chain_environment(const hand_over_record* next, std::vector<std::string>* e
 // one the program it replaced handed on, not yet checked; fd -1 for none.
 hand_over_lock* lock_held();
 
+// ---- terminfo_files.cpp ----
+
+// The entry of terminal term from the terminfo database, at the first of its
+// places (terminfo_places, with TERMINFO, HOME and TERMINFO_DIRS as the
+// environment gives them) whose file holds a whole entry. 0, and *entry
+// empty, when none does, or when the entry found stands for no real terminal
+// (generic) or for one that prints on paper.
+int terminfo_find(const char* term, terminfo_entry* entry);
+
 // ---- terminal.cpp ----
 
 // The display this terminal stands for, decided once from the environment and

@@ -23,12 +23,10 @@
 #include <cstring>
 #include <string>
 
-#include <curses.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
-#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -96,12 +94,6 @@ void held_signal_set(sigset_t* set) {
 // Signal numbers as bits of a hand-over record: bit n - 1 for signal n.
 constexpr int most_signals = 64;
 
-std::string terminfo_string(const char* name) {
-    char* value = tigetstr(const_cast<char*>(name));
-    if (value == nullptr || value == reinterpret_cast<char*>(-1)) return "";
-    return value;
-}
-
 void add_sequence(char* sequence, size_t size, size_t* length, const char* bytes) {
     size_t n = std::strlen(bytes);
     if (*length + n > size) return;
@@ -167,6 +159,15 @@ int locale_codeset(std::string* codeset) {
     return 1;
 }
 
+// 1 when the codeset of the locale the name gives must be read from the
+// locale itself: a name with its codeset ("en_US.UTF-8", "C.utf8") says it,
+// and the C locale's is ASCII, as a missing name's is; only a name without
+// one ("en_US") leaves it to the locale's own files.
+int codeset_needs_locale(const char* name) {
+    return name != nullptr && std::strchr(name, '.') == nullptr && std::strcmp(name, "C") != 0 &&
+           std::strcmp(name, "POSIX") != 0;
+}
+
 // Reads the facts of the terminal from the environment and terminfo.
 void read_hardware() {
     terminal_facts facts = {};
@@ -176,20 +177,20 @@ void read_hardware() {
     facts.display = std::getenv("TV_SUMS_DISPLAY");
     facts.colours = -1;
     std::string codeset;
-    if (locale_codeset(&codeset)) facts.codeset = codeset.c_str();
     facts.locale = locale_name();
+    if (codeset_needs_locale(facts.locale) && locale_codeset(&codeset))
+        facts.codeset = codeset.c_str();
     std::string smcup, rmcup, acsc, smacs, rmacs, enacs;
-    int error = 0;
-    if (facts.term && facts.term[0] && setupterm(facts.term, STDOUT_FILENO, &error) == OK) {
+    terminfo_entry entry;
+    if (facts.term && facts.term[0] && terminfo_find(facts.term, &entry)) {
         facts.known = 1;
-        facts.colours = tigetnum(const_cast<char*>("colors"));
-        smcup = terminfo_string("smcup");
-        rmcup = terminfo_string("rmcup");
-        acsc = terminfo_string("acsc");
-        smacs = terminfo_string("smacs");
-        rmacs = terminfo_string("rmacs");
-        enacs = terminfo_string("enacs");
-        del_curterm(cur_term);
+        facts.colours = terminfo_number(entry, terminfo_colors);
+        smcup = terminfo_text(entry, terminfo_smcup);
+        rmcup = terminfo_text(entry, terminfo_rmcup);
+        acsc = terminfo_text(entry, terminfo_acsc);
+        smacs = terminfo_text(entry, terminfo_smacs);
+        rmacs = terminfo_text(entry, terminfo_rmacs);
+        enacs = terminfo_text(entry, terminfo_enacs);
     }
     choose_video_hardware(&facts, &hardware);
     explain_terminal(facts.term);
@@ -297,20 +298,28 @@ void on_resize(int) {
     changed_flag = 1;
 }
 
-void install(int sig, void (*handler)(int), int flags) {
+// Installs the handler of sig; its action before in *before when not null.
+int install(int sig, void (*handler)(int), int flags, struct sigaction* before = nullptr) {
     struct sigaction action = {};
     action.sa_handler = handler;
     held_signal_set(&action.sa_mask);
     action.sa_flags = flags;
-    sigaction(sig, &action, nullptr);
+    return sigaction(sig, &action, before);
 }
 
 // An ending signal that was set to be ignored before the program started
 // (nohup, a shell's trap) stays ignored.
+// The handlers are installed while the signals they take are held, so one
+// found ignored is put back before it can arrive; a fault, which is never
+// held, is looked at first.
 void install_ending(int sig) {
-    struct sigaction now;
-    if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) return;
-    install(sig, on_ending_signal, 0);
+    struct sigaction before;
+    if (is_fault(sig)) {
+        if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) return;
+        install(sig, on_ending_signal, 0);
+    } else if (install(sig, on_ending_signal, 0, &before) == 0 && before.sa_handler == SIG_IGN) {
+        sigaction(sig, &before, nullptr);
+    }
 }
 
 void hold_signals(int hold, sigset_t* old) {
