@@ -9,15 +9,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <set>
 #include <string>
 
 namespace {
 
+// Member by member: the padding after an answer's last member holds
+// whatever the copy that made it left there.
+bool same_answers(const drill_problem& x, const drill_problem& y) {
+    for (int f = 0; f < drill_max_fields; f++) {
+        const drill_answer& a = x.answer[f];
+        const drill_answer& b = y.answer[f];
+        if (a.value != b.value || a.remainder != b.remainder || a.below != b.below ||
+            a.written != b.written)
+            return false;
+    }
+    return true;
+}
+
 bool same_problem(const drill_problem& x, const drill_problem& y) {
     return joined(x) == joined(y) && x.fields == y.fields && x.form == y.form &&
-           std::memcmp(x.answer, y.answer, sizeof x.answer) == 0 && x.level == y.level;
+           same_answers(x, y) && x.level == y.level;
 }
 
 // Problem `at` (0..4) of a set of five of module m at the level.
