@@ -1,7 +1,7 @@
 // The screens of the drills of fractions in lowest terms as golden files,
 // each fraction drawn stacked: a sum after the try added straight across,
 // a sum over one bottom typed equal but not simplified, a product of mixed
-// numbers after its second try, and the end of a set of differences of
+// numbers after its second try, a whole number divided by a fraction, and the end of a set of differences of
 // mixed numbers with a miss, the missed problem named whole; the help page's
 // task of each drill.
 #include "../support/golden_screen.h"
@@ -78,6 +78,17 @@ TEST_F(StackedFractionScreens, ProductOfMixedNumbersAfterTwoTries) {
                          "a product of mixed numbers drawn stacked, after two wrong tries");
     EXPECT_NE(fake_row(21).find("Make each a fraction first:"), std::string::npos)
         << fake_row(21);
+}
+
+// A whole number on the middle row, beside the fraction it is divided by.
+TEST_F(StackedFractionScreens, WholeDividedByAFractionAfterMultiplyingInstead) {
+    saved_settings(327, 1, 10);
+    set_asking(327, 1, 10, 0, "3 / 3/4 = __");
+    press(typed("9/4") + key_list{enter});
+    run_waiting(327);
+    expect_golden_screen("drill_program/golden/stacked_whole_quotient.txt",
+                         "3 / 3/4 drawn stacked after the product 9/4");
+    EXPECT_EQ(fake_row(21).substr(0, 52), " Keep the first, flip the second, multiply: 3 x 4/3.");
 }
 
 TEST_F(StackedFractionScreens, EndOfASetOfMixedDifferencesWithAMiss) {
