@@ -389,7 +389,7 @@ void still_divides(const drill_answer& typed, char* out, int size) {
 // the common one, l the lowest common bottom.
 void same_bottoms_text(const drill_problem& p, char* out, int size) {
     int64_t l = std::lcm(static_cast<int64_t>(p.b), static_cast<int64_t>(p.d));
-    char parts[2][40] = {};
+    char parts[2][96] = {}; // room for four numbers of any size
     int n = 0;
     const ratio numbers[2] = {first_of(p), second_of(p)};
     for (ratio x : numbers)
