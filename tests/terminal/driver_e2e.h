@@ -364,6 +364,13 @@ class DriverEndToEnd : public ::testing::Test {
     void start_sibling(const std::string& program, const std::vector<std::string>& args) {
         start_sibling_on(screen, program, args);
     }
+    // A drill of upr_q17.exe started on a screen as tv_sums starts it (run
+    // code 8888), with the profile given as the screen's JOHN.PRO.
+    void start_upper_drill_on(tmux_screen& on, const bytes& profile, int16_t module) {
+        write_bytes(fs::path(on.folder()) / "JOHN.PRO", profile);
+        ASSERT_NO_FATAL_FAILURE(
+            start_sibling_on(on, "upr_q17.exe", {"john", std::to_string(module), "8888", "0"}));
+    }
 
     // Starts tv_sums with the arguments; next is the command line with which
     // the sibling starts tv_sums again (empty: it just ends).

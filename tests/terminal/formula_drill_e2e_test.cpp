@@ -51,9 +51,7 @@ TEST_F(DriverEndToEnd, FormulasAndProductsInPartsThenTheirLifeScores) {
     });
 
     tmux_screen formulas;
-    write_bytes(fs::path(formulas.folder()) / "JOHN.PRO", carried);
-    ASSERT_NO_FATAL_FAILURE(
-        start_sibling_on(formulas, "upr_q17.exe", {"john", "261", "8888", "0"}));
+    ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(formulas, carried, 261));
     static const std::regex formula(R"(a = (\d+), b = (\d+):   (.+) = )");
     for (int problem = 1; problem <= 3; problem++) {
         ASSERT_TRUE(formulas.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
@@ -81,8 +79,7 @@ TEST_F(DriverEndToEnd, FormulasAndProductsInPartsThenTheirLifeScores) {
     carried = quit_drill(formulas);
 
     tmux_screen parts;
-    write_bytes(fs::path(parts.folder()) / "JOHN.PRO", carried);
-    ASSERT_NO_FATAL_FAILURE(start_sibling_on(parts, "upr_q17.exe", {"john", "264", "8888", "0"}));
+    ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(parts, carried, 264));
     static const std::regex product(R"((\d) x \((\d+) \+ (\d)\) = )");
     for (int problem = 1; problem <= 3; problem++) {
         ASSERT_TRUE(parts.wait_for_text("Problem " + std::to_string(problem) + " of 3"))

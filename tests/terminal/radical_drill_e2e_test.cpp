@@ -80,9 +80,7 @@ TEST_F(DriverEndToEnd, RootDrillsAnsweredInTheBoxesThenTheirLifeScores) {
     for (const root_drill& d : drills) {
         SCOPED_TRACE(d.module);
         tmux_screen one;
-        write_bytes(fs::path(one.folder()) / "JOHN.PRO", carried);
-        ASSERT_NO_FATAL_FAILURE(start_sibling_on(
-            one, "upr_q17.exe", {"john", std::to_string(d.module), "8888", "0"}));
+        ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(one, carried, d.module));
         for (int problem = 1; problem <= 3; problem++) {
             ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
                 << one.screen_text();

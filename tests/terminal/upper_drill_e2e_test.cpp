@@ -117,8 +117,7 @@ TEST_F(DriverEndToEnd, CoinsCountedAndACheckCashedOnTheTerminal) {
     EXPECT_EQ(screen.wait_exit(), 0);
 
     tmux_screen check;
-    write_bytes(fs::path(check.folder()) / "JOHN.PRO", read_bytes(profiles / "JOHN.PRO"));
-    ASSERT_NO_FATAL_FAILURE(start_sibling_on(check, "upr_q17.exe", {"john", "222", "8888", "0"}));
+    ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(check, read_bytes(profiles / "JOHN.PRO"), 222));
     ASSERT_TRUE(check.wait_for_text("Pay to the order of  Ann Lee")) << check.screen_text();
     static const std::regex dated(R"(Date \d\d/\d\d/\d{4} [|])");
     static const std::regex words(R"([|]  [A-Z][a-z -]+ and \d\d/100 -+ DOLLARS  [|])");
@@ -154,9 +153,7 @@ TEST_F(DriverEndToEnd, UpperDrillsAnsweredRightAndWrongThenTheirLifeScores) {
     for (const upper_drill& d : drills) {
         SCOPED_TRACE(d.module);
         tmux_screen one;
-        write_bytes(fs::path(one.folder()) / "JOHN.PRO", carried);
-        ASSERT_NO_FATAL_FAILURE(start_sibling_on(
-            one, "upr_q17.exe", {"john", std::to_string(d.module), "8888", "0"}));
+        ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(one, carried, d.module));
         for (int problem = 1; problem <= 3; problem++) {
             ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
                 << one.screen_text();
@@ -263,8 +260,7 @@ TEST_F(DriverEndToEnd, CircleAreasWithTheStudentsOwnPiThenTheirLifeScores) {
     EXPECT_EQ(screen.wait_exit(), 0);
 
     tmux_screen one;
-    write_bytes(fs::path(one.folder()) / "JOHN.PRO", read_bytes(profiles / "JOHN.PRO"));
-    ASSERT_NO_FATAL_FAILURE(start_sibling_on(one, "upr_q17.exe", {"john", "287", "8888", "0"}));
+    ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(one, read_bytes(profiles / "JOHN.PRO"), 287));
     static const std::regex circle(R"(Radius (\d+)\.  Area = +\(pi = 3\.14159\))");
     for (int problem = 1; problem <= 3; problem++) {
         ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
