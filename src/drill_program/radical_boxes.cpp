@@ -110,15 +110,12 @@ int16_t edit_radical_boxes(const drill_problem& p, char* text, int size,
     if (text[0] == '\0') clear_boxes();
     for (;;) {
         place_cursor();
-        if (field_waiting != nullptr)
-            while (kb_hit() == 0)
-                field_waiting();
-        const bool after_paste = kb_last_pasted() != 0;
-        int key = read_key();
-        if (kb_last_pasted() != 0) {
-            take_paste(key, after_paste, tell);
+        const field_key next = next_field_key();
+        if (next.pasted) {
+            take_paste(next.key, next.after_paste, tell);
             continue;
         }
+        const int key = next.key;
         if (is_extended_key(key)) {
             int16_t scan = scan_of(key);
             if (scan == scan_f9) return exit_f9;

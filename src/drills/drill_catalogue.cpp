@@ -1,7 +1,7 @@
-// The drills of groups 1 to 13: for every module its family, its own number
-// (the +3 of "Add 3", the 7 of "Division by 7", the step of a count, the
-// measure of a measures drill), and the skill levels it offers with the one a
-// new student starts at.
+// The drills of every group, 1 to 19 (modules 1 to 363): for every module its
+// family, its own number (the +3 of "Add 3", the 7 of "Division by 7", the
+// step of a count, the measure of a measures drill), and the skill levels it
+// offers with the one a new student starts at.
 #include "drills/drills.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 // The drill engine of the module programs, the parts that draw nothing: the
-// drills of groups 1 to 14 with their skill levels, the problem sets they make,
+// drills of every group, 1 to 19, with their skill levels, the problem sets they make,
 // the answer forms a child types, the checks of a typed answer and the hints
 // for the typical mistakes, and what a drill learns of a child: the facts
 // kept for review and when a level is mastered. The programs elm_q17.exe and

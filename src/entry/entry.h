@@ -24,6 +24,15 @@ constexpr int number_text_size = 10;
 // While it is null the editor simply waits for the key.
 extern void (*field_waiting)();
 
+// A field's next key, read once one is waiting, field_waiting called
+// meanwhile: pasted when it came in a paste, after_paste when the key before
+// it did (a paste that arrives in pieces goes on).
+struct field_key {
+    int key;
+    bool pasted, after_paste;
+};
+field_key next_field_key();
+
 // The entry layer's state as at program start: no score screen, hot keys or
 // waiting work plugged in (reset_hot_keys included). The insert switch is
 // the screen kit's.

@@ -389,6 +389,15 @@ void extended_edit(field_state& f, int16_t scan) {
 
 } // namespace
 
+field_key next_field_key() {
+    if (field_waiting != nullptr)
+        while (kb_hit() == 0)
+            field_waiting();
+    const bool after_paste = kb_last_pasted() != 0;
+    const int key = read_key();
+    return {key, kb_last_pasted() != 0, after_paste};
+}
+
 int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int16_t kind,
                    const field_options& options) {
     field_state f;
@@ -396,15 +405,12 @@ int16_t l2r_get_ch(char* text, int16_t row, int16_t column, int16_t length, int1
     for (;;) {
         f.work[f.len] = '\0';
         set_cursor(f.row, f.col);
-        if (field_waiting != nullptr)
-            while (kb_hit() == 0)
-                field_waiting();
-        const bool after_paste = kb_last_pasted() != 0;
-        int key = read_key();
-        if (kb_last_pasted() != 0) {
-            take_paste(f, key, after_paste);
+        const field_key next = next_field_key();
+        if (next.pasted) {
+            take_paste(f, next.key, next.after_paste);
             continue;
         }
+        const int key = next.key;
         if (is_extended_key(key)) {
             int16_t scan = scan_of(key);
             if (scan == scan_f9) return exit_f9; // the caller's buffer keeps what it held

@@ -9,13 +9,7 @@ namespace {
 
 const int enter = key_enter;
 
-class FactorDrillScreens : public sibling_run {
-  protected:
-    void run_waiting(int16_t m) {
-        run_result r = run(sibling_upr, {"john", std::to_string(m), "8888", "0"});
-        ASSERT_EQ(r.how, waiting_for_key);
-    }
-};
+class FactorDrillScreens : public sibling_run {};
 
 TEST_F(FactorDrillScreens, PrimeFactorsAfterAFactorThatIsNotPrime) {
     saved_settings(301, 2, 10);

@@ -11,13 +11,7 @@ namespace {
 
 const int enter = key_enter;
 
-class FractionDrillScreens : public sibling_run {
-  protected:
-    void run_waiting(int16_t m) {
-        run_result r = run(sibling_upr, {"john", std::to_string(m), "8888", "0"});
-        ASSERT_EQ(r.how, waiting_for_key);
-    }
-};
+class FractionDrillScreens : public sibling_run {};
 
 // The first problem's answer with its fraction doubled: 2 3/4 as 2 6/8.
 std::string doubled_terms(const drill_problem& p) {

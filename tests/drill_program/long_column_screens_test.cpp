@@ -14,10 +14,6 @@ namespace {
 
 class LongColumnScreens : public sibling_run {
   protected:
-    void run_waiting(int16_t m) {
-        run_result r = run(sibling_upr, {"john", std::to_string(m), "8888", "0"});
-        ASSERT_EQ(r.how, waiting_for_key);
-    }
     // The keys of the first cells of a problem typed right: a digit, or a
     // Space for no carry.
     static key_list right_cells(const drill_problem& p, int cells) {

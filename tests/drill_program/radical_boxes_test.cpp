@@ -18,10 +18,6 @@ const int esc = key_escape;
 
 class RadicalBoxes : public sibling_run {
   protected:
-    void run_waiting(int16_t m) {
-        run_result r = run(sibling_upr, {"john", std::to_string(m), "8888", "0"});
-        ASSERT_EQ(r.how, waiting_for_key);
-    }
     // The program started afresh, on keys of its own.
     void start_again() {
         reset_keys();

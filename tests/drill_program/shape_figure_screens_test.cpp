@@ -13,10 +13,6 @@ namespace {
 
 class ShapeFigures : public sibling_run {
   protected:
-    void run_waiting(int16_t m) {
-        run_result r = run(sibling_upr, {"john", std::to_string(m), "8888", "0"});
-        ASSERT_EQ(r.how, waiting_for_key);
-    }
     void TearDown() override {
         set_drill_pi(3.14);
         sibling_run::TearDown();

@@ -12,10 +12,6 @@ const int enter = key_enter;
 
 class ShapeScreens : public sibling_run {
   protected:
-    void run_waiting(int16_t m) {
-        run_result r = run(sibling_upr, {"john", std::to_string(m), "8888", "0"});
-        ASSERT_EQ(r.how, waiting_for_key);
-    }
     void TearDown() override { set_drill_pi(3.14); }
 };
 

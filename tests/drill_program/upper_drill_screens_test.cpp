@@ -10,15 +10,7 @@ namespace {
 
 const int enter = key_enter;
 
-class UpperDrillScreens : public sibling_run {
-  protected:
-    // Module m of upr_q17.exe, straight into its set, waiting after the keys
-    // pressed so far.
-    void run_waiting(int16_t m) {
-        run_result r = run(sibling_upr, {"john", std::to_string(m), "8888", "0"});
-        ASSERT_EQ(r.how, waiting_for_key);
-    }
-};
+class UpperDrillScreens : public sibling_run {};
 
 TEST_F(UpperDrillScreens, CoinsAndBillsWithAnAmountThatCannotBeRead) {
     saved_settings(221, 3, 10);

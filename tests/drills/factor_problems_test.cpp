@@ -3,6 +3,8 @@
 // here from that line alone, its numbers checked against the ranges of its
 // level; the factors form's accepted and refused texts; the hints, true for
 // the problem and never the answer.
+#include "../support/drill_tries.h"
+
 #include "drills/drills.h"
 
 #include <gtest/gtest.h>
@@ -45,17 +47,6 @@ std::string number_of(std::string s) {
     for (char c : s)
         if (c != ',') out += c;
     return out;
-}
-
-struct tries {
-    int16_t result;
-    std::string say;
-};
-
-tries try_text(const drill_problem& p, const std::string& text, int16_t number = 1) {
-    char say[hint_size];
-    int16_t r = check_try(p, 0, text.c_str(), number, say, sizeof say);
-    return {r, say};
 }
 
 // What the line asks and its answer, worked out from the line alone.

@@ -5,6 +5,8 @@
 // numbers checked against the bottoms and the kind of fraction of its level.
 // Then the hints for the typical mistakes, and the typed texts the form
 // takes and refuses.
+#include "../support/exact_fraction.h"
+
 #include "drills/drills.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +19,6 @@
 
 namespace {
 
-struct frac {
-    long long n = 0, d = 1;
-};
-
-frac make(long long n, long long d) {
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    long long g = std::gcd(n < 0 ? -n : n, d);
-    return {n / g, d / g};
-}
-
 // Whether n / d ends within 3 places: its bottom in lowest terms divides 1000.
 bool ends_within_three(frac v) {
     return 1000 % v.d == 0;
@@ -41,7 +30,7 @@ frac typed_decimal(frac v) {
     long long top = (v.n < 0 ? -v.n : v.n) * 1000;
     long long q = top / v.d;
     if (2 * (top % v.d) >= v.d) q++;
-    return make(v.n < 0 ? -q : q, 1000);
+    return frac_of(v.n < 0 ? -q : q, 1000);
 }
 
 struct shown {
@@ -86,7 +75,7 @@ shown read_problem(const drill_problem& p) {
         if (m.empty()) return s;
         long long a = std::stoll(m[1]), b = std::stoll(m[2]);
         expect_fraction_of_level(a, b, p.level, line);
-        s.value = make(a, b);
+        s.value = frac_of(a, b);
         return s;
     }
     case 342:
@@ -98,7 +87,7 @@ shown read_problem(const drill_problem& p) {
         long long top = p.module == 342 ? a + b : a - b;
         EXPECT_TRUE(a >= 1 && b >= 1) << line;
         expect_fraction_of_level(top, c, p.level, line);
-        s.value = make(top, c);
+        s.value = frac_of(top, c);
         return s;
     }
     default: {
@@ -110,10 +99,10 @@ shown read_problem(const drill_problem& p) {
         EXPECT_EQ(m[3].str(), signs[p.module - 344]) << line;
         expect_fraction_of_level(a, b, p.level, line);
         expect_fraction_of_level(c, d, p.level, line);
-        if (p.module == 344) s.value = make(a * d + c * b, b * d);
-        if (p.module == 345) s.value = make(a * d - c * b, b * d);
-        if (p.module == 346) s.value = make(a * c, b * d);
-        if (p.module == 347) s.value = make(a * d, b * c);
+        if (p.module == 344) s.value = frac_of(a * d + c * b, b * d);
+        if (p.module == 345) s.value = frac_of(a * d - c * b, b * d);
+        if (p.module == 346) s.value = frac_of(a * c, b * d);
+        if (p.module == 347) s.value = frac_of(a * d, b * c);
         EXPECT_GT(s.value.n, 0) << line;
         EXPECT_NE(s.value.d, 1) << line; // never a whole answer
         return s;
@@ -296,7 +285,7 @@ TEST(FractionDecimalProblems, HintsNeverStateTheAnswerAndNameTrueDecimals) {
                     std::smatch m;
                     if (module != 344 && module != 345) continue;
                     ASSERT_TRUE(std::regex_match(h, m, each)) << h;
-                    const frac sides[2] = {make(p.a, p.b), make(p.c, p.d)};
+                    const frac sides[2] = {frac_of(p.a, p.b), frac_of(p.c, p.d)};
                     for (int side = 0; side < 2; side++) {
                         frac v = sides[side];
                         std::string shown_text = m[1 + 2 * side];

@@ -3,6 +3,8 @@
 // alone, its numbers checked against the ranges of its level; and the tries a
 // child makes at them: the typical mistake, a value equal but not simplified,
 // a text of the other form.
+#include "../support/drill_tries.h"
+
 #include "drills/drills.h"
 
 #include <gtest/gtest.h>
@@ -106,21 +108,12 @@ const try_case tries[] = {
     {263, 4, "14/4 = __", "3 1/2", 1, try_right, ""},
 };
 
-// A problem of the module and level with the line, from the first seed that
-// makes it.
-bool find_problem(const try_case& c, drill_problem& found) {
-    for (uint32_t seed = 1; seed < 200000; seed++)
-        if (make_fact(c.module, c.level, seed, found) && std::strcmp(found.line[0], c.line) == 0)
-            return true;
-    return false;
-}
-
 TEST(MixedNumberProblems, TriesAreToldWhatTheyAre) {
     for (const try_case& c : tries) {
         SCOPED_TRACE(testing::Message() << c.line << " typed \"" << c.typed << "\" try "
                                         << c.try_number);
         drill_problem p{};
-        ASSERT_TRUE(find_problem(c, p));
+        ASSERT_TRUE(find_problem(c.module, c.level, c.line, p, 200000));
         char say[hint_size];
         EXPECT_EQ(check_try(p, 0, c.typed, c.try_number, say, sizeof say), c.result) << say;
         EXPECT_NE(std::strstr(say, c.say), nullptr) << say;

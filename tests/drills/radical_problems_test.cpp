@@ -5,6 +5,8 @@
 // the reader of the radical text and of the boxes, with tables of accepted
 // and refused texts; a right value in a form not simplified is a wrong try
 // with the hint; the hints, true for the problem and never its answer.
+#include "../support/drill_tries.h"
+
 #include "drills/drills.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +19,6 @@
 namespace {
 
 const std::string root = "\xFB";
-
-struct tries {
-    int16_t result;
-    std::string say;
-};
-
-tries try_text(const drill_problem& p, const std::string& text, int16_t number = 1) {
-    char say[hint_size];
-    int16_t r = check_try(p, 0, text.c_str(), number, say, sizeof say);
-    return {r, say};
-}
 
 // outside root(under) / bottom, in lowest terms as worked out here.
 struct radical {

@@ -2,6 +2,8 @@
 // every level over many seeds: each problem is read back from the lines the
 // child sees, its answers worked out here from those lines alone (exactly, as
 // fractions), and its numbers checked against the ranges of its level.
+#include "../support/exact_fraction.h"
+
 #include "drills/drills.h"
 
 #include <gtest/gtest.h>
@@ -18,31 +20,14 @@ namespace {
 
 // ---- exact numbers ----
 
-struct frac {
-    long long n = 0, d = 1;
-};
-
-frac make(long long n, long long d) {
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    long long g = std::gcd(n < 0 ? -n : n, d);
-    if (g > 1) {
-        n /= g;
-        d /= g;
-    }
-    return {n, d};
-}
-
 frac add(frac x, frac y) {
-    return make(x.n * y.d + y.n * x.d, x.d * y.d);
+    return frac_of(x.n * y.d + y.n * x.d, x.d * y.d);
 }
 frac sub(frac x, frac y) {
-    return make(x.n * y.d - y.n * x.d, x.d * y.d);
+    return frac_of(x.n * y.d - y.n * x.d, x.d * y.d);
 }
 frac mul(frac x, frac y) {
-    return make(x.n * y.n, x.d * y.d);
+    return frac_of(x.n * y.n, x.d * y.d);
 }
 bool less(frac x, frac y) {
     return x.n * y.d < y.n * x.d;
@@ -56,7 +41,7 @@ frac rounded(long long n, long long d, int places) {
     long long top = (n < 0 ? -n : n) * scale;
     long long q = top / d;
     if (2 * (top % d) >= d) q++;
-    return make(n < 0 ? -q : q, scale);
+    return frac_of(n < 0 ? -q : q, scale);
 }
 
 std::string digits_only(const std::string& s) {
@@ -80,14 +65,14 @@ frac decimal_of(const std::string& text, int* places = nullptr) {
         d *= 10;
     }
     if (places) *places = static_cast<int>(decimals.size());
-    return make(negative ? -n : n, d);
+    return frac_of(negative ? -n : n, d);
 }
 
 // "3/4" or a decimal.
 frac number_of(const std::string& text) {
     size_t slash = text.find('/');
     if (slash == std::string::npos) return decimal_of(text);
-    return make(std::stoll(text.substr(0, slash)), std::stoll(text.substr(slash + 1)));
+    return frac_of(std::stoll(text.substr(0, slash)), std::stoll(text.substr(slash + 1)));
 }
 
 long long cents_of(const std::string& money) {
@@ -195,7 +180,7 @@ worked divide(const drill_problem& p) {
     std::smatch m = must_match(p.line[0], two_numbers);
     long long a = std::stoll(digits_only(m[1])), b = std::stoll(digits_only(m[3]));
     w.form = form_remainder;
-    w.answers = {make(a / b, 1)};
+    w.answers = {frac_of(a / b, 1)};
     w.remainders = {a % b};
     EXPECT_EQ(digit_count(a), p.level == 1 ? 3 : 4) << p.line[0];
     EXPECT_EQ(digit_count(b), p.level == 3 ? 2 : 1) << p.line[0];
@@ -226,7 +211,7 @@ worked compare(const drill_problem& p, bool greater) {
         EXPECT_TRUE(dx && dy && !fx && !fy) << p.line[0];
         break;
     case 3:
-        EXPECT_TRUE(fx && fy && less(x, make(1, 1)) && less(y, make(1, 1))) << p.line[0];
+        EXPECT_TRUE(fx && fy && less(x, frac_of(1, 1)) && less(y, frac_of(1, 1))) << p.line[0];
         break;
     case 4:
         EXPECT_TRUE(!fx && !fy && !dx && !dy && (x.n < 0 || y.n < 0)) << p.line[0];
@@ -256,7 +241,7 @@ worked expanded(const drill_problem& p) {
             EXPECT_EQ(v % place, 0) << "one digit a part: " << p.line[0];
             EXPECT_TRUE(places.insert(digit_count(v)).second) << p.line[0];
         }
-        w.answers = {make(sum, 1)};
+        w.answers = {frac_of(sum, 1)};
         EXPECT_LT(static_cast<int>(places.size()), digit_count(sum)) << "a 0 place: " << p.line[0];
         return w;
     }
@@ -276,7 +261,7 @@ worked expanded(const drill_problem& p) {
             num *= 10;
         for (int k = 0; k > at; k--)
             den *= 10;
-        w.answers.push_back(make(num, den));
+        w.answers.push_back(frac_of(num, den));
     }
     if (p.level == 4) w.form = form_decimal;
     bool zero = digits.find('0') != std::string::npos;
@@ -315,7 +300,7 @@ worked rounding(const drill_problem& p) {
         return w;
     }
     long long unit = keep == -1 ? 10 : keep == -2 ? 100 : 1000;
-    w.answers = {make(rounded(n.n, unit, 0).n * unit, 1)};
+    w.answers = {frac_of(rounded(n.n, unit, 0).n * unit, 1)};
     EXPECT_NE(n.n % unit, 0) << "not round already: " << p.line[0];
     if (p.level == 1) {
         EXPECT_TRUE(unit == 10 && digit_count(n.n) == 2) << p.line[0];
@@ -336,7 +321,7 @@ worked powers(const drill_problem& p) {
     for (long long i = 0; i < e; i++)
         v *= base;
     worked w;
-    w.answers = {make(v, 1)};
+    w.answers = {frac_of(v, 1)};
     switch (p.level) {
     case 1:
         EXPECT_TRUE(e == 2 && between(base, 2, 12)) << p.line[0];
@@ -362,7 +347,7 @@ worked percent_of(const drill_problem& p) {
     long long pct = std::stoll(m[1]), n = std::stoll(digits_only(m[2]));
     worked w;
     w.form = form_decimal;
-    w.answers = {make(pct * n, 100)};
+    w.answers = {frac_of(pct * n, 100)};
     bool whole = w.answers[0].d == 1;
     if (p.level == 1) {
         EXPECT_TRUE((pct == 10 || pct == 25 || pct == 50) && whole) << p.line[0];
@@ -393,7 +378,7 @@ worked to_percent(const drill_problem& p) {
         w.round_places = 1;
         w.answers = {rounded(a * 100, b, 1)};
     } else {
-        w.answers = {make(a * 100, b)};
+        w.answers = {frac_of(a * 100, b)};
     }
     return w;
 }
@@ -409,7 +394,7 @@ worked change(const drill_problem& p) {
         w.answers = {rounded((now - was) * 100, was, 1)};
         EXPECT_NE((now - was) * 100 % was, 0) << p.line[0];
     } else {
-        w.answers = {make((now - was) * 100, was)};
+        w.answers = {frac_of((now - was) * 100, was)};
         EXPECT_EQ(w.answers[0].d, 1) << p.line[0];
     }
     if (p.level == 1) {
@@ -468,7 +453,7 @@ worked money_count(const drill_problem& p) {
     }
     worked w;
     w.form = form_money;
-    w.answers = {make(total, 100)};
+    w.answers = {frac_of(total, 100)};
     return w;
 }
 
@@ -522,7 +507,7 @@ worked check(const drill_problem& p) {
             }
             worked w;
             w.form = form_money;
-            w.answers = {make(dollars * 100 + cents, 100)};
+            w.answers = {frac_of(dollars * 100 + cents, 100)};
             EXPECT_EQ(std::string(p.line[p.lines - 1]), "Write the amount in figures:  $ __");
             EXPECT_EQ(std::string(p.line[0]).size(), std::string(line).size()) << line;
             return w;
@@ -541,7 +526,7 @@ worked make_change(const drill_problem& p) {
     EXPECT_TRUE(price < paid && price % 100 != 0) << p.line[0];
     worked w;
     w.form = form_money;
-    w.answers = {make(paid - price, 100)};
+    w.answers = {frac_of(paid - price, 100)};
     return w;
 }
 
@@ -554,7 +539,7 @@ worked sales_tax(const drill_problem& p) {
     frac tax = rounded(price * rate.n, 100 * rate.d, 0);
     worked w;
     w.form = form_money;
-    w.answers = {make(price + tax.n, 100)};
+    w.answers = {frac_of(price + tax.n, 100)};
     static const std::vector<std::set<std::string>> rates = {
         {"10"}, {"5"}, {"5", "6", "7", "8"}, {"6.5", "8.25"}};
     EXPECT_EQ(rates[p.level - 1].count(m[2]), 1u) << p.line[0];
@@ -629,7 +614,7 @@ worked measure(const drill_problem& p) {
         break;
     }
     worked w;
-    w.answers = {make(total, 1)};
+    w.answers = {frac_of(total, 1)};
     return w;
 }
 
@@ -643,10 +628,10 @@ worked metric(const drill_problem& p) {
         EXPECT_EQ(p.level, 4);
         long long metres = std::stoll(digits_only(m[3]));
         EXPECT_TRUE(u == "km" && between(metres, 1, 999));
-        w.answers = {make(n * 1000 + metres, 1)};
+        w.answers = {frac_of(n * 1000 + metres, 1)};
         return w;
     }
-    w.answers = {make(n * (u == "km" ? 1000 : 1), u == "cm" ? 100 : u == "mm" ? 1000 : 1)};
+    w.answers = {frac_of(n * (u == "km" ? 1000 : 1), u == "cm" ? 100 : u == "mm" ? 1000 : 1)};
     if (p.level == 1) {
         EXPECT_EQ(u, "km");
     }

@@ -79,6 +79,13 @@ class sibling_run : public temp_folder_test {
         return {ended, -1, {}};
     }
 
+    // Module m of upr_q17.exe, straight into its set, waiting after the keys
+    // pressed so far.
+    void run_waiting(int16_t m) {
+        run_result r = run(sibling_upr, {"john", std::to_string(m), "8888", "0"});
+        ASSERT_EQ(r.how, waiting_for_key);
+    }
+
     // The problems the program will ask: the first set it makes.
     std::vector<drill_problem> first_set(int16_t module, int16_t level, int16_t count) {
         drill_rng rng;

@@ -87,8 +87,7 @@ TEST_F(DriverEndToEnd, SummaryRowShowsTheMissedQuestionWhole) {
 }
 
 TEST_F(DriverEndToEnd, MultiplyByTwoSetOfFiveThenTheLifeScores) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     start({"john"});
     pass_title(screen);
     expect_menu(1);
@@ -149,32 +148,15 @@ TEST_F(DriverEndToEnd, MultiplyByTwoSetOfFiveThenTheLifeScores) {
     EXPECT_EQ(history_entry(r, 0).module, 123);
     // Utility 387: page 7 holds group 7, module 123 on its third row.
     screen.send_keys({"Up", "Up", "Up", "Up", "Up", "Up", "Up"});
-    expect_menu(20);
-    screen.send_keys({"Enter"});
-    expect_label("Module #", 381);
-    for (int i = 0; i < 6; i++)
-        screen.send_keys({"Down"});
-    expect_label("Module #", 387);
-    screen.send_keys({"Enter"});
-    ASSERT_TRUE(screen.wait_for_text("Hit Any Key")) << screen.screen_text();
-    for (int i = 0; i < 6; i++)
-        screen.send_keys({"Space"});
-    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
-        return row_text(c, 6, 1, 6) == "   123";
-    })) << screen.screen_text();
-    tmux_capture c = screen.capture();
-    EXPECT_EQ(row_text(c, 6, 45, 6), "     3");
-    EXPECT_EQ(row_text(c, 6, 53, 6), "     2");
-    for (int i = 7; i <= 19; i++)
-        screen.send_keys({"Space"});
-    expect_menu(1); // the menu again, nothing selected
-    screen.send_keys({"F10"});
-    EXPECT_EQ(screen.wait_exit(), 0);
+    ASSERT_NO_FATAL_FAILURE(open_life_scores_from_group_20(screen));
+    ASSERT_NO_FATAL_FAILURE(turn_to_score_page(screen, 7));
+    expect_life_scores_row(screen.capture(), 123, "     3", "     2");
+    // Then the menu again, nothing selected.
+    ASSERT_NO_FATAL_FAILURE(leave_life_scores(screen, 7));
 }
 
 TEST_F(DriverEndToEnd, PreProgramOfThreeSetsPreparedWith388AndRunWith389) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     // Multiply by 2, 3 and 4, each used once before at level 2.
     write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
                     for (int16_t m : {123, 124, 125}) {
@@ -396,8 +378,7 @@ TEST_F(DriverEndToEnd, WatchCountRunsToItsStopAndAsksWhatComesNext) {
 }
 
 TEST_F(DriverEndToEnd, UtilitiesOfTheHelperProgramOnTheTerminal) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     const struct {
         const char* module;
         int row;
@@ -424,10 +405,7 @@ TEST_F(DriverEndToEnd, UtilitiesOfTheHelperProgramOnTheTerminal) {
         })) << one.screen_text();
         one.send_keys({c.key});
         // Back in tv_sums: a helper module comes back as module 1.
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
-            << one.screen_text();
-        one.send_keys({"F10"});
-        EXPECT_EQ(one.wait_exit(), 0);
+        ASSERT_NO_FATAL_FAILURE(quit_from_menu(one));
         EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), utilities_profile());
     }
 }
@@ -696,8 +674,7 @@ std::vector<std::string> column_keys(const std::vector<long>& numbers) {
 // missed once; the summary names the missed sum whole; utility 387 counts
 // the module's right and wrong.
 TEST_F(DriverEndToEnd, ColumnAdditionTypedWithItsCarriesThenTheLifeScores) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
                     set_module_mark(r, 182, 3);
                     set_module_count(r, 182, 3);
@@ -755,27 +732,10 @@ TEST_F(DriverEndToEnd, ColumnAdditionTypedWithItsCarriesThenTheLifeScores) {
     // Utility 387: page 10 holds group 10, module 182 on its second row.
     for (int i = 0; i < 10; i++)
         screen.send_keys({"Up"});
-    expect_menu(20);
-    screen.send_keys({"Enter"});
-    expect_label("Module #", 381);
-    for (int i = 0; i < 6; i++)
-        screen.send_keys({"Down"});
-    expect_label("Module #", 387);
-    screen.send_keys({"Enter"});
-    ASSERT_TRUE(screen.wait_for_text("Hit Any Key")) << screen.screen_text();
-    for (int i = 0; i < 9; i++)
-        screen.send_keys({"Space"});
-    ASSERT_TRUE(screen.wait_for([](const tmux_capture& c) {
-        return row_text(c, 5, 1, 6) == "   182";
-    })) << screen.screen_text();
-    tmux_capture c = screen.capture();
-    EXPECT_EQ(row_text(c, 5, 45, 6), "     2");
-    EXPECT_EQ(row_text(c, 5, 53, 6), "     1");
-    for (int i = 10; i <= 19; i++)
-        screen.send_keys({"Space"});
-    expect_menu(1);
-    screen.send_keys({"F10"});
-    EXPECT_EQ(screen.wait_exit(), 0);
+    ASSERT_NO_FATAL_FAILURE(open_life_scores_from_group_20(screen));
+    ASSERT_NO_FATAL_FAILURE(turn_to_score_page(screen, 10));
+    expect_life_scores_row(screen.capture(), 182, "     2", "     1");
+    ASSERT_NO_FATAL_FAILURE(leave_life_scores(screen, 10));
 }
 
 // The union of two sets on the terminal: a set not closed is told at once and

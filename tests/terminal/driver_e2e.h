@@ -245,13 +245,8 @@ inline bool score_page_shows(const tmux_capture& c, int page) {
     return row_text(c, 4, 1, 6) == number && row_text(c, 0, 62, 14) == "Hit Any Key  :";
 }
 
-// From the end of a drill's set, M back to tv_sums' menu on the drill's
-// group, then to group 20 and utility 387, up to its first page.
-inline void open_life_scores(tmux_screen& one, int group) {
-    one.send_keys({"m"});
-    expect_menu_on(one, group);
-    for (int i = group; i < 20; i++)
-        one.send_keys({"Down"});
+// From tv_sums' menu on group 20, utility 387 opened, up to its first page.
+inline void open_life_scores_from_group_20(tmux_screen& one) {
     expect_menu_on(one, 20);
     one.send_keys({"Enter"});
     expect_label_on(one, "Module #", 381);
@@ -260,6 +255,16 @@ inline void open_life_scores(tmux_screen& one, int group) {
     expect_label_on(one, "Module #", 387);
     one.send_keys({"Enter"});
     ASSERT_TRUE(one.wait_for_text("Hit Any Key")) << one.screen_text();
+}
+
+// From the end of a drill's set, M back to tv_sums' menu on the drill's
+// group, then to group 20 and utility 387, up to its first page.
+inline void open_life_scores(tmux_screen& one, int group) {
+    one.send_keys({"m"});
+    expect_menu_on(one, group);
+    for (int i = group; i < 20; i++)
+        one.send_keys({"Down"});
+    ASSERT_NO_FATAL_FAILURE(open_life_scores_from_group_20(one));
 }
 
 // From the first page of the lifetime scores, Space page by page up to page
@@ -271,6 +276,50 @@ inline void turn_to_score_page(tmux_screen& on, int last) {
             << page << "\n"
             << on.screen_text();
     }
+}
+
+// The row of a module on its page of the lifetime scores: its number in
+// columns 1..6, its right and wrong answers in columns 45..50 and 53..58.
+inline void expect_life_scores_row(const tmux_capture& c, int module, const std::string& right,
+                                   const std::string& wrong) {
+    int row = 4 + (module - 1) % 20;
+    char number[16];
+    std::snprintf(number, sizeof number, "%6d", module);
+    EXPECT_EQ(row_text(c, row, 1, 6), number) << c.row_text(row);
+    EXPECT_EQ(row_text(c, row, 45, 6), right) << c.row_text(row);
+    EXPECT_EQ(row_text(c, row, 53, 6), wrong) << c.row_text(row);
+}
+
+// tv_sums' menu on group 1, then F10: tv_sums ends, with 0.
+inline void quit_from_menu(tmux_screen& on) {
+    expect_menu_on(on, 1);
+    on.send_keys({"F10"});
+    EXPECT_EQ(on.wait_exit(), 0);
+}
+
+// From page `page` of the lifetime scores, Space through the pages left and
+// out of the last, back to tv_sums' menu on group 1, which F10 ends.
+inline void leave_life_scores(tmux_screen& on, int page) {
+    for (int next = page + 1; next <= 20; next++)
+        on.send_keys({"Space"});
+    ASSERT_NO_FATAL_FAILURE(quit_from_menu(on));
+}
+
+// F10 in a drill: the program ends with 0; what it saved, the profile of the
+// screen's folder.
+inline bytes quit_drill(tmux_screen& one) {
+    one.send_keys({"F10"});
+    EXPECT_EQ(one.wait_exit(), 0);
+    return read_bytes(fs::path(one.folder()) / "JOHN.PRO");
+}
+
+// A module's lifetime counts of right and wrong answers in a stored profile.
+inline void expect_life_counts(const bytes& profile, int16_t module, double right, double wrong) {
+    ASSERT_EQ(profile.size(), static_cast<size_t>(profile_size));
+    profile_record r;
+    std::memcpy(r.bytes, profile.data(), profile_size);
+    EXPECT_EQ(life_right(r, module), right) << module;
+    EXPECT_EQ(life_wrong(r, module), wrong) << module;
 }
 
 // One run: a bin folder with copies of tv_sums and (unless left out) the
@@ -295,6 +344,32 @@ class DriverEndToEnd : public ::testing::Test {
     void install_siblings() {
         for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
             fs::copy_file(TEST_SIBLING_PATH, bin / name);
+    }
+    // The real module programs beside tv_sums, from the build's folder of
+    // programs, where elm_q17.exe stands.
+    void install_real_siblings() {
+        for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
+            fs::copy_file(fs::path(ELM_Q17_PATH).parent_path() / name, bin / name);
+    }
+    // A module program of the bin folder started on a screen as tv_sums
+    // starts it, with the profiles of that screen's folder.
+    void start_sibling_on(tmux_screen& on, const std::string& program,
+                          const std::vector<std::string>& args) {
+        tmux_options options;
+        options.env = {{"PATH", "/usr/bin:/bin"}};
+        std::vector<std::string> argv = {(bin / program).string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        ASSERT_TRUE(on.start(argv, options));
+    }
+    void start_sibling(const std::string& program, const std::vector<std::string>& args) {
+        start_sibling_on(screen, program, args);
+    }
+    // A drill of upr_q17.exe started on a screen as tv_sums starts it (run
+    // code 8888), with the profile given as the screen's JOHN.PRO.
+    void start_upper_drill_on(tmux_screen& on, const bytes& profile, int16_t module) {
+        write_bytes(fs::path(on.folder()) / "JOHN.PRO", profile);
+        ASSERT_NO_FATAL_FAILURE(
+            start_sibling_on(on, "upr_q17.exe", {"john", std::to_string(module), "8888", "0"}));
     }
 
     // Starts tv_sums with the arguments; next is the command line with which

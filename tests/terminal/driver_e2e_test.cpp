@@ -52,10 +52,7 @@ TEST_F(DriverEndToEnd, CommandLinesThatOpenTheMenu) {
             << one.screen_text();
         one.send_keys({"Space"});
         pass_title(one);
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
-            << one.screen_text();
-        one.send_keys({"F10"});
-        EXPECT_EQ(one.wait_exit(), 0);
+        ASSERT_NO_FATAL_FAILURE(quit_from_menu(one));
         // 65659 must not have wrapped into module 123: no sibling ever started.
         EXPECT_FALSE(fs::exists(records / "run1.argv"));
     }
@@ -168,10 +165,7 @@ TEST_F(DriverEndToEnd, TimedPauseWaitsWhileTheWindowIsTooSmall) {
     })) << small.screen_text();
     small.send_keys({"Space"});
     pass_title(small);
-    ASSERT_TRUE(small.wait_for([](const tmux_capture& c) { return menu_shows(c, 1); }))
-        << small.screen_text();
-    small.send_keys({"F10"});
-    EXPECT_EQ(small.wait_exit(), 0);
+    ASSERT_NO_FATAL_FAILURE(quit_from_menu(small));
 }
 
 TEST_F(DriverEndToEnd, UnknownProfile) {
@@ -628,9 +622,7 @@ TEST_F(DriverEndToEnd, ARecordThatIsNotThisChainsIsIgnored) {
     record_output = true;
     start({"john"}, "", {{"TV_SUMS_HANDOVER", text}});
     pass_title(screen);
-    expect_menu(1);
-    screen.send_keys({"F10"});
-    EXPECT_EQ(screen.wait_exit(), 0);
+    ASSERT_NO_FATAL_FAILURE(quit_from_menu(screen));
     EXPECT_EQ(screen.read_file("stty_after"), screen.read_file("stty_before"));
     wait_for_output_end(screen);
     expect_one_seamless_run(screen, {"Highlighted"});
@@ -1100,8 +1092,7 @@ TEST_F(DriverEndToEnd, TerminalsByTheirTermValue) {
 }
 
 TEST_F(DriverEndToEnd, HelpAndVersionWriteOnlyTheirText) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     std::string version = TV_VERSION;
     struct {
         const char* program;

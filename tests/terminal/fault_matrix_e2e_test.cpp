@@ -251,8 +251,7 @@ class FaultMatrix : public DriverEndToEnd, public ::testing::WithParamInterface<
   protected:
     void SetUp() override {
         DriverEndToEnd::SetUp();
-        for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-            fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+        install_real_siblings();
         write_bytes(profiles / "JOHN.PRO", matrix_profile());
     }
 
@@ -364,8 +363,7 @@ INSTANTIATE_TEST_SUITE_P(EveryScreenUnderEveryFault, FaultMatrix,
 // them for the last save: the summary stands after the set's save (its
 // counts and its row of the history), a half-answered problem before it.
 TEST_F(DriverEndToEnd, SummaryStandsAfterTheSetsSaveAndAProblemBeforeIt) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     const struct {
         void (*reach)(tmux_screen&);
         double right, wrong; // module 123's lifetime counts on the disk

@@ -42,21 +42,16 @@ long formula_value(const std::string& formula, long a, long b) {
 } // namespace
 
 TEST_F(DriverEndToEnd, FormulasAndProductsInPartsThenTheirLifeScores) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     bytes carried = changed_profile([](profile_record& r) {
         set_module_mark(r, 261, 2);
         set_module_count(r, 261, 3);
         set_module_mark(r, 264, 1);
         set_module_count(r, 264, 3);
     });
-    tmux_options options;
-    options.env = {{"PATH", "/usr/bin:/bin"}};
 
     tmux_screen formulas;
-    write_bytes(fs::path(formulas.folder()) / "JOHN.PRO", carried);
-    ASSERT_TRUE(formulas.start({(bin / "upr_q17.exe").string(), "john", "261", "8888", "0"},
-                               options));
+    ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(formulas, carried, 261));
     static const std::regex formula(R"(a = (\d+), b = (\d+):   (.+) = )");
     for (int problem = 1; problem <= 3; problem++) {
         ASSERT_TRUE(formulas.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
@@ -81,14 +76,10 @@ TEST_F(DriverEndToEnd, FormulasAndProductsInPartsThenTheirLifeScores) {
     ASSERT_TRUE(formulas.wait_for_text("Set finished")) << formulas.screen_text();
     EXPECT_NE(formulas.capture().row_text(4).find("2 of 3"), std::string::npos)
         << formulas.screen_text();
-    formulas.send_keys({"F10"});
-    EXPECT_EQ(formulas.wait_exit(), 0);
-    carried = read_bytes(fs::path(formulas.folder()) / "JOHN.PRO");
+    carried = quit_drill(formulas);
 
     tmux_screen parts;
-    write_bytes(fs::path(parts.folder()) / "JOHN.PRO", carried);
-    ASSERT_TRUE(parts.start({(bin / "upr_q17.exe").string(), "john", "264", "8888", "0"},
-                            options));
+    ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(parts, carried, 264));
     static const std::regex product(R"((\d) x \((\d+) \+ (\d)\) = )");
     for (int problem = 1; problem <= 3; problem++) {
         ASSERT_TRUE(parts.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
@@ -115,22 +106,10 @@ TEST_F(DriverEndToEnd, FormulasAndProductsInPartsThenTheirLifeScores) {
         const char *right, *wrong;
     } scores[] = {{261, "     2", "     1"}, {264, "     3", "     0"}};
     tmux_capture shown = parts.capture();
-    for (const auto& s : scores) {
-        int row = 4 + (s.module - 1) % 20;
-        EXPECT_EQ(row_text(shown, row, 1, 6), "   " + std::to_string(s.module));
-        EXPECT_EQ(row_text(shown, row, 45, 6), s.right) << shown.row_text(row);
-        EXPECT_EQ(row_text(shown, row, 53, 6), s.wrong) << shown.row_text(row);
-    }
-    for (int page = 15; page <= 20; page++)
-        parts.send_keys({"Space"});
-    expect_menu_on(parts, 1);
-    parts.send_keys({"F10"});
-    EXPECT_EQ(parts.wait_exit(), 0);
-    profile_record r;
-    bytes saved = read_bytes(fs::path(parts.folder()) / "JOHN.PRO");
-    std::memcpy(r.bytes, saved.data(), profile_size);
-    EXPECT_EQ(life_right(r, 261), 2.0);
-    EXPECT_EQ(life_wrong(r, 261), 1.0);
-    EXPECT_EQ(life_right(r, 264), 3.0);
-    EXPECT_EQ(life_wrong(r, 264), 0.0);
+    for (const auto& s : scores)
+        expect_life_scores_row(shown, s.module, s.right, s.wrong);
+    ASSERT_NO_FATAL_FAILURE(leave_life_scores(parts, 14));
+    const bytes saved = read_bytes(fs::path(parts.folder()) / "JOHN.PRO");
+    expect_life_counts(saved, 261, 2.0, 1.0);
+    expect_life_counts(saved, 264, 3.0, 0.0);
 }

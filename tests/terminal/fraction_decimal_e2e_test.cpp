@@ -36,16 +36,13 @@ std::string typed_decimal(long long n, long long d) {
 } // namespace
 
 TEST_F(DriverEndToEnd, FractionSumsAnsweredAsDecimalsThenTheirLifeScores) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     tmux_screen one;
     write_bytes(fs::path(one.folder()) / "JOHN.PRO", changed_profile([](profile_record& r) {
                     set_module_mark(r, 344, 3);
                     set_module_count(r, 344, 3);
                 }));
-    tmux_options options;
-    options.env = {{"PATH", "/usr/bin:/bin"}};
-    ASSERT_TRUE(one.start({(bin / "upr_q17.exe").string(), "john", "344", "8888", "0"}, options));
+    ASSERT_NO_FATAL_FAILURE(start_sibling_on(one, "upr_q17.exe", {"john", "344", "8888", "0"}));
     static const std::regex sum(R"((\d+)/(\d+) \+ (\d+)/(\d+) = )");
     bool round_told = false;
     for (int problem = 1; problem <= 3; problem++) {
@@ -94,19 +91,7 @@ TEST_F(DriverEndToEnd, FractionSumsAnsweredAsDecimalsThenTheirLifeScores) {
     // M: tv_sums opens its menu on group 18; utility 387 from group 20.
     ASSERT_NO_FATAL_FAILURE(open_life_scores(one, 18));
     ASSERT_NO_FATAL_FAILURE(turn_to_score_page(one, 18));
-    tmux_capture c = one.capture();
-    int row = 4 + (344 - 1) % 20;
-    EXPECT_EQ(row_text(c, row, 1, 6), "   344") << c.row_text(row);
-    EXPECT_EQ(row_text(c, row, 45, 6), "     2") << c.row_text(row);
-    EXPECT_EQ(row_text(c, row, 53, 6), "     1") << c.row_text(row);
-    for (int page = 19; page <= 20; page++)
-        one.send_keys({"Space"});
-    expect_menu_on(one, 1);
-    one.send_keys({"F10"});
-    EXPECT_EQ(one.wait_exit(), 0);
-    profile_record r;
-    bytes saved = read_bytes(fs::path(one.folder()) / "JOHN.PRO");
-    std::memcpy(r.bytes, saved.data(), profile_size);
-    EXPECT_EQ(life_right(r, 344), 2.0);
-    EXPECT_EQ(life_wrong(r, 344), 1.0);
+    expect_life_scores_row(one.capture(), 344, "     2", "     1");
+    ASSERT_NO_FATAL_FAILURE(leave_life_scores(one, 18));
+    expect_life_counts(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), 344, 2.0, 1.0);
 }

@@ -63,23 +63,17 @@ const fraction_drill drills[] = {
 } // namespace
 
 TEST_F(DriverEndToEnd, MixedNumberDrillsAnsweredThenTheirLifeScores) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     bytes carried = changed_profile([](profile_record& r) {
         for (const fraction_drill& d : drills) {
             set_module_mark(r, d.module, d.level);
             set_module_count(r, d.module, 3);
         }
     });
-    tmux_options options;
-    options.env = {{"PATH", "/usr/bin:/bin"}};
     for (const fraction_drill& d : drills) {
         SCOPED_TRACE(d.module);
         tmux_screen one;
-        write_bytes(fs::path(one.folder()) / "JOHN.PRO", carried);
-        ASSERT_TRUE(one.start({(bin / "upr_q17.exe").string(), "john",
-                               std::to_string(d.module), "8888", "0"},
-                              options));
+        ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(one, carried, d.module));
         for (int problem = 1; problem <= 3; problem++) {
             ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
                 << one.screen_text();
@@ -113,32 +107,18 @@ TEST_F(DriverEndToEnd, MixedNumberDrillsAnsweredThenTheirLifeScores) {
         EXPECT_NE(one.capture().row_text(4).find("2 of 3"), std::string::npos)
             << one.screen_text();
         if (d.module != 263) {
-            one.send_keys({"F10"});
-            EXPECT_EQ(one.wait_exit(), 0);
-            carried = read_bytes(fs::path(one.folder()) / "JOHN.PRO");
+            carried = quit_drill(one);
             continue;
         }
         // M: tv_sums opens its menu on group 14; utility 387 from group 20.
         ASSERT_NO_FATAL_FAILURE(open_life_scores(one, 14));
         ASSERT_NO_FATAL_FAILURE(turn_to_score_page(one, 14));
         tmux_capture c = one.capture();
-        for (const fraction_drill& shown : drills) {
-            int row = 4 + (shown.module - 1) % 20;
-            EXPECT_EQ(row_text(c, row, 1, 6), "   " + std::to_string(shown.module));
-            EXPECT_EQ(row_text(c, row, 45, 6), "     2") << c.row_text(row);
-            EXPECT_EQ(row_text(c, row, 53, 6), "     1") << c.row_text(row);
-        }
-        for (int page = 15; page <= 20; page++)
-            one.send_keys({"Space"});
-        expect_menu_on(one, 1);
-        one.send_keys({"F10"});
-        EXPECT_EQ(one.wait_exit(), 0);
+        for (const fraction_drill& shown : drills)
+            expect_life_scores_row(c, shown.module, "     2", "     1");
+        ASSERT_NO_FATAL_FAILURE(leave_life_scores(one, 14));
         carried = read_bytes(fs::path(one.folder()) / "JOHN.PRO");
     }
-    profile_record r;
-    std::memcpy(r.bytes, carried.data(), profile_size);
-    for (const fraction_drill& d : drills) {
-        EXPECT_EQ(life_right(r, d.module), 2.0) << d.module;
-        EXPECT_EQ(life_wrong(r, d.module), 1.0) << d.module;
-    }
+    for (const fraction_drill& d : drills)
+        expect_life_counts(carried, d.module, 2.0, 1.0);
 }

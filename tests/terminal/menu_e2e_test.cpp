@@ -254,9 +254,7 @@ TEST_F(DriverEndToEnd, ScoresASiblingSavedShownBy387) {
         EXPECT_NE(glyph_differences(c, before.data()), "");
     });
     if (HasFatalFailure()) return;
-    expect_menu(1);
-    screen.send_keys({"F10"});
-    EXPECT_EQ(screen.wait_exit(), 0);
+    ASSERT_NO_FATAL_FAILURE(quit_from_menu(screen));
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), changed);
     EXPECT_FALSE(fs::exists(records / "run2.argv"));
 }

@@ -70,23 +70,17 @@ void type_boxes(tmux_screen& one, const radical& r, int boxes) {
 } // namespace
 
 TEST_F(DriverEndToEnd, RootDrillsAnsweredInTheBoxesThenTheirLifeScores) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     bytes carried = changed_profile([](profile_record& r) {
         for (const root_drill& d : drills) {
             set_module_mark(r, d.module, 2);
             set_module_count(r, d.module, 3);
         }
     });
-    tmux_options options;
-    options.env = {{"PATH", "/usr/bin:/bin"}};
     for (const root_drill& d : drills) {
         SCOPED_TRACE(d.module);
         tmux_screen one;
-        write_bytes(fs::path(one.folder()) / "JOHN.PRO", carried);
-        ASSERT_TRUE(one.start({(bin / "upr_q17.exe").string(), "john",
-                               std::to_string(d.module), "8888", "0"},
-                              options));
+        ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(one, carried, d.module));
         for (int problem = 1; problem <= 3; problem++) {
             ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
                 << one.screen_text();
@@ -116,9 +110,7 @@ TEST_F(DriverEndToEnd, RootDrillsAnsweredInTheBoxesThenTheirLifeScores) {
         EXPECT_NE(one.capture().row_text(4).find("2 of 3"), std::string::npos)
             << one.screen_text();
         if (d.module != 361) {
-            one.send_keys({"F10"});
-            EXPECT_EQ(one.wait_exit(), 0);
-            carried = read_bytes(fs::path(one.folder()) / "JOHN.PRO");
+            carried = quit_drill(one);
             continue;
         }
         // M: tv_sums opens its menu on group 19; utility 387 from group 20,
@@ -133,15 +125,8 @@ TEST_F(DriverEndToEnd, RootDrillsAnsweredInTheBoxesThenTheirLifeScores) {
                     [&](const tmux_capture& c) { return score_page_shows(c, next); }))
                     << one.screen_text();
             }
-            int row = 4 + (shown.module - 1) % 20;
-            tmux_capture c = one.capture();
-            EXPECT_EQ(row_text(c, row, 1, 6), "   " + std::to_string(shown.module));
-            EXPECT_EQ(row_text(c, row, 45, 6), "     2") << c.row_text(row);
-            EXPECT_EQ(row_text(c, row, 53, 6), "     1") << c.row_text(row);
+            expect_life_scores_row(one.capture(), shown.module, "     2", "     1");
         }
-        one.send_keys({"Space"});
-        expect_menu_on(one, 1);
-        one.send_keys({"F10"});
-        EXPECT_EQ(one.wait_exit(), 0);
+        ASSERT_NO_FATAL_FAILURE(leave_life_scores(one, 19));
     }
 }

@@ -43,19 +43,6 @@ class Screens : public DriverEndToEnd {
         expect_terminal_golden(
             screen, name.find('/') == std::string::npos ? golden_dir + name : name, what);
     }
-    // The real module programs beside tv_sums.
-    void install_real_siblings() {
-        for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-            fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
-    }
-    // A module program started as tv_sums starts it.
-    void start_sibling(const std::string& program, const std::vector<std::string>& args) {
-        tmux_options options;
-        options.env = {{"PATH", "/usr/bin:/bin"}};
-        std::vector<std::string> argv = {(bin / program).string()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        ASSERT_TRUE(screen.start(argv, options));
-    }
 };
 
 } // namespace
@@ -449,10 +436,7 @@ TEST_F(Screens, NumberOfTheRangeThatIsNoDrill) {
     })) << one.screen_text();
     one.send_keys({"Space"});
     pass_title(one);
-    ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
-        << one.screen_text();
-    one.send_keys({"F10"});
-    EXPECT_EQ(one.wait_exit(), 0);
+    ASSERT_NO_FATAL_FAILURE(quit_from_menu(one));
     EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), fixture_profile());
 }
 
@@ -551,10 +535,7 @@ TEST_F(Screens, UtilitiesWhole) {
             one.start({(bin / "hlp_q17.exe").string(), "john", c.module, "0", "0"}, options));
         expect_terminal_golden(one, c.golden, std::string("utility ") + c.module);
         one.send_keys({c.key});
-        ASSERT_TRUE(one.wait_for([](const tmux_capture& cap) { return menu_shows(cap, 1); }))
-            << one.screen_text();
-        one.send_keys({"F10"});
-        EXPECT_EQ(one.wait_exit(), 0);
+        ASSERT_NO_FATAL_FAILURE(quit_from_menu(one));
         EXPECT_EQ(read_bytes(fs::path(one.folder()) / "JOHN.PRO"), utilities_profile());
     }
 }
@@ -578,9 +559,7 @@ TEST_F(Screens, TutorialEveryPage) {
     screen.send_keys({"NPage"});
     golden("tutorial_5.txt", "386: page 5");
     screen.send_keys({"Enter"});
-    expect_menu(1);
-    screen.send_keys({"F10"});
-    EXPECT_EQ(screen.wait_exit(), 0);
+    ASSERT_NO_FATAL_FAILURE(quit_from_menu(screen));
     EXPECT_EQ(read_bytes(profiles / "JOHN.PRO"), utilities_profile());
 }
 

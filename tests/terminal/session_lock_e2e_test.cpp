@@ -52,9 +52,7 @@ class SessionLockEndToEnd : public DriverEndToEnd {
     void expect_second_gets_in() {
         tmux_screen second;
         start_in(second, {"john", "5", "0", "1"});
-        expect_menu_on(second, 1);
-        second.send_keys({"F10"});
-        EXPECT_EQ(second.wait_exit(), 0);
+        ASSERT_NO_FATAL_FAILURE(quit_from_menu(second));
     }
 };
 

@@ -153,8 +153,7 @@ class Soak : public DriverEndToEnd {
 };
 
 TEST_F(Soak, RoundTripsFromTheDriverToADrillAndBack) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     const double right_before = 7.0, wrong_before = 2.0;
     write_bytes(profiles / "JOHN.PRO", changed_profile([&](profile_record& r) {
                     set_module_mark(r, module, 2);

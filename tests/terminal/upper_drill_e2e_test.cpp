@@ -84,9 +84,7 @@ TEST_F(DriverEndToEnd, CoinsCountedAndACheckCashedOnTheTerminal) {
                     set_module_count(r, 222, 3);
                     set_student_name(r, "Ann Lee");
                 }));
-    tmux_options options;
-    options.env = {{"PATH", "/usr/bin:/bin"}};
-    ASSERT_TRUE(screen.start({(bin / "upr_q17.exe").string(), "john", "221", "8888", "0"}, options));
+    ASSERT_NO_FATAL_FAILURE(start_sibling_on(screen, "upr_q17.exe", {"john", "221", "8888", "0"}));
     static const std::regex label(R"([|]\s*(\$\d+|\d+c)\s*[|])");
     for (int problem = 1; problem <= 3; problem++) {
         ASSERT_TRUE(screen.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
@@ -119,8 +117,7 @@ TEST_F(DriverEndToEnd, CoinsCountedAndACheckCashedOnTheTerminal) {
     EXPECT_EQ(screen.wait_exit(), 0);
 
     tmux_screen check;
-    write_bytes(fs::path(check.folder()) / "JOHN.PRO", read_bytes(profiles / "JOHN.PRO"));
-    ASSERT_TRUE(check.start({(bin / "upr_q17.exe").string(), "john", "222", "8888", "0"}, options));
+    ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(check, read_bytes(profiles / "JOHN.PRO"), 222));
     ASSERT_TRUE(check.wait_for_text("Pay to the order of  Ann Lee")) << check.screen_text();
     static const std::regex dated(R"(Date \d\d/\d\d/\d{4} [|])");
     static const std::regex words(R"([|]  [A-Z][a-z -]+ and \d\d/100 -+ DOLLARS  [|])");
@@ -145,8 +142,7 @@ TEST_F(DriverEndToEnd, CoinsCountedAndACheckCashedOnTheTerminal) {
 }
 
 TEST_F(DriverEndToEnd, UpperDrillsAnsweredRightAndWrongThenTheirLifeScores) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     // The profile goes from each run's folder to the next.
     bytes carried = changed_profile([](profile_record& r) {
         for (const upper_drill& d : drills) {
@@ -154,15 +150,10 @@ TEST_F(DriverEndToEnd, UpperDrillsAnsweredRightAndWrongThenTheirLifeScores) {
             set_module_count(r, d.module, 3);
         }
     });
-    tmux_options options;
-    options.env = {{"PATH", "/usr/bin:/bin"}};
     for (const upper_drill& d : drills) {
         SCOPED_TRACE(d.module);
         tmux_screen one;
-        write_bytes(fs::path(one.folder()) / "JOHN.PRO", carried);
-        ASSERT_TRUE(one.start({(bin / "upr_q17.exe").string(), "john",
-                               std::to_string(d.module), "8888", "0"},
-                              options));
+        ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(one, carried, d.module));
         for (int problem = 1; problem <= 3; problem++) {
             ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
                 << one.screen_text();
@@ -193,9 +184,7 @@ TEST_F(DriverEndToEnd, UpperDrillsAnsweredRightAndWrongThenTheirLifeScores) {
         EXPECT_NE(one.capture().row_text(4).find("2 of 3"), std::string::npos)
             << one.screen_text();
         if (d.module != 241) {
-            one.send_keys({"F10"});
-            EXPECT_EQ(one.wait_exit(), 0);
-            carried = read_bytes(fs::path(one.folder()) / "JOHN.PRO");
+            carried = quit_drill(one);
             continue;
         }
         // M: tv_sums opens its menu on group 13; utility 387 from group 20.
@@ -209,27 +198,14 @@ TEST_F(DriverEndToEnd, UpperDrillsAnsweredRightAndWrongThenTheirLifeScores) {
                 << one.screen_text();
             for (const upper_drill& shown : drills) {
                 if ((shown.module - 1) / 20 + 1 != page) continue;
-                int row = 4 + (shown.module - 1) % 20;
-                tmux_capture c = one.capture();
-                EXPECT_EQ(row_text(c, row, 1, 6), "   " + std::to_string(shown.module));
-                EXPECT_EQ(row_text(c, row, 45, 6), "     2") << c.row_text(row);
-                EXPECT_EQ(row_text(c, row, 53, 6), "     1") << c.row_text(row);
+                expect_life_scores_row(one.capture(), shown.module, "     2", "     1");
             }
         }
-        for (int page = 14; page <= 20; page++)
-            one.send_keys({"Space"});
-        expect_menu_on(one, 1);
-        one.send_keys({"F10"});
-        EXPECT_EQ(one.wait_exit(), 0);
+        ASSERT_NO_FATAL_FAILURE(leave_life_scores(one, 13));
         carried = read_bytes(fs::path(one.folder()) / "JOHN.PRO");
     }
-    bytes saved = carried;
-    profile_record r;
-    std::memcpy(r.bytes, saved.data(), profile_size);
-    for (const upper_drill& d : drills) {
-        EXPECT_EQ(life_right(r, d.module), 2.0) << d.module;
-        EXPECT_EQ(life_wrong(r, d.module), 1.0) << d.module;
-    }
+    for (const upper_drill& d : drills)
+        expect_life_counts(carried, d.module, 2.0, 1.0);
 }
 
 // The number over the radius of a circle drawn in the work area above its
@@ -258,8 +234,7 @@ std::string radius_on_figure(const tmux_capture& c) {
 // missed at first; M back to tv_sums, whose utility 387 shows the new
 // lifetime counts of 287.
 TEST_F(DriverEndToEnd, CircleAreasWithTheStudentsOwnPiThenTheirLifeScores) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
                     set_module_mark(r, 287, 3);
                     set_module_count(r, 287, 3);
@@ -285,10 +260,7 @@ TEST_F(DriverEndToEnd, CircleAreasWithTheStudentsOwnPiThenTheirLifeScores) {
     EXPECT_EQ(screen.wait_exit(), 0);
 
     tmux_screen one;
-    write_bytes(fs::path(one.folder()) / "JOHN.PRO", read_bytes(profiles / "JOHN.PRO"));
-    tmux_options options;
-    options.env = {{"PATH", "/usr/bin:/bin"}};
-    ASSERT_TRUE(one.start({(bin / "upr_q17.exe").string(), "john", "287", "8888", "0"}, options));
+    ASSERT_NO_FATAL_FAILURE(start_upper_drill_on(one, read_bytes(profiles / "JOHN.PRO"), 287));
     static const std::regex circle(R"(Radius (\d+)\.  Area = +\(pi = 3\.14159\))");
     for (int problem = 1; problem <= 3; problem++) {
         ASSERT_TRUE(one.wait_for_text("Problem " + std::to_string(problem) + " of 3"))
@@ -317,14 +289,6 @@ TEST_F(DriverEndToEnd, CircleAreasWithTheStudentsOwnPiThenTheirLifeScores) {
     EXPECT_NE(one.capture().row_text(4).find("2 of 3"), std::string::npos) << one.screen_text();
     ASSERT_NO_FATAL_FAILURE(open_life_scores(one, 15));
     ASSERT_NO_FATAL_FAILURE(turn_to_score_page(one, 15));
-    tmux_capture c = one.capture();
-    int row = 4 + (287 - 1) % 20;
-    EXPECT_EQ(row_text(c, row, 1, 6), "   287");
-    EXPECT_EQ(row_text(c, row, 45, 6), "     2") << c.row_text(row);
-    EXPECT_EQ(row_text(c, row, 53, 6), "     1") << c.row_text(row);
-    for (int page = 16; page <= 20; page++)
-        one.send_keys({"Space"});
-    expect_menu_on(one, 1);
-    one.send_keys({"F10"});
-    EXPECT_EQ(one.wait_exit(), 0);
+    expect_life_scores_row(one.capture(), 287, "     2", "     1");
+    ASSERT_NO_FATAL_FAILURE(leave_life_scores(one, 15));
 }
