@@ -12,7 +12,10 @@ const int enter = key_enter;
 
 class ShapeScreens : public sibling_run {
   protected:
-    void TearDown() override { set_drill_pi(3.14); }
+    void TearDown() override {
+        set_drill_pi(3.14);
+        sibling_run::TearDown();
+    }
 };
 
 TEST_F(ShapeScreens, CylinderWithTheStudentsPiAfterItsTypicalMistake) {

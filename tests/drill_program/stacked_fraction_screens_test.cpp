@@ -16,10 +16,6 @@ const int enter = key_enter;
 
 class StackedFractionScreens : public sibling_run {
   protected:
-    void run_waiting(int16_t m) {
-        run_result r = run(sibling_upr, {"john", std::to_string(m), "8888", "0"});
-        ASSERT_EQ(r.how, waiting_for_key);
-    }
     // The first seed whose set of count at the level asks line as problem
     // number at; the program is set to make its sets from it.
     std::vector<drill_problem> set_asking(int16_t m, int16_t level, int16_t count, int at,

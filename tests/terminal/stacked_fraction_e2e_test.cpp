@@ -86,8 +86,7 @@ sum_texts sum_of(const stacked_sum& s) {
 } // namespace
 
 TEST_F(DriverEndToEnd, SumsOfStackedFractionsThenTheirLifeScores) {
-    for (const char* name : {"elm_q17.exe", "upr_q17.exe", "hlp_q17.exe"})
-        fs::copy_file(std::string(SIBLINGS_PATH) + "/" + name, bin / name);
+    install_real_siblings();
     write_bytes(profiles / "JOHN.PRO", changed_profile([](profile_record& r) {
                     set_module_mark(r, 324, 4);
                     set_module_count(r, 324, 3);
@@ -140,19 +139,7 @@ TEST_F(DriverEndToEnd, SumsOfStackedFractionsThenTheirLifeScores) {
     // M: tv_sums opens its menu on group 17; utility 387 from group 20.
     ASSERT_NO_FATAL_FAILURE(open_life_scores(screen, 17));
     ASSERT_NO_FATAL_FAILURE(turn_to_score_page(screen, 17));
-    tmux_capture c = screen.capture();
-    int row = 4 + (324 - 1) % 20;
-    EXPECT_EQ(row_text(c, row, 1, 6), "   324");
-    EXPECT_EQ(row_text(c, row, 45, 6), "     2") << c.row_text(row);
-    EXPECT_EQ(row_text(c, row, 53, 6), "     1") << c.row_text(row);
-    for (int page = 18; page <= 20; page++)
-        screen.send_keys({"Space"});
-    expect_menu_on(screen, 1);
-    screen.send_keys({"F10"});
-    EXPECT_EQ(screen.wait_exit(), 0);
-    profile_record r;
-    bytes saved = read_bytes(profiles / "JOHN.PRO");
-    std::memcpy(r.bytes, saved.data(), profile_size);
-    EXPECT_EQ(life_right(r, 324), 2.0);
-    EXPECT_EQ(life_wrong(r, 324), 1.0);
+    expect_life_scores_row(screen.capture(), 324, "     2", "     1");
+    ASSERT_NO_FATAL_FAILURE(leave_life_scores(screen, 17));
+    expect_life_counts(read_bytes(profiles / "JOHN.PRO"), 324, 2.0, 1.0);
 }
