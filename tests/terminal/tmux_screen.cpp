@@ -289,20 +289,29 @@ void tmux_poll_pause() {
 tmux_screen::tmux_screen() {
     // A tmux started from inside another one would refuse to nest.
     unsetenv("TMUX");
+    // The server's socket is in a new folder of its own, never a name in
+    // tmux's shared one: process ids come round again in a long run, and a
+    // server left by an earlier test of the same id would be taken for this
+    // one's. (Not in the screen's folder, which the tests read whole.)
     int n = screens_made++;
-    socket = "tv-e2e-" + std::to_string(getpid()) + "-" + std::to_string(n);
     char pattern[] = "/tmp/tv-e2e-XXXXXX";
     const char* made = mkdtemp(pattern);
     dir = made ? made : "/tmp";
+    char socket_pattern[] = "/tmp/tv-tmux-XXXXXX";
+    const char* socket_made = mkdtemp(socket_pattern);
+    socket_dir = socket_made ? socket_made : "";
+    socket = socket_made ? socket_dir + "/socket"
+                         : "/tmp/tv-e2e-" + std::to_string(getpid()) + "-" + std::to_string(n);
 }
 
 tmux_screen::~tmux_screen() {
     if (started) tmux({"kill-server"});
     if (dir != "/tmp") run({"rm", "-rf", dir}, nullptr);
+    if (!socket_dir.empty()) run({"rm", "-rf", socket_dir}, nullptr);
 }
 
 std::string tmux_screen::tmux(std::vector<std::string> args, int* status) {
-    args.insert(args.begin(), {"tmux", "-L", socket, "-f", "/dev/null"});
+    args.insert(args.begin(), {"tmux", "-S", socket, "-f", "/dev/null"});
     return run(args, status);
 }
 

@@ -118,7 +118,7 @@ class tmux_screen {
 
   private:
     std::string tmux(std::vector<std::string> args, int* status = nullptr);
-    std::string socket, dir;
+    std::string socket, socket_dir, dir;
     bool started = false;
 };
 
