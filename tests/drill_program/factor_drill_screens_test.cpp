@@ -3,6 +3,7 @@
 // row; and the end of a set of greatest common factors, the missed problem
 // named whole. F1 says how the factors form is typed.
 #include "../support/golden_screen.h"
+#include "../support/screen_rows.h"
 #include "../support/sibling_run.h"
 
 namespace {
@@ -36,11 +37,7 @@ TEST_F(FactorDrillScreens, HelpPageSaysHowFactorsAreTyped) {
     saved_settings(301, 2, 10);
     press({ext(scan_f1)});
     run_waiting(301);
-    bool found = false;
-    for (int row = 9; row <= 13 && !found; row++)
-        found = fake_row(row).find("Like this: 60 = 2 x 2 x 3 x 5, or 2^2 x 3 x 5 with a power;") !=
-                std::string::npos;
-    EXPECT_TRUE(found) << fake_row(9) << "\n" << fake_row(10);
+    EXPECT_TRUE(rows_show("Like this: 60 = 2 x 2 x 3 x 5, or 2^2 x 3 x 5 with a power;", 9, 13)) << fake_row(9) << "\n" << fake_row(10);
 }
 
 } // namespace

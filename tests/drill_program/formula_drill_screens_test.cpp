@@ -3,6 +3,7 @@
 // put in; a product taken part by part with its first two boxes done; and
 // the end of a set of them, the missed problem named whole.
 #include "../support/golden_screen.h"
+#include "../support/screen_rows.h"
 #include "../support/sibling_run.h"
 
 #include <regex>
@@ -71,10 +72,7 @@ TEST_F(FormulaDrillScreens, HelpPageSaysWhatTheDrillAsks) {
         saved_settings(t.module, t.level, 10);
         press({ext(scan_f1)});
         run_waiting(t.module);
-        bool found = false;
-        for (int row = 2; row <= 20 && !found; row++)
-            found = fake_row(row).find(t.line) != std::string::npos;
-        EXPECT_TRUE(found) << fake_row(4) << "\n" << fake_row(5);
+        EXPECT_TRUE(rows_show(t.line, 2, 20)) << fake_row(4) << "\n" << fake_row(5);
     }
 }
 

@@ -3,6 +3,7 @@
 // text with too many places, which costs no try; and the end of a short set
 // with a miss, the missed problem named whole.
 #include "../support/golden_screen.h"
+#include "../support/screen_rows.h"
 #include "../support/sibling_run.h"
 
 namespace {
@@ -49,13 +50,8 @@ TEST_F(FractionDecimalScreens, HelpPageSaysWhatTheDrillAsksAndHowADecimalIsTyped
         saved_settings(t.module, 2, 10);
         press({ext(scan_f1)});
         run_waiting(t.module);
-        bool task = false, form = false;
-        for (int row = 3; row <= 20; row++) {
-            task = task || fake_row(row).find(t.task) != std::string::npos;
-            form = form || fake_row(row).find("Like this: 0.375 or .375, -2.5, or 30") !=
-                               std::string::npos;
-        }
-        EXPECT_TRUE(task && form) << fake_row(5) << "\n" << fake_row(9);
+        EXPECT_TRUE(rows_show(t.task, 3, 20) &&
+                    rows_show("Like this: 0.375 or .375, -2.5, or 30", 3, 20)) << fake_row(5) << "\n" << fake_row(9);
     }
 }
 

@@ -3,6 +3,7 @@
 // and the end of a set of mixed numbers to write as fractions, each missed
 // problem named whole; the help page's way of typing each fraction form.
 #include "../support/golden_screen.h"
+#include "../support/screen_rows.h"
 #include "../support/sibling_run.h"
 
 #include <numeric>
@@ -58,10 +59,7 @@ TEST_F(FractionDrillScreens, HelpPageExplainsEachFractionForm) {
         saved_settings(f.module, f.level, 10);
         press({ext(scan_f1)});
         run_waiting(f.module);
-        bool found = false;
-        for (int row = 9; row <= 13 && !found; row++)
-            found = fake_row(row).find(f.line) != std::string::npos;
-        EXPECT_TRUE(found) << fake_row(9) << "\n" << fake_row(10);
+        EXPECT_TRUE(rows_show(f.line, 9, 13)) << fake_row(9) << "\n" << fake_row(10);
     }
 }
 

@@ -101,14 +101,10 @@ TEST_F(LongColumnScreens, HelpPageSaysWhatTheLongColumnsAsk) {
         saved_settings(page.module, 2, 10);
         press({ext(scan_f1)});
         run_waiting(page.module);
-        bool task = false, cells = false;
-        for (int row = 1; row <= 23; row++) {
-            task = task || fake_row(row).find(page.task) != std::string::npos;
-            cells = cells || fake_row(row).find("digit type the carry for the next column, or "
-                                                "Space when there is none.") != std::string::npos;
-        }
-        EXPECT_TRUE(task);
-        EXPECT_TRUE(cells);
+        EXPECT_TRUE(rows_show(page.task, 1, 23));
+        EXPECT_TRUE(rows_show("digit type the carry for the next column, or "
+                              "Space when there is none.",
+                              1, 23));
     }
 }
 

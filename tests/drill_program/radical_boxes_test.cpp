@@ -183,10 +183,7 @@ TEST_F(RadicalBoxes, HelpPageSaysHowTheBoxesAreTyped) {
         saved_settings(c.module, 2, 3);
         press({ext(scan_f1)});
         run_waiting(c.module);
-        bool found = false;
-        for (int row = 9; row <= 13 && !found; row++)
-            found = fake_row(row).find(c.line) != std::string::npos;
-        EXPECT_TRUE(found) << fake_row(9) << "\n" << fake_row(10);
+        EXPECT_TRUE(rows_show(c.line, 9, 13)) << fake_row(9) << "\n" << fake_row(10);
     }
 }
 

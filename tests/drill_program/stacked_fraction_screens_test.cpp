@@ -5,6 +5,7 @@
 // mixed numbers with a miss, the missed problem named whole; the help page's
 // task of each drill.
 #include "../support/golden_screen.h"
+#include "../support/screen_rows.h"
 #include "../support/sibling_run.h"
 
 #include <cstring>
@@ -121,12 +122,7 @@ TEST_F(StackedFractionScreens, HelpPageSaysWhatTheDrillAsks) {
         saved_settings(t.module, 2, 10);
         press({ext(scan_f1)});
         run_waiting(t.module);
-        bool task = false, form = false;
-        for (int row = 3; row <= 20; row++) {
-            task = task || fake_row(row).find(t.task) != std::string::npos;
-            form = form || fake_row(row).find("7/4 and 1 3/4 both count.") != std::string::npos;
-        }
-        EXPECT_TRUE(task && form) << fake_row(5) << "\n" << fake_row(9);
+        EXPECT_TRUE(rows_show(t.task, 3, 20) && rows_show("7/4 and 1 3/4 both count.", 3, 20)) << fake_row(5) << "\n" << fake_row(9);
     }
 }
 

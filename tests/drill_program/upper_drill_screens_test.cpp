@@ -4,6 +4,7 @@
 // decimals after a wrong try; and the end of a set of checks, each missed
 // check named whole in its words.
 #include "../support/golden_screen.h"
+#include "../support/screen_rows.h"
 #include "../support/sibling_run.h"
 
 namespace {
@@ -105,10 +106,7 @@ TEST_F(UpperDrillScreens, HelpPageExplainsEachAnswerFormWithAnExample) {
         saved_settings(f.module, f.level, 10);
         press({ext(scan_f1)});
         run_waiting(f.module);
-        bool found = false;
-        for (int row = 9; row <= 13 && !found; row++)
-            found = fake_row(row).find(f.line) != std::string::npos;
-        EXPECT_TRUE(found) << fake_row(9) << "\n" << fake_row(10);
+        EXPECT_TRUE(rows_show(f.line, 9, 13)) << fake_row(9) << "\n" << fake_row(10);
     }
 }
 

@@ -7,6 +7,8 @@
 // answer.
 #include "drills/drills.h"
 
+#include "../support/drill_tries.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -398,15 +400,6 @@ const try_case tries[] = {
     {327, 4, "1 1/2 / 2 1/3 = __", "7/2", 2, try_wrong,
      "Make each a fraction first; keep the first, flip the second, multiply: 3/2 x 3/7."},
 };
-
-// A problem of the module and level with the line, from the first seed that
-// makes it.
-bool find_problem(int16_t module, int16_t level, const char* line, drill_problem& found) {
-    for (uint32_t seed = 1; seed < 3000000; seed++)
-        if (make_fact(module, level, seed, found) && std::strcmp(found.line[0], line) == 0)
-            return true;
-    return false;
-}
 
 TEST(LowestTermsProblems, TriesAreToldWhatTheyAre) {
     for (const try_case& c : tries) {

@@ -28,10 +28,15 @@ inline std::string row_text(int row, int column, int length) {
     return fake_row(row).substr(column, length);
 }
 
-inline bool screen_shows(const std::string& text) {
-    for (int r = 0; r < screen_rows; r++)
+// Whether one of rows first..last holds the text.
+inline bool rows_show(const std::string& text, int first, int last) {
+    for (int r = first; r <= last; r++)
         if (fake_row(r).find(text) != std::string::npos) return true;
     return false;
+}
+
+inline bool screen_shows(const std::string& text) {
+    return rows_show(text, 0, screen_rows - 1);
 }
 
 // The BIOS cursor is at (row, column); a failure names the caller's line.
