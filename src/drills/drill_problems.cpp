@@ -55,10 +55,19 @@ void write_plain(char* out, const char* format, va_list args) {
     out[at] = '\0';
 }
 
+// 1 while a set weighs its candidates. A candidate is judged by its numbers
+// alone, so its lines are only counted, not written; the one the set keeps
+// is made again whole from its seed.
+int drafting = 0;
+
 } // namespace
 
 void add_line(drill_problem& p, const char* format, ...) {
     if (p.lines >= drill_max_lines) return;
+    if (drafting) {
+        p.lines++;
+        return;
+    }
     va_list args;
     va_start(args, format);
     if (plain_format(format))
@@ -791,7 +800,7 @@ void make_problem(const drill_info& d, int16_t level, drill_rng& r, drill_proble
         if (const family_parts* parts = parts_of_family(d.family)) parts->make(p, d, r);
         break;
     }
-    place_fields(p);
+    if (!drafting) place_fields(p);
 }
 
 // ---- what a set asks ----
@@ -1086,6 +1095,8 @@ int16_t make_review_set(int16_t module, int16_t level, int16_t count, const dril
         // not asked beyond its share.
         drill_problem candidate;
         int best = -1;
+        uint32_t kept = 0;
+        drafting = 1;
         for (int round = 0; round < 2 && best < 0; round++) {
             if (round == 1) { // every fact of the level was asked
                 shuffle_part(set, fresh_from, i, rng);
@@ -1101,10 +1112,12 @@ int16_t make_review_set(int16_t module, int16_t level, int16_t count, const dril
                 if (cost < 0 || (best >= 0 && cost >= best)) continue;
                 if (best < 0) tries = std::min(tries, attempt + (cost >= 100 ? 400 : 60));
                 best = cost;
-                set[i] = candidate;
+                kept = candidate.seed;
             }
         }
-        if (best < 0) set[i] = candidate; // nothing else is left to ask
+        drafting = 0;
+        // The last candidate when nothing else is left to ask.
+        make_seeded(*d, level, best < 0 ? candidate.seed : kept, set[i]);
         count_in(*d, set[i], tally);
     }
     if (d->family == fam_watch)

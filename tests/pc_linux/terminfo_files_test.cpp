@@ -178,6 +178,23 @@ TEST_F(TerminfoFiles, ADamagedOrUnusableEntryIsNone) {
     EXPECT_EQ(found_names("zz-plain"), "n|plain");
 }
 
+// A file is read whole however it is cut into reads: an entry of several
+// blocks (a long names field) is found; a file larger than any entry is
+// passed over for the next place.
+TEST_F(TerminfoFiles, AnEntryOfManyBlocksIsReadWholeAndAnOversizedFileIsNone) {
+    setenv("TERMINFO", (root + "/env").c_str(), 1);
+    const std::string long_tag(9000, 'x');
+    write_file(root + "/env/z/zz-long", small_entry(long_tag, 7, 0, 0));
+    EXPECT_EQ(found_names("zz-long"), "n|" + long_tag);
+
+    bytes oversized = small_entry("big", 7, 0, 0);
+    oversized.resize(terminfo_largest_entry + 1, 0);
+    write_file(root + "/env/z/zz-big", oversized);
+    EXPECT_EQ(found_names("zz-big"), "none");
+    write_file(root + "/.terminfo/z/zz-big", small_entry("home", 7, 0, 0));
+    EXPECT_EQ(found_names("zz-big"), "n|home");
+}
+
 // The entries of this machine's database, both kinds among them, give the
 // colours and every sequence the programs use as infocmp lists them.
 TEST_F(TerminfoFiles, TheMachinesEntriesAsInfocmpReadsThem) {

@@ -81,14 +81,21 @@ int is_fault(int sig) {
 // Held back while a frame is written and while a handler runs, so that a
 // frame is never cut in two by what a handler writes: every ending signal but
 // the faults, and the stop and continue signals.
+// Made once: it is asked for at every frame and by every handler installed.
 void held_signal_set(sigset_t* set) {
-    sigemptyset(set);
-    for (int s : ending_signals)
-        if (!is_fault(s)) sigaddset(set, s);
-    for (int s = SIGRTMIN; s <= SIGRTMAX; s++)
-        sigaddset(set, s);
-    sigaddset(set, SIGTSTP);
-    sigaddset(set, SIGCONT);
+    static sigset_t held;
+    static int made = 0;
+    if (!made) {
+        sigemptyset(&held);
+        for (int s : ending_signals)
+            if (!is_fault(s)) sigaddset(&held, s);
+        for (int s = SIGRTMIN; s <= SIGRTMAX; s++)
+            sigaddset(&held, s);
+        sigaddset(&held, SIGTSTP);
+        sigaddset(&held, SIGCONT);
+        made = 1;
+    }
+    *set = held;
 }
 
 // Signal numbers as bits of a hand-over record: bit n - 1 for signal n.

@@ -4,6 +4,7 @@
 // prints on paper is no entry the screen can use.
 #include "pc/linux/linux_parts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -13,24 +14,25 @@
 namespace {
 
 // The file's bytes, at most one more than the largest entry so that a bigger
-// file shows as one. 0 when it cannot be read.
+// file shows as one. 0 when it cannot be read. Read a block at a time, so
+// that an entry of a few kilobytes costs a few kilobytes.
 int read_entry_file(const std::string& path, std::vector<unsigned char>* bytes) {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 0;
-    bytes->resize(terminfo_largest_entry + 1);
-    size_t have = 0;
-    while (have < bytes->size()) {
-        ssize_t n = read(fd, bytes->data() + have, bytes->size() - have);
+    bytes->clear();
+    unsigned char block[4096];
+    while (bytes->size() <= terminfo_largest_entry) {
+        size_t want = std::min(sizeof block, terminfo_largest_entry + 1 - bytes->size());
+        ssize_t n = read(fd, block, want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             close(fd);
             return 0;
         }
         if (n == 0) break;
-        have += static_cast<size_t>(n);
+        bytes->insert(bytes->end(), block, block + n);
     }
     close(fd);
-    bytes->resize(have);
     return 1;
 }
 
