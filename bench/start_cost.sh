@@ -5,6 +5,8 @@
 # typed ahead, in one loop (floor, tv_sums, elm_q17.exe, floor, ...), so that
 # the machine's drift reaches all of them alike.
 #   bench/start_cost.sh [build-folder] [runs]   (default: build, 20)
+# Each program is also started bare (--version), to show what its loading
+# alone costs beside the floor.
 # For each: the processor time (user + system) and the peak resident memory
 # the kernel counted, and the bytes sent to the terminal; the medians are
 # printed with the ratio to the floor's, and each goal as met or missed:
@@ -51,6 +53,8 @@ for r in $(seq 1 "$runs"); do
     one floor "$bin/floor_screen"
     one driver "$bin/tv_sums" john 5 0 1
     one drill "$bin/elm_q17.exe" john 123 8888 0
+    one driver_bare "$bin/tv_sums" --version
+    one drill_bare "$bin/elm_q17.exe" --version
 done
 
 # The median of a field of a label's rows.
@@ -75,6 +79,17 @@ for label in driver drill; do
     ratio=$(awk -v a="$cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2f", a / b }')
     printf "  %-34s %10.3f %8s %12d %8d\n" "$name" "$cpu" "$ratio" "$rss" "$bytes"
     echo "$label $ratio $rss" >> "$work/figures"
+done
+# What the start of the same program costs when it does nothing (--version:
+# loaded, linked, one line written, ended), beside the floor: the share of a
+# start that is the loading of the program, not its work.
+for label in driver drill; do
+    name=$([ $label = driver ] && echo "tv_sums --version" || echo "elm_q17.exe --version")
+    cpu=$(median ${label}_bare cpu_ms)
+    rss=$(median ${label}_bare maxrss_kib)
+    bytes=$(median ${label}_bare bytes)
+    ratio=$(awk -v a="$cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2f", a / b }')
+    printf "  %-34s %10.3f %8s %12d %8d\n" "$name (bare)" "$cpu" "$ratio" "$rss" "$bytes"
 done
 
 echo "goals:"
