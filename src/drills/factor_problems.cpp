@@ -152,7 +152,10 @@ void prime_factor_hint(const drill_problem& p, const drill_answer& typed, char* 
                  "prime.", comma_text(p.a).s, split);
 }
 
-void lcd_hint(const drill_problem& p, char* out, int size) {
+// The hint speaks to what was typed: a common multiple that is not the
+// lowest works, so it is named as working; a number one of the bottoms does
+// not divide is named with that bottom.
+void lcd_hint(const drill_problem& p, const drill_answer& typed, char* out, int size) {
     int32_t largest = p.c != 0 ? p.c : p.b;
     int64_t product = static_cast<int64_t>(p.a) * p.b * (p.c != 0 ? p.c : 1);
     char others[32];
@@ -160,9 +163,19 @@ void lcd_hint(const drill_problem& p, char* out, int size) {
         say_text(others, sizeof others, "%d and %d divide", p.a, p.b);
     else
         say_text(others, sizeof others, "%d divides", p.a);
+    const int32_t bottoms[] = {p.a, p.b, p.c};
+    int32_t not_dividing = 0;
+    for (int32_t bottom : bottoms)
+        if (bottom != 0 && not_dividing == 0 && typed.value % bottom != 0) not_dividing = bottom;
+    if (typed.value > 0 && not_dividing != 0)
+        say_text(out, size, "%d is not a multiple of %d: count in %ds to the first that %s.",
+                 typed.value, not_dividing, largest, others);
+    else if (typed.value > p.answer[0].value)
+        say_text(out, size, "%d works, but maybe a smaller one too: count in %ds to the first "
+                 "that %s.", typed.value, largest, others);
     // The product is the LCD itself where the bottoms share no factor: then
     // naming it would give the answer away.
-    if (product != p.answer[0].value)
+    else if (product != p.answer[0].value)
         say_text(out, size, "%lld works, but maybe a smaller one too: count in %ds to the first "
                  "that %s.", static_cast<long long>(product), largest, others);
     else
@@ -216,7 +229,7 @@ void factor_hint(const drill_problem& p, int f, const drill_answer& typed, char*
         prime_factor_hint(p, typed, out, size);
         return;
     case fam_lcd:
-        lcd_hint(p, out, size);
+        lcd_hint(p, typed, out, size);
         return;
     default:
         gcf_hint(p, out, size);

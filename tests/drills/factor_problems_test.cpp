@@ -244,7 +244,7 @@ TEST(FactorProblems, ManyEqualFactorsAreShownAsAPowerThatTheFormTakesBack) {
 }
 
 // Every hint of 302 and 303 over many problems: the numbers it names are the
-// problem's own (or their product), and never the answer.
+// problem's own (or their product, or what was typed), and never the answer.
 TEST(FactorProblems, HintsOfLcdAndGcfNameTheProblemsNumbersNotTheAnswer) {
     for (int16_t module : {302, 303})
         for (int16_t level = 1; level <= 4; level++)
@@ -260,15 +260,37 @@ TEST(FactorProblems, HintsOfLcdAndGcfNameTheProblemsNumbersNotTheAnswer) {
                 for (auto it = std::sregex_iterator(hint.begin(), hint.end(), number);
                      it != std::sregex_iterator(); ++it) {
                     long long n = std::stoll(it->str());
-                    bool own = n == product && product != b.answer;
+                    bool own = (n == product && product != b.answer) ||
+                               (module == 302 && n == b.answer + 1);
                     for (long long x : b.numbers)
                         own = own || n == x;
                     EXPECT_TRUE(own) << p.line[0] << ": " << hint;
                     EXPECT_TRUE(n != b.answer || n == b.numbers.back()) << p.line[0] << ": " << hint;
                 }
-                // The typical mistakes get the hint at the first try.
+                // The typical mistake gets its hint at the first try: the
+                // product works, but it is not the lowest.
                 if (module == 302 && product != b.answer) {
-                    EXPECT_EQ(try_text(p, std::to_string(product), 1).say, hint) << p.line[0];
+                    std::string said = try_text(p, std::to_string(product), 1).say;
+                    EXPECT_EQ(said.rfind(std::to_string(product) + " works, but maybe a smaller "
+                                         "one too: count in ", 0), 0u) << p.line[0] << ": " << said;
+                    EXPECT_EQ(said, try_text(p, std::to_string(product), 2).say) << p.line[0];
+                }
+                // A multiple of every bottom but the last is named with the
+                // last; twice the lowest works, and is named as working.
+                if (module == 302) {
+                    long long all_but_last = 1;
+                    for (size_t i = 0; i + 1 < b.numbers.size(); i++)
+                        all_but_last = std::lcm(all_but_last, b.numbers[i]);
+                    if (all_but_last % b.numbers.back() != 0) {
+                        std::string said = try_text(p, std::to_string(all_but_last), 2).say;
+                        EXPECT_EQ(said.rfind(std::to_string(all_but_last) + " is not a multiple of " +
+                                                 std::to_string(b.numbers.back()) + ": ", 0),
+                                  0u) << p.line[0] << ": " << said;
+                    }
+                    std::string twice = std::to_string(2 * b.answer);
+                    std::string said = try_text(p, twice, 2).say;
+                    EXPECT_EQ(said.rfind(twice + " works, but maybe a smaller one too: ", 0), 0u)
+                        << p.line[0] << ": " << said;
                 }
                 if (module == 303) {
                     long long lcm = 1;
@@ -292,6 +314,20 @@ TEST(FactorProblems, TheLcdHintOfBottomsOfOneAnotherAndOfCoprimeBottoms) {
             EXPECT_EQ(try_text(p, "24", 1).say,
                       "24 works, but maybe a smaller one too: count in 6s to the first that 4 "
                       "divides.");
+            // What was typed, answered: another common multiple works too; a
+            // number a bottom does not divide is named with that bottom.
+            const struct {
+                const char* typed;
+                const char* said;
+            } cases[] = {
+                {"48", "48 works, but maybe a smaller one too: count in 6s to the first that 4 "
+                       "divides."},
+                {"18", "18 is not a multiple of 4: count in 6s to the first that 4 divides."},
+                {"16", "16 is not a multiple of 6: count in 6s to the first that 4 divides."},
+                {"10", "10 is not a multiple of 4: count in 6s to the first that 4 divides."},
+            };
+            for (const auto& c : cases)
+                EXPECT_EQ(try_text(p, c.typed, 2).say, c.said) << c.typed;
             break;
         }
     }
@@ -299,7 +335,13 @@ TEST(FactorProblems, TheLcdHintOfBottomsOfOneAnotherAndOfCoprimeBottoms) {
         drill_problem p = problem_of(302, 2, seed);
         read_back b = read_problem(p);
         if (b.numbers == std::vector<long long>{3, 5}) {
-            EXPECT_EQ(try_text(p, "16", 2).say, "Count in 5s to the first that 3 divides.");
+            // The product is the answer here, so no hint names it.
+            EXPECT_EQ(try_text(p, "16", 2).say,
+                      "16 is not a multiple of 3: count in 5s to the first that 3 divides.");
+            EXPECT_EQ(try_text(p, "30", 2).say,
+                      "30 works, but maybe a smaller one too: count in 5s to the first that 3 "
+                      "divides.");
+            EXPECT_EQ(try_text(p, "0", 2).say, "Count in 5s to the first that 3 divides.");
             return;
         }
     }
