@@ -14,7 +14,8 @@
 # its linker name, in the order of the names. A name that a later change
 # removes only matches nothing; a function added later is laid out with the
 # rest of the code until this is run again.
-# The static constructors, which every start runs, lead.
+# The static constructors, which every start runs, lead, with the small
+# static part of libc (atexit).
 #   bench/start_path.sh [build-folder]   (default: build-release, a Release build)
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,8 +53,10 @@ start hlp_q17.exe john 388 8888 0
 # A copy the compiler specialised (name.constprop.0) is placed with its name.
 sed -n -E 's/^c?fn=\([0-9]+\) (.+)$/\1/p' "$work"/calls.* | LC_ALL=C sort -u > "$work/ran"
 LC_ALL=C sort -u "$work/defined" > "$work/ours"
+# A constructor or destructor called by its complete-object name (C1, D1)
+# is code in the section of its base-object name (C2, D2): both are placed.
 LC_ALL=C comm -12 "$work/ran" "$work/ours" | sed -E 's/\.(constprop|isra|part)\.[0-9]+$//' |
-    LC_ALL=C sort -u > "$work/names"
+    sed -E 'p; s/([CD])1E/\12E/' | LC_ALL=C sort -u > "$work/names"
 
 out=$here/src/programs/start_path.ld
 {
@@ -67,6 +70,7 @@ out=$here/src/programs/start_path.ld
     echo "  .text.start_path :"
     echo "  {"
     echo "    *(.text.startup .text.startup.*)"
+    echo "    *libc_nonshared.a:*(.text .text.*)"
     awk '{ printf "    *(.text.%s .text.%s.*)\n", $1, $1 }' "$work/names"
     echo "  }"
     echo "}"

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -692,8 +693,21 @@ void make_divide_n0(drill_problem& p, drill_rng& r) {
     add_answer(p, quotient, remainder);
 }
 
+// A problem cleared for its maker. A draft's lines are neither written nor
+// read, so a draft clears all but them.
+void clear_problem(drill_problem& p) {
+    if (!drafting) {
+        std::memset(&p, 0, sizeof p);
+        return;
+    }
+    constexpr size_t lines_at = offsetof(drill_problem, line);
+    constexpr size_t lines_end = lines_at + sizeof p.line;
+    std::memset(&p, 0, lines_at);
+    std::memset(reinterpret_cast<char*>(&p) + lines_end, 0, sizeof p - lines_end);
+}
+
 void make_problem(const drill_info& d, int16_t level, drill_rng& r, drill_problem& p) {
-    std::memset(&p, 0, sizeof p);
+    clear_problem(p);
     p.module = d.module;
     p.level = level;
     p.form = form_whole;

@@ -8,6 +8,7 @@ SECTIONS
   .text.start_path :
   {
     *(.text.startup .text.startup.*)
+    *libc_nonshared.a:*(.text .text.*)
     *(.text._GLOBAL__sub_I__Z14presenter_showv .text._GLOBAL__sub_I__Z14presenter_showv.*)
     *(.text._GLOBAL__sub_I__Z17chain_terminal_idv .text._GLOBAL__sub_I__Z17chain_terminal_idv.*)
     *(.text._GLOBAL__sub_I__Z7port_int .text._GLOBAL__sub_I__Z7port_int.*)
@@ -200,7 +201,9 @@ SECTIONS
     *(.text._ZN12_GLOBAL__N_19parse_csiEPKhii10key_familyi .text._ZN12_GLOBAL__N_19parse_csiEPKhii10key_familyi.*)
     *(.text._ZN12_GLOBAL__N_19put_glyphERNS_5frameEt .text._ZN12_GLOBAL__N_19put_glyphERNS_5frameEt.*)
     *(.text._ZN16hand_over_recordD1Ev .text._ZN16hand_over_recordD1Ev.*)
+    *(.text._ZN16hand_over_recordD2Ev .text._ZN16hand_over_recordD2Ev.*)
     *(.text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEED1Ev .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEED1Ev.*)
+    *(.text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEED2Ev .text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEED2Ev.*)
     *(.text._ZdlPv .text._ZdlPv.*)
     *(.text._ZdlPvm .text._ZdlPvm.*)
     *(.text._Znwm .text._Znwm.*)
