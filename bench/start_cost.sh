@@ -71,26 +71,23 @@ echo "starts on an 80x25 pseudo-terminal, F10 typed ahead, $runs runs each, medi
 printf "  %-34s %10s %8s %12s %8s\n" "" "cpu (ms)" "x floor" "peak (KiB)" "bytes"
 printf "  %-34s %10.3f %8s %12d %8d\n" "floor (raw, one screen, back)" "$floor_cpu" "1.00" \
     "$floor_rss" "$floor_bytes"
-for label in driver drill; do
-    name=$([ $label = driver ] && echo "tv_sums john 5 0 1" || echo "elm_q17.exe john 123 8888 0")
-    cpu=$(median $label cpu_ms)
-    rss=$(median $label maxrss_kib)
-    bytes=$(median $label bytes)
+# One row of the table: a label's medians and its ratio to the floor's.
+row() { # label, then the name shown
+    cpu=$(median "$1" cpu_ms)
+    rss=$(median "$1" maxrss_kib)
+    bytes=$(median "$1" bytes)
     ratio=$(awk -v a="$cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2f", a / b }')
-    printf "  %-34s %10.3f %8s %12d %8d\n" "$name" "$cpu" "$ratio" "$rss" "$bytes"
-    echo "$label $ratio $rss" >> "$work/figures"
-done
+    printf "  %-34s %10.3f %8s %12d %8d\n" "$2" "$cpu" "$ratio" "$rss" "$bytes"
+}
+row driver "tv_sums john 5 0 1"
+echo "driver $ratio $rss" >> "$work/figures"
+row drill "elm_q17.exe john 123 8888 0"
+echo "drill $ratio $rss" >> "$work/figures"
 # What the start of the same program costs when it does nothing (--version:
 # loaded, linked, one line written, ended), beside the floor: the share of a
 # start that is the loading of the program, not its work.
-for label in driver drill; do
-    name=$([ $label = driver ] && echo "tv_sums --version" || echo "elm_q17.exe --version")
-    cpu=$(median ${label}_bare cpu_ms)
-    rss=$(median ${label}_bare maxrss_kib)
-    bytes=$(median ${label}_bare bytes)
-    ratio=$(awk -v a="$cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2f", a / b }')
-    printf "  %-34s %10.3f %8s %12d %8d\n" "$name (bare)" "$cpu" "$ratio" "$rss" "$bytes"
-done
+row driver_bare "tv_sums --version (bare)"
+row drill_bare "elm_q17.exe --version (bare)"
 
 echo "goals:"
 while read -r label ratio rss; do

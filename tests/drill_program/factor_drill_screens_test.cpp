@@ -34,9 +34,7 @@ TEST_F(FactorDrillScreens, EndOfASetOfGreatestCommonFactorsWithAMiss) {
 }
 
 TEST_F(FactorDrillScreens, HelpPageSaysHowFactorsAreTyped) {
-    saved_settings(301, 2, 10);
-    press({ext(scan_f1)});
-    run_waiting(301);
+    open_help_page(301, 2, 10);
     EXPECT_TRUE(rows_show("Like this: 60 = 2 x 2 x 3 x 5, or 2^2 x 3 x 5 with a power;", 9, 13)) << fake_row(9) << "\n" << fake_row(10);
 }
 

@@ -69,9 +69,7 @@ TEST_F(FormulaDrillScreens, HelpPageSaysWhatTheDrillAsks) {
     for (const auto& t : tasks) {
         SCOPED_TRACE(t.module);
         reset_keys();
-        saved_settings(t.module, t.level, 10);
-        press({ext(scan_f1)});
-        run_waiting(t.module);
+        open_help_page(t.module, t.level, 10);
         EXPECT_TRUE(rows_show(t.line, 2, 20)) << fake_row(4) << "\n" << fake_row(5);
     }
 }

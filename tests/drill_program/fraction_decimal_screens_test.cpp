@@ -47,9 +47,7 @@ TEST_F(FractionDecimalScreens, HelpPageSaysWhatTheDrillAsksAndHowADecimalIsTyped
     for (const auto& t : tasks) {
         SCOPED_TRACE(t.module);
         reset_keys();
-        saved_settings(t.module, 2, 10);
-        press({ext(scan_f1)});
-        run_waiting(t.module);
+        open_help_page(t.module, 2, 10);
         EXPECT_TRUE(rows_show(t.task, 3, 20) &&
                     rows_show("Like this: 0.375 or .375, -2.5, or 30", 3, 20)) << fake_row(5) << "\n" << fake_row(9);
     }

@@ -56,9 +56,7 @@ TEST_F(FractionDrillScreens, HelpPageExplainsEachFractionForm) {
     for (const auto& f : forms) {
         SCOPED_TRACE(f.module);
         reset_keys();
-        saved_settings(f.module, f.level, 10);
-        press({ext(scan_f1)});
-        run_waiting(f.module);
+        open_help_page(f.module, f.level, 10);
         EXPECT_TRUE(rows_show(f.line, 9, 13)) << fake_row(9) << "\n" << fake_row(10);
     }
 }

@@ -98,9 +98,7 @@ TEST_F(LongColumnScreens, HelpPageSaysWhatTheLongColumnsAsk) {
     for (const auto& page : pages) {
         SCOPED_TRACE(page.module);
         reset_keys();
-        saved_settings(page.module, 2, 10);
-        press({ext(scan_f1)});
-        run_waiting(page.module);
+        open_help_page(page.module, 2, 10);
         EXPECT_TRUE(rows_show(page.task, 1, 23));
         EXPECT_TRUE(rows_show("digit type the carry for the next column, or "
                               "Space when there is none.",

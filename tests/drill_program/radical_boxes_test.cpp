@@ -180,9 +180,7 @@ TEST_F(RadicalBoxes, HelpPageSaysHowTheBoxesAreTyped) {
     };
     for (const help_case& c : cases) {
         start_again();
-        saved_settings(c.module, 2, 3);
-        press({ext(scan_f1)});
-        run_waiting(c.module);
+        open_help_page(c.module, 2, 3);
         EXPECT_TRUE(rows_show(c.line, 9, 13)) << fake_row(9) << "\n" << fake_row(10);
     }
 }

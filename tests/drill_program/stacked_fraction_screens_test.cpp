@@ -119,9 +119,7 @@ TEST_F(StackedFractionScreens, HelpPageSaysWhatTheDrillAsks) {
     for (const auto& t : tasks) {
         SCOPED_TRACE(t.module);
         reset_keys();
-        saved_settings(t.module, 2, 10);
-        press({ext(scan_f1)});
-        run_waiting(t.module);
+        open_help_page(t.module, 2, 10);
         EXPECT_TRUE(rows_show(t.task, 3, 20) && rows_show("7/4 and 1 3/4 both count.", 3, 20)) << fake_row(5) << "\n" << fake_row(9);
     }
 }

@@ -313,16 +313,8 @@ TEST(LowestTermsProblems, EveryLevelAsksInRangeWithTheRightAnswer) {
     }
 }
 
-struct try_case {
-    int16_t module, level;
-    const char* line; // the problem the case is for
-    const char* typed;
-    int16_t try_number;
-    int16_t result;
-    const char* say; // what the child is told, whole
-};
-
-const try_case tries[] = {
+// What the child is told, whole.
+const line_try try_cases[] = {
     {321, 2, "12/18 = __", "6/9", 1, try_wrong, "Equal, but 6 and 9 can still both be divided by 3."},
     {321, 2, "12/18 = __", "12/18", 1, try_wrong,
      "Equal, but 12 and 18 can still both be divided by 6."},
@@ -402,14 +394,13 @@ const try_case tries[] = {
 };
 
 TEST(LowestTermsProblems, TriesAreToldWhatTheyAre) {
-    for (const try_case& c : tries) {
+    for (const line_try& c : try_cases) {
         SCOPED_TRACE(testing::Message() << c.line << " typed \"" << c.typed << "\" try "
                                         << c.try_number);
-        drill_problem p{};
-        ASSERT_TRUE(find_problem(c.module, c.level, c.line, p));
-        char say[hint_size];
-        EXPECT_EQ(check_try(p, 0, c.typed, c.try_number, say, sizeof say), c.result) << say;
-        EXPECT_STREQ(say, c.say);
+        tries t;
+        ASSERT_TRUE(try_of_case(c, t));
+        EXPECT_EQ(t.result, c.result) << t.say;
+        EXPECT_STREQ(t.say.c_str(), c.say);
     }
 }
 

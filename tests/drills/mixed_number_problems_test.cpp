@@ -79,16 +79,8 @@ TEST(MixedNumberProblems, EveryLevelAsksInRangeWithTheRightAnswer) {
     }
 }
 
-struct try_case {
-    int16_t module, level;
-    const char* line;   // the problem the case is for
-    const char* typed;
-    int16_t try_number;
-    int16_t result;
-    const char* say; // a part of what the child is told
-};
-
-const try_case tries[] = {
+// A part of what the child is told.
+const line_try try_cases[] = {
     {262, 2, "2 3/4 = __", "10/4", 1, try_wrong,
      "Whole x bottom + top is the new top; the bottom stays: 2 x 4 + 3."},
     {262, 2, "2 3/4 = __", "5/4", 1, try_wrong, "the bottom stays: 2 x 4 + 3."},
@@ -109,14 +101,13 @@ const try_case tries[] = {
 };
 
 TEST(MixedNumberProblems, TriesAreToldWhatTheyAre) {
-    for (const try_case& c : tries) {
+    for (const line_try& c : try_cases) {
         SCOPED_TRACE(testing::Message() << c.line << " typed \"" << c.typed << "\" try "
                                         << c.try_number);
-        drill_problem p{};
-        ASSERT_TRUE(find_problem(c.module, c.level, c.line, p, 200000));
-        char say[hint_size];
-        EXPECT_EQ(check_try(p, 0, c.typed, c.try_number, say, sizeof say), c.result) << say;
-        EXPECT_NE(std::strstr(say, c.say), nullptr) << say;
+        tries t;
+        ASSERT_TRUE(try_of_case(c, t, 200000));
+        EXPECT_EQ(t.result, c.result) << t.say;
+        EXPECT_NE(std::strstr(t.say.c_str(), c.say), nullptr) << t.say;
     }
 }
 

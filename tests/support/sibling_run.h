@@ -101,6 +101,14 @@ class sibling_run : public temp_folder_test {
         return text;
     }
 
+    // The F1 page of module m of upr_q17.exe, opened in its first problem,
+    // with its level and set size saved before.
+    void open_help_page(int16_t m, int16_t level, int16_t count) {
+        saved_settings(m, level, count);
+        press({ext(scan_f1)});
+        run_waiting(m);
+    }
+
     // JOHN.PRO with module m's level and set size saved, as after a set.
     void saved_settings(int16_t m, int16_t level, int16_t count) {
         profile_record p = saved();
